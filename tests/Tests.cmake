@@ -1,0 +1,51 @@
+# One test program for the engine and one for each folder of the framework and the game. CTest runs every case in a
+# process of its own, and every script in tests/play/ through the driver.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+
+saltmarrow_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_link_libraries(test_support PUBLIC engine GTest::gtest GTest::gmock GTest::gtest_main)
+target_precompile_headers(test_support PRIVATE ${SALTMARROW_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+set_source_files_properties(tests/support/EngineTest.cpp PROPERTIES
+    COMPILE_DEFINITIONS "SALTMARROW_FIXTURES=\"${PROJECT_SOURCE_DIR}/tests/fixtures\"")
+
+# Shared helpers of a layer's tests, from tests/<layer>/support/.
+function(saltmarrow_test_support layer)
+    saltmarrow_sources(sources tests/${layer}/support)
+    add_library(test_support_${layer} STATIC ${sources} cmake/Empty.cpp)
+    target_link_libraries(test_support_${layer} PUBLIC ${layer} test_support PRIVATE ${ARGN})
+endfunction()
+
+function(saltmarrow_tests name folder support)
+    saltmarrow_sources(sources ${folder})
+    if(sources)
+        saltmarrow_executable(${name} SOURCES ${sources} LAYERS ${ARGN} PRECOMPILED_FROM test_support)
+        target_link_libraries(${name} PRIVATE ${support})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
+endfunction()
+
+function(saltmarrow_tests_by_folder layer support)
+    file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/${layer} tests/${layer}/*)
+    list(REMOVE_ITEM folders support)
+    foreach(folder IN LISTS folders)
+        saltmarrow_tests(test_${layer}_${folder} tests/${layer}/${folder} "${support}" ${ARGN})
+    endforeach()
+endfunction()
+
+saltmarrow_test_support(framework PkgConfig::HTTPLIB OpenSSL::SSL)
+saltmarrow_test_support(game)
+target_precompile_headers(test_support_game REUSE_FROM test_support)
+
+saltmarrow_tests(test_engine tests/engine "test_support" engine)
+saltmarrow_tests_by_folder(framework "test_support_framework" framework engine)
+saltmarrow_tests_by_folder(game "test_support_game" game framework engine)
+
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})
+endforeach()
