@@ -51,6 +51,8 @@ protected:
     virtual void Update() { hasUpdate = false; }
     virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnBecameVisible() {}
+    // The world placement has changed since it was last read. Only note it: the tree is in mid-change.
+    virtual void OnMoved() {}
     // These reach every behaviour that has woken.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
