@@ -1,0 +1,20 @@
+#pragma once
+
+// Every design and save record.
+#include "game/core/design/AIConfig.h"
+#include "game/core/design/ApplicationConfig.h"
+#include "game/core/design/CommandData.h"
+#include "game/core/design/CrewMemberData.h"
+#include "game/core/design/EconomyData.h"
+#include "game/core/design/GameConfig.h"
+#include "game/core/design/GridSettings.h"
+#include "game/core/design/LevelData.h"
+#include "game/core/design/MissionData.h"
+#include "game/core/design/ObjectData.h"
+#include "game/core/design/Table.h"
+#include "game/core/design/ZoneObjectData.h"
+#include "game/core/save/CrewData.h"
+#include "game/core/save/MissionProgressionData.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/save/RuntimeLevelData.h"
+#include "game/core/save/ThievesSaveData.h"
