@@ -1,4 +1,4 @@
-// The one shape of ground-plane physics: a turned box with rounded corners, which is a circle when the box is a point.
+// A shape on the ground: a turned box (no radius) or a circle (no half size).
 #pragma once
 
 #include "engine/base/Math.h"

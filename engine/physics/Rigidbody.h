@@ -21,6 +21,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    static void AdvanceAll(float seconds);
     void Advance(float seconds);
 
     Vec3 velocity{0};

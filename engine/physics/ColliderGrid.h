@@ -1,0 +1,58 @@
+// The broad phase: files the live colliders under the squares of ground they touch, so that a query meets few of them.
+#pragma once
+
+#include "engine/physics/Footprint.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace saltmarrow {
+
+class Collider;
+
+class ColliderGrid {
+public:
+    struct Placed {
+        Collider* collider = nullptr;
+        Footprint footprint;
+    };
+
+    static ColliderGrid& Instance();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // It is filed anew before the next query.
+    void MarkMoved(Collider& collider);
+
+    // The colliders that may touch the area, each once, in an order that depends only on the game's history.
+    std::vector<Placed> Near(const Rect& area);
+    std::vector<Collider*> All() const;
+
+private:
+    // Both ends are included; the default is empty.
+    struct Squares {
+        int left = 0, bottom = 0, right = -1, top = -1;
+
+        static Squares Under(const Rect& area);
+        bool AreTooMany() const;
+        template <class Visit>
+        void ForEach(Visit visit) const;
+        bool operator==(const Squares&) const = default;
+    };
+    struct Slot : Placed {
+        Squares squares;
+        bool hasMoved = false;
+    };
+
+    void Refresh();
+    void File(int slot, Squares squares);
+
+    std::vector<Slot> slots;
+    std::vector<int> freeSlots;
+    std::vector<int> moved;
+    std::unordered_map<std::uint64_t, std::vector<int>> bySquare;
+    std::vector<int> oversized; // met by every query
+};
+
+} // namespace saltmarrow
