@@ -1,0 +1,40 @@
+// Shows a sprite in the world, upright at its object's projected point.
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+
+namespace saltmarrow {
+
+// Its size follows the object's scale (x, z) and its angle the object's yaw.
+class SpriteRenderer final : public Drawable {
+public:
+    Sprite sprite;
+    Color color;
+    // 0 is the plain sprite and 1 its white silhouette.
+    float overlayAmount = 0;
+    // In sprite pixels, y up; it turns and scales with the object.
+    Vec2 offset{0};
+    // Degrees counter-clockwise about the pivot, on top of the object's yaw.
+    float angle = 0;
+    // On top of the object's scale.
+    Vec2 stretch{1};
+    bool flipX = false;
+    bool flipY = false;
+    // How often the sprite repeats across its own area, and by how many repeats the pattern is shifted.
+    Vec2 tiling{1};
+    Vec2 tilingOffset{0};
+    // Repeats the sprite over the whole view, fixed to the world; `tilingOffset` makes it drift.
+    bool fillsView = false;
+    FIELDS_AFTER(Drawable, sprite, color, overlayAmount, offset, angle, stretch, flipX, flipY, tiling, tilingOffset,
+                 fillsView)
+
+    void Draw(Painter& painter, const Camera& camera) const override;
+    Rect ScreenBounds(const Camera& camera) const override;
+
+private:
+    SpritePlacement Place(const Camera& camera) const;
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,36 @@
+// The root of an interface: it covers the screen, and the world positions below it are screen pixels.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace saltmarrow {
+
+class Painter;
+
+class Canvas final : public Behaviour {
+public:
+    // The canvas is scaled so that this height fills the screen's; its width follows the screen's shape.
+    Vec2 referenceResolution{1920, 1080};
+    // A higher one is drawn on top and touched first.
+    int sortingOrder = 0;
+    FIELDS(referenceResolution, sortingOrder)
+
+    // Screen pixels to a unit of the canvas.
+    float ScaleFactor() const;
+
+    // The enabled ones, from the back.
+    static std::vector<Canvas*> All();
+    static void FitAllToScreen();
+    static void DrawAll(Painter& painter);
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void FitToScreen();
+};
+
+} // namespace saltmarrow
