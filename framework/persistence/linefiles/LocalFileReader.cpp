@@ -1,0 +1,66 @@
+#include "framework/persistence/linefiles/LocalFileReader.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace saltmarrow::tolvane {
+
+LocalFileReader::LocalFileReader(const std::string& fileName)
+{
+    if (!std::filesystem::exists(fileName))
+        std::ofstream(fileName, std::ios::app).close();
+    reader = std::make_unique<std::ifstream>(fileName, std::ios::binary);
+    if (!*reader)
+        throw std::system_error(errno, std::generic_category(), "Cannot read " + fileName);
+    // A failed read must not pass for the end of the file.
+    reader->exceptions(std::ios::badbit);
+}
+
+LocalFileReader::~LocalFileReader() = default;
+
+std::optional<std::string> LocalFileReader::ReadLine()
+{
+    if (!HasMore())
+        return std::nullopt;
+    std::string line;
+    std::getline(*reader, line);
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}
+
+std::optional<std::string> LocalFileReader::ReadToEnd()
+{
+    if (!HasMore())
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(*reader), {});
+}
+
+void LocalFileReader::Close()
+{
+    reader.reset();
+}
+
+bool LocalFileReader::HasMore()
+{
+    return reader && reader->peek() != std::ifstream::traits_type::eof();
+}
+
+EncryptedLocalReader::EncryptedLocalReader(const std::string& fileName, std::string_view hexKey,
+                                           std::vector<std::uint8_t> iv)
+    : LocalFileReader(fileName), crypter(hexKey, std::move(iv))
+{
+}
+
+std::optional<std::string> EncryptedLocalReader::ReadLine()
+{
+    const std::optional<std::string> line = LocalFileReader::ReadLine();
+    if (!line)
+        return std::nullopt;
+    return crypter.decrypt(*line);
+}
+
+} // namespace saltmarrow::tolvane

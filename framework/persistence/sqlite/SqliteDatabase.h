@@ -1,0 +1,61 @@
+// One database file in the data folder. Opening and failing queries throw; a failing write logs and answers -1.
+#pragma once
+
+#include "framework/persistence/sqlite/SqliteQuery.h"
+#include "framework/persistence/sqlite/SqliteSchema.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace saltmarrow::tolvane {
+
+using SqliteRow = std::vector<SqliteField>;
+
+enum class ConnectionState { Closed, Open };
+
+class SqliteDatabase {
+public:
+    // Checks the names and types of what is written against the schema, for every database of the process.
+    static inline bool EnableSchemaValidation = false;
+
+    // Creates the file and the tables that are missing; an existing table is left as it is.
+    explicit SqliteDatabase(const SqliteSchema& schema);
+
+    sqlite3* Connection() const { return connection.get(); }
+    ConnectionState GetConnectionState() const { return connection ? ConnectionState::Open : ConnectionState::Closed; }
+    bool IsConnectionOpen() const { return connection != nullptr; }
+    void OpenConnection();
+    bool TryCloseConnection();
+    void CloseConnectionImmediately() { connection.reset(); }
+
+    // Nothing when the connection is closed. A parameter named "key" is "@key" in the statement.
+    std::optional<SqliteQueryResult> Query(const std::string& query, const std::vector<SqliteField>& parameters = {});
+    std::optional<SqliteQueryResult> Query(const ISqliteCommandBuilder& builder);
+    std::optional<SqliteQueryResult> QueryTable(const ISqliteCommandBuilder& builder) { return Query(builder); }
+
+    // Each gives the number of rows written or deleted, or -1.
+    int ReplaceRowInTable(const std::string& tableName, const SqliteRow& row);
+    // Stores all of the rows or none.
+    int ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows);
+    int DeleteRowInTable(const std::string& tableName, const SqliteField& index);
+
+    void CreateSchema(const SqliteSchema& schema);
+    std::optional<std::string> ValidateSchemaTable(const std::string& tableName, const SqliteRow& fields) const;
+    std::optional<std::string> ValidateSchemaPrimaryKey(const std::string& tableName, const SqliteField& index) const;
+
+private:
+    int Execute(const std::string& statement, const std::vector<SqliteField>& parameters = {});
+    bool PassesValidation(const std::string& tableName, const SqliteRow& row, std::string_view extent) const;
+    bool WriteInTransaction(const std::string& tableName, const std::vector<SqliteRow>& rows);
+    void RollBack();
+    std::string MissingTableText(const std::string& tableName) const;
+
+    SqliteSchema validationSchema;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};
+
+} // namespace saltmarrow::tolvane
