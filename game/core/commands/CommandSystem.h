@@ -19,7 +19,8 @@ class GridService;
 // unknown id or type is logged and skipped. Pass {} for no callback and GameEntity() for no cell or trigger.
 class CommandSystem {
 public:
-    // A run nested deeper than this can only be a cycle in the design data; it is logged and dropped.
+    // A run nested deeper than this can only be a cycle in the design data; it is logged, and no further
+    // command runs until the outermost one has ended.
     static constexpr int kMaxDepth = 64;
 
     // Throws for a key that is taken.
@@ -55,6 +56,7 @@ private:
     std::unordered_map<std::string, BaseCommand*> commands;
     std::vector<GameEntity> dying;
     int depth = 0;
+    bool isUnwindingCycle = false;
 };
 
 } // namespace saltmarrow

@@ -33,6 +33,8 @@ public:
     // Lets go of the save file; every later Flush does nothing.
     void Close();
     std::string SaveFilePath();
+    // Closes the save file and throws a message for the player.
+    [[noreturn]] void FailOnSaveFile(const std::string& reason);
 
     // `value` is a value to copy, or a Ptr or shared_ptr to share. A key that is taken keeps its record, and gives
     // false.
@@ -137,6 +139,7 @@ private:
     DBData* RecordAt(std::string_view key);
     bool AddRecord(std::string_view key, DBData record, bool persist, bool flush);
     void SetRecord(std::string_view key, DBData record, bool persist, bool flush);
+    void FlushIf(bool flush);
 
     void ReadApplicationConfig();
     void ConnectDatabase();

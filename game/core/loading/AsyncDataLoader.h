@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Delegate.h"
+#include "engine/di/Inject.h"
+#include "game/core/design/LevelData.h"
+
+#include <any>
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace saltmarrow {
+
+class AssetManifestReader;
+class AsyncProgressBar;
+class DatabaseService;
+class Routine;
+struct DesignTable;
+
+// Fills the data store behind the loading bar: the save and the manifest on the main thread, the design tables on a
+// worker. While the worker runs, nothing else may touch the store.
+class AsyncDataLoader {
+public:
+    // Calls back on the main thread, some frames later. When something cannot be loaded it never does: the application
+    // is aborted with a message for the player.
+    void Start(Handle<AsyncProgressBar> asyncProgressBar, Action onAsyncLoadCompleteCallback);
+    bool IsAsyncLoadComplete() const { return isAsyncLoadComplete; }
+    // Blocks until the worker, if there is one, has ended.
+    void JoinWorker();
+
+    // The parsed root of that type, or an empty Ptr.
+    template <class Root>
+    Ptr<const Root> GetJsonGameData() const
+    {
+        for (const JsonGameData& table : jsonGameData)
+            if (const auto* root = std::any_cast<std::shared_ptr<Root>>(&table.data))
+                return *root;
+        return nullptr;
+    }
+
+    std::vector<PirateLevelConfig> pirateLevelConfigs;
+
+private:
+    struct JsonGameData {
+        const DesignTable* type = nullptr;
+        std::string file;
+        std::string json;
+        std::any data;
+        std::string error;
+    };
+
+    Routine Load(Handle<AsyncProgressBar> bar, Action onComplete);
+    void OpenStore();
+    void PrepareData();
+    void DeserializeAndLoadData();
+    void DeserializeTables();
+    void StoreTables();
+
+    Inject<DatabaseService> database;
+    Inject<AssetManifestReader> assetManifestReader;
+
+    std::vector<JsonGameData> jsonGameData;
+    bool hasStarted = false;
+    bool isAsyncLoadComplete = false;
+    // The worker's last write; the main thread reads `workerError` and the store only after seeing it.
+    std::atomic<bool> isWorkerDone = false;
+    std::string workerError;
+    std::jthread worker;
+};
+
+} // namespace saltmarrow

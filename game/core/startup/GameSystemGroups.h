@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ecs/Systems.h"
+
+#include <string>
+#include <vector>
+
+namespace saltmarrow {
+
+class GestureService;
+class SystemCatalogue;
+
+// The four system groups and the two gesture services, filled in their fixed order.
+struct GameSystemGroups {
+    void SetupGameSystems(const SystemCatalogue& catalogue);
+    // Each gesture service becomes the last member of its groups, so touches are read after the frame's logic.
+    void SetupGestureSystems(const SystemCatalogue& catalogue);
+
+    SystemGroup globalSystems;
+    SystemGroup levelSystems;
+    SystemGroup zoneSystems;
+    SystemGroup arenaSystems;
+    GestureService* levelGestureService = nullptr;
+    GestureService* zoneGestureService = nullptr; // shared with the arena
+
+    // Names on the lists that no binding answers to; they are left out.
+    std::vector<std::string> unboundNames;
+};
+
+} // namespace saltmarrow
