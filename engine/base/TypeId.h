@@ -1,7 +1,9 @@
 // Names and identities of types that need only be declared.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace saltmarrow {
 
@@ -15,6 +17,9 @@ constexpr std::string_view TypeName()
     constexpr std::string_view project = "saltmarrow::";
     return name.starts_with(project) ? name.substr(project.size()) : name;
 }
+
+// The same for an object's run-time class, for messages.
+std::string ClassName(const std::type_info& type);
 
 // One per type; its address is the type's identity.
 struct TypeTag {

@@ -38,6 +38,7 @@ public:
     void Initialize();
     // For start-up, which must not go on after a failure: the first exception goes to the caller.
     void InitializeOrThrow();
+    // Ends early when a member tears the group down or initialises it again.
     void Execute();
     void TearDown();
 
@@ -54,6 +55,7 @@ private:
 
     std::vector<Member> members;
     std::vector<std::shared_ptr<ISystem>> owned;
+    int activation = 0;
 };
 
 } // namespace saltmarrow

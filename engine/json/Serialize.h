@@ -129,6 +129,8 @@ public:
     {
         Read(name, &field, [](const JsonIn& member, void* target) { ReadJson(member, *static_cast<T*>(target)); });
     }
+    // These two work only when the context collects unknown members.
+    bool HasRead(std::string_view name) const;
     void ReportUnknownMembers() const;
 
 private:

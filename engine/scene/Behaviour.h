@@ -64,6 +64,7 @@ private:
 
     // Runs whichever of the waking, enabling and disabling steps is due.
     void Refresh();
+    void StartIfDue();
     void Run(const char* stepName, void (Behaviour::*step)());
     void ReportFailure(const char* stepName) const;
     void Shutdown();

@@ -26,7 +26,7 @@ public:
     void SetSizeDelta(Vec2 value);
 
     Vec2 Size() const;
-    void SetSize(Vec2 size);
+    void SetSize(Vec2 value);
     // Around the pivot.
     Rect LocalRect() const;
     // Takes no account of rotation.

@@ -34,7 +34,7 @@ private:
 
     static std::vector<SceneObject*>& RootList();
     static void Schedule(Behaviour& behaviour);
-    static void FreeAtEndOfFrame(Tracked* destroyed);
+    static void FreeAtEndOfFrame(Tracked* object);
     static std::vector<Behaviour*> WokenBehaviours();
 };
 

@@ -37,6 +37,7 @@ public:
     ObjectRef Parent() const { return parent; }
     // No parent is the scene's root. The object becomes the last child.
     void SetParent(ObjectRef newParent, bool keepWorldPlacement = true);
+    // True for the object itself, too.
     bool IsChildOf(ObjectRef ancestor) const;
     // A copy, safe to walk while the tree changes.
     std::vector<ObjectRef> Children() const;

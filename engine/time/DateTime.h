@@ -1,8 +1,6 @@
 // Moments in calendar time, and the wall clock that tells the present one.
 #pragma once
 
-#include "engine/base/Delegate.h"
-
 #include <compare>
 #include <cstdint>
 #include <optional>
