@@ -35,7 +35,8 @@ public:
 
     // Screen pixels to a sprite pixel.
     float PixelScale() const;
-    // For drawing: within half a pixel of `WorldToScreenPoint`, such that a pan moves everything by whole pixels.
+    // For drawing: within half a pixel of `WorldToScreenPoint`. The diamond view pans by whole pixels, so that its
+    // tiles do not shiver against each other; the flat view does not, so that a ship it follows stands still.
     Vec2 WorldToDrawPoint(Vec3 world) const;
 
 private:

@@ -34,7 +34,10 @@ struct RibbonPoint {
 
 class Painter {
 public:
-    Painter(RenderTarget& target, Vec2 size);
+    // A still picture takes the time to rasterise everything at its exact size.
+    Painter(RenderTarget& target, Vec2 size, bool isStill);
+
+    bool IsStill() const { return isStill; }
 
     void DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint = {});
     // For sprites of many or changing sizes, such as particles: a little softer, but it never rasterises for a size.
@@ -64,6 +67,7 @@ private:
 
     RenderTarget& target;
     Vec2 size;
+    bool isStill;
     Rect clip;
 };
 

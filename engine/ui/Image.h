@@ -48,6 +48,7 @@ private:
     Rect DrawnRect() const;
     Rect HoleOnScreen() const;
     void DrawPicture(Painter& painter, const BranchLook& look) const;
+    void DrawSprite(Painter& painter, const BranchLook& look) const;
     void DrawAroundHole(Painter& painter, const BranchLook& look) const;
     void DrawFilled(Painter& painter, const Raster& raster, const Rect& part, const Affine& toScreen,
                     const Paint& paint) const;

@@ -1,0 +1,29 @@
+// The inner loops of drawing without a GPU, on rows of premultiplied ARGB.
+#pragma once
+
+#include <cstdint>
+
+namespace saltmarrow {
+
+// Factors from 0 to 256.
+struct RowTint {
+    std::uint16_t alpha = 256, red = 256, green = 256, blue = 256;
+    std::uint16_t white = 0;
+
+    bool IsPlain() const { return (alpha & red & green & blue) == 256 && white == 0; }
+};
+
+// A straight walk through a picture, in 16.16 fixed point, where (0, 0) is the centre of the first pixel.
+struct SampleWalk {
+    const std::uint32_t* pixels;
+    int stride;
+    int x, y;
+    int stepX, stepY;
+};
+
+// Draws `source` over `target`.
+void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
+// Filters bilinearly; it reads one pixel to the right of and below each position.
+void SampleRow(std::uint32_t* result, const SampleWalk& walk, int count);
+
+} // namespace saltmarrow

@@ -1,0 +1,59 @@
+// Pixels ready to be drawn: premultiplied ARGB, top row first, inside a transparent margin.
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace saltmarrow {
+
+// Rows count from the top; `right` and `bottom` lie outside.
+template <class T>
+struct Box {
+    T left = 0, top = 0, right = 0, bottom = 0;
+
+    bool IsEmpty() const { return !(left < right && top < bottom); }
+    Box Intersection(const Box& o) const
+    {
+        return {left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                bottom < o.bottom ? bottom : o.bottom};
+    }
+};
+
+std::uint32_t PackColor(Color color);
+Color UnpackColor(std::uint32_t argb);
+std::uint32_t Premultiply(std::uint32_t argb);
+
+// It must not change once it has been drawn, since targets keep copies by its id.
+class Raster {
+public:
+    // Lets filtering read past the edges, and gives turned pictures smooth ones.
+    static constexpr int kMargin = 2;
+    static constexpr int kMaxSide = 4000;
+
+    Raster(int width, int height);
+    Raster(const Raster&) = delete;
+    // From ARGB that is not premultiplied; `stride` is in pixels.
+    Raster(int width, int height, const std::uint32_t* straight, int stride);
+
+    std::uint64_t Id() const { return id; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Vec2 Size() const { return {width, height}; }
+    int Stride() const { return width + 2 * kMargin; }
+    std::uint32_t* Row(int y) { return pixels.data() + (y + kMargin) * Stride() + kMargin; }
+    const std::uint32_t* Row(int y) const { return pixels.data() + (y + kMargin) * Stride() + kMargin; }
+    // Around everything that is not transparent.
+    const Box<int>& Inked() const;
+
+private:
+    std::uint64_t id;
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+    mutable Box<int> inked;
+    mutable bool isInkedKnown = false;
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,129 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GpuTarget.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SoftwareTarget.h"
+#include "engine/render/SpriteArt.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace saltmarrow {
+namespace {
+
+// Draws in memory and hands the window the finished picture.
+class WindowSoftwareTarget final : public SoftwareTarget {
+public:
+    explicit WindowSoftwareTarget(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    void End() override
+    {
+        if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
+            texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
+            textureSize = size;
+        }
+        if (!texture)
+            Fail("Cannot make the frame's texture: {}", SDL_GetError());
+        SDL_UpdateTexture(texture.get(), nullptr, Pixels().data(), Width() * 4);
+        SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    }
+
+private:
+    SDL_Renderer* renderer;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+    Vec2 textureSize{0};
+};
+
+struct Queued {
+    const Drawable* drawable;
+    int layer;
+    int order;
+    float depth;
+
+    bool operator<(const Queued& other) const
+    {
+        return layer != other.layer ? layer < other.layer : order != other.order ? order < other.order : depth < other.depth;
+    }
+};
+
+void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std::vector<Queued>& queue)
+{
+    for (const SceneObject* object : objects) {
+        if (!object->ActiveSelf())
+            continue;
+        for (const Behaviour* behaviour : object->BehaviourList()) {
+            const auto* drawable = dynamic_cast<const Drawable*>(behaviour);
+            if (!drawable || !drawable->IsActiveAndEnabled())
+                continue;
+            const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y : std::numeric_limits<float>::max();
+            queue.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder, depth});
+        }
+        Collect(object->ChildList(), camera, queue);
+    }
+}
+
+void DrawScene(Painter& painter)
+{
+    if (const Handle<Camera> camera = Camera::Active()) {
+        std::vector<Queued> queue;
+        Collect(Scene::Roots(), *camera, queue);
+        std::stable_sort(queue.begin(), queue.end());
+        for (const Queued& queued : queue)
+            Guard("Drawing the world", [&] { queued.drawable->Draw(painter, *camera); });
+        DebugDraw::Draw(painter, *camera);
+    }
+    Canvas::DrawAll(painter);
+}
+
+Color Background()
+{
+    const Handle<Camera> camera = Camera::Active();
+    return camera ? camera->background : Color{0.09f, 0.25f, 0.35f, 1};
+}
+
+std::unique_ptr<RenderTarget> TargetFor(SDL_Renderer* renderer)
+{
+    if (GpuTarget::CanUse(renderer))
+        return std::make_unique<GpuTarget>(renderer);
+    return std::make_unique<WindowSoftwareTarget>(renderer);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* windowRenderer) : target(TargetFor(windowRenderer)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame()
+{
+    SpriteArt::BeginFrame();
+    target->Begin(Screen::Width(), Screen::Height(), Background());
+    Painter painter(*target, Screen::Size(), false);
+    DrawScene(painter);
+    target->End();
+}
+
+Texture Renderer::Screenshot()
+{
+    return Picture(Screen::Width(), Screen::Height(), Background(), DrawScene);
+}
+
+Texture Renderer::Picture(int width, int height, Color background, const std::function<void(Painter&)>& draw)
+{
+    Texture picture(width, height);
+    SpriteArt::BeginFrame();
+    SoftwareTarget memory;
+    memory.Begin(width, height, background);
+    Painter painter(memory, {width, height}, true);
+    draw(painter);
+    // Blending rounds down, which can leave alpha a step short of opaque.
+    std::ranges::transform(memory.Pixels(), picture.pixels.begin(), [](std::uint32_t pixel) { return pixel | 0xff000000; });
+    return picture;
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,251 @@
+#include "engine/render/SpriteArt.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Strings.h"
+#include "engine/render/PixelRows.h"
+#include "engine/render/Surface.h"
+#include "engine/resources/Resources.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+
+namespace saltmarrow {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kFramesToSettle = 6;
+constexpr int kFramesKeptUnused = 600;
+constexpr std::size_t kRastersKept = 12;
+// Rasterising that can wait is spread over frames.
+constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
+
+std::int64_t frame = 0;
+Clock::duration timeSpent{};
+
+// The numbers in an attribute of the root element; none when it is missing.
+std::vector<float> Numbers(const std::string& root, const std::string& attribute, std::size_t count, const std::string& path)
+{
+    const std::size_t at = root.find(" " + attribute + "=\"");
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + attribute.size() + 3;
+    const std::string value = root.substr(start, root.find('"', start) - start);
+    std::vector<float> numbers;
+    for (const std::string& word : Split(ReplaceAll(ReplaceAll(value, "px", ""), ",", " "), ' ')) {
+        if (!word.empty())
+            numbers.push_back(ParseFloat(word).value_or(NAN));
+    }
+    if (numbers.size() != count || !std::ranges::all_of(numbers, [](float n) { return std::isfinite(n); }))
+        Fail("{}: <svg {}=\"{}\"> needs {} number(s)", path, attribute, value, count);
+    return numbers;
+}
+
+SpriteArt::Measures ReadMeasures(const std::string& path)
+{
+    const std::string svg = Resources::ReadText(path);
+    const std::size_t start = svg.find("<svg");
+    if (start == std::string::npos)
+        Fail("{}: there is no <svg> element", path);
+    std::string root = svg.substr(start, svg.find('>', start) - start);
+    std::ranges::replace_if(root, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::ranges::replace(root, '\'', '"');
+
+    SpriteArt::Measures measures;
+    const std::vector<float> width = Numbers(root, "width", 1, path);
+    const std::vector<float> height = Numbers(root, "height", 1, path);
+    if (!width.empty() && !height.empty())
+        measures.size = {width[0], height[0]};
+    else if (const auto box = Numbers(root, "viewBox", 4, path); !box.empty())
+        measures.size = {box[2], box[3]};
+    if (measures.size.x <= 0 || measures.size.y <= 0)
+        Fail("{}: <svg> needs a width and a height", path);
+
+    const std::vector<float> pivot = Numbers(root, "data-pivot", 2, path);
+    measures.pivot = pivot.empty() ? measures.size / 2.0f : Vec2(pivot[0], measures.size.y - pivot[1]);
+    if (const auto border = Numbers(root, "data-border", 4, path); !border.empty())
+        measures.border = {border[0], border[1], border[2], border[3]};
+    return measures;
+}
+
+// A run of result pixels along one axis, and where in the source they are read.
+struct Slice {
+    int first, count;
+    float source, step;
+};
+
+// Both borders and the middle. The borders are copied pixel for pixel unless there is no room for them.
+std::array<Slice, 3> Slices(int length, int sourceLength, float lowBorder, float highBorder)
+{
+    const int low = std::clamp(RoundToInt(lowBorder), 0, sourceLength - 1);
+    const int high = std::clamp(RoundToInt(highBorder), 0, sourceLength - 1 - low);
+    const bool fits = low + high <= length;
+    const int newLow = fits ? low : length * low / (low + high);
+    const int newHigh = fits ? high : length - newLow;
+    // From the centre of the first source pixel to that of the last, which never reads beyond the slice.
+    const auto slice = [](int first, int count, int source, int sourceCount) {
+        return Slice{first, count, float(source), count > 1 ? (sourceCount - 1.0f) / (count - 1) : 0};
+    };
+    return {slice(0, newLow, 0, low), slice(newLow, length - newLow - newHigh, low, sourceLength - low - high),
+            slice(length - newHigh, newHigh, sourceLength - high, high)};
+}
+
+std::shared_ptr<Raster> Stretch(const Raster& source, const std::array<Slice, 3>& columns, const std::array<Slice, 3>& rows)
+{
+    auto result = std::make_shared<Raster>(columns[2].first + columns[2].count, rows[2].first + rows[2].count);
+    const auto fixed = [](float value) { return static_cast<int>(value * 65536); };
+    for (const Slice& row : rows) {
+        for (int y = 0; y < row.count; ++y) {
+            for (const Slice& column : columns) {
+                SampleRow(result->Row(row.first + y) + column.first,
+                          {source.Row(0), source.Stride(), fixed(column.source), fixed(row.source + row.step * y), fixed(column.step), 0},
+                          column.count);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+const SpriteArt::Measures& SpriteArt::Measure()
+{
+    if (!measures)
+        measures = ReadMeasures(path);
+    return *measures;
+}
+
+float SpriteArt::LongerSide()
+{
+    return std::max(Measure().size.x, Measure().size.y);
+}
+
+int SpriteArt::SideAt(float scale)
+{
+    return std::max(RoundToInt(LongerSide() * scale), 1);
+}
+
+const ScaledRaster* SpriteArt::Lookup(const Key& key)
+{
+    for (Entry& entry : entries) {
+        if (entry.key == key) {
+            entry.lastUsed = frame;
+            return &entry.raster;
+        }
+    }
+    return nullptr;
+}
+
+ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster)
+{
+    if (entries.size() >= kRastersKept) {
+        const auto oldest = std::ranges::min_element(entries, {}, &Entry::lastUsed);
+        if (frame - oldest->lastUsed > 1)
+            entries.erase(oldest);
+    }
+    entries.push_back({key, raster, frame});
+    return raster;
+}
+
+ScaledRaster SpriteArt::WithSide(int side)
+{
+    side = std::min(side, Raster::kMaxSide);
+    if (const ScaledRaster* known = Lookup({side}))
+        return *known;
+
+    const Clock::time_point start = Clock::now();
+    const std::string svg = Resources::ReadText(path);
+    SDL_RWops* stream = OpenBytes(svg);
+    SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, side, side);
+    SDL_RWclose(stream);
+    const Surface surface = AdoptSurface(drawn, path);
+    auto raster = std::make_shared<Raster>(surface->w, surface->h, RowOf(surface, 0), surface->pitch / 4);
+    timeSpent += Clock::now() - start;
+    return Store({side}, {std::move(raster), side / LongerSide()});
+}
+
+ScaledRaster SpriteArt::Exact(float scale)
+{
+    return WithSide(SideAt(scale));
+}
+
+bool SpriteArt::IsExact(const ScaledRaster& raster, float scale)
+{
+    return SideAt(raster.scale) == SideAt(scale);
+}
+
+ScaledRaster SpriteArt::Coarse(float scale)
+{
+    return WithSide(std::bit_ceil(unsigned(std::clamp(SideAt(scale), 8, Raster::kMaxSide))));
+}
+
+ScaledRaster SpriteArt::Settled(float scale)
+{
+    const int side = std::min(SideAt(scale), Raster::kMaxSide);
+    if (const ScaledRaster* known = Lookup({side}))
+        return *known;
+
+    const bool hasTime = timeSpent < kTimePerFrame;
+    const int nearest = NearestSide(side);
+    if (nearest == 0 || (HasHeld(side) && hasTime))
+        return WithSide(side);
+    const bool isTooFar = side > nearest * 1.3f || side * 2 < nearest;
+    return isTooFar && hasTime ? Coarse(scale) : WithSide(nearest);
+}
+
+bool SpriteArt::HasHeld(int side)
+{
+    std::erase_if(wishes, [](const Wish& wish) { return frame - wish.last > 1; });
+    auto wish = std::ranges::find(wishes, side, &Wish::side);
+    if (wish == wishes.end())
+        wish = wishes.insert(wish, {side, frame});
+    wish->last = frame;
+    return frame - wish->since >= kFramesToSettle;
+}
+
+// 0 when there is no plain raster. Enlarging blurs more than shrinking does.
+int SpriteArt::NearestSide(int side) const
+{
+    const auto loss = [side](int other) { return other < side ? 3.4f * (side - other) / other : float(other - side) / side; };
+    int nearest = 0;
+    for (const Entry& entry : entries) {
+        if (entry.key.width == 0 && (nearest == 0 || loss(entry.key.side) < loss(nearest)))
+            nearest = entry.key.side;
+    }
+    return nearest;
+}
+
+std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float borderScale)
+{
+    const auto [size, pivot, border] = Measure();
+    const bool isSliced = border != Insets{};
+    const auto [least, most] = std::minmax({width / size.x, height / size.y});
+    const float scale = isSliced ? borderScale : std::min(most, 2 * least);
+    const Key key{SideAt(scale), width, height};
+    if (const ScaledRaster* known = Lookup(key))
+        return known->raster;
+
+    const ScaledRaster source = Exact(scale);
+    // A last row or column that the picture only partly covers would show as a seam.
+    const int sourceWidth = std::clamp(FloorToInt(size.x * source.scale + 0.01f), 1, source.raster->Width());
+    const int sourceHeight = std::clamp(FloorToInt(size.y * source.scale + 0.01f), 1, source.raster->Height());
+    const auto columns = Slices(width, sourceWidth, border.left * source.scale, border.right * source.scale);
+    const auto rows = Slices(height, sourceHeight, border.top * source.scale, border.bottom * source.scale);
+    if (source.raster->Size() == Vec2(width, height) && sourceWidth == width && sourceHeight == height)
+        return source.raster;
+    return Store(key, {Stretch(*source.raster, columns, rows), source.scale}).raster;
+}
+
+void SpriteArt::BeginFrame()
+{
+    timeSpent = {};
+    if (++frame % 64 != 0)
+        return;
+    for (const Sprite& sprite : IndexedSprites())
+        std::erase_if(sprite.Art().entries, [](const Entry& entry) { return frame - entry.lastUsed > kFramesKeptUnused; });
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,51 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/BehaviourRegistry.h"
+
+#include <cmath>
+
+namespace saltmarrow {
+
+REGISTER_BEHAVIOUR(SpriteRenderer)
+
+SpritePlacement SpriteRenderer::Place(const Camera& camera) const
+{
+    const SceneObject& owner = ObjectUnchecked();
+    const Vec3 worldScale = owner.WorldScale();
+    const Vec2 scale = Vec2(worldScale.x, worldScale.z) * camera.PixelScale();
+    float turn = 0;
+    if (owner.Rotation() != kNoRotation) {
+        const Vec3 right = owner.Right();
+        turn = std::atan2(right.z, right.x) * kRadToDeg;
+    }
+    Vec2 position = camera.WorldToDrawPoint(owner.Position());
+    if (offset.x != 0 || offset.y != 0)
+        position = Affine::Placement(position, scale, turn)(offset);
+    return {position, scale * stretch * Vec2(flipX ? -1 : 1, flipY ? -1 : 1), turn + angle};
+}
+
+void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
+{
+    if (!sprite)
+        return;
+    const SpritePlacement placement = Place(camera);
+    const Paint paint{color, overlayAmount};
+    if (fillsView) {
+        const Vec2 tileSize = sprite.Size() * placement.scale / tiling;
+        painter.FillWithTiles(sprite, painter.Clip(), placement.position - tilingOffset * tileSize, tileSize, paint);
+    } else if (tiling != Vec2(1) || tilingOffset != Vec2(0)) {
+        painter.DrawTiled(sprite, placement, tiling, tilingOffset, paint);
+    } else {
+        painter.DrawSprite(sprite, placement, paint);
+    }
+}
+
+Rect SpriteRenderer::ScreenBounds(const Camera& camera) const
+{
+    if (!sprite)
+        return Drawable::ScreenBounds(camera);
+    return Place(camera).ToScreen(sprite).Bounds(Rect::FromCorners({0, 0}, sprite.Size()));
+}
+
+} // namespace saltmarrow
