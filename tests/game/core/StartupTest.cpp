@@ -1,0 +1,115 @@
+#include "engine/base/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "game/core/Constants.h"
+#include "game/core/loading/DesignTables.h"
+#include "game/core/startup/GameServices.h"
+#include "tests/game/support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace saltmarrow {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class StartupTest : public UnstartedGameTest {
+protected:
+    static std::string SavePath() { return Files::InDataFolder("saltmarrow.db"); }
+
+    static std::string TablePath(const std::string& id)
+    {
+        const auto manifest = Resources::Load<AssetManifest>(
+            Resources::Load<ApplicationConfig>(Constants::PATH_APP_CONFIG).assetManifestPath);
+        return std::ranges::find(manifest.root, id, &Asset::id)->path;
+    }
+
+    void ExpectRefusal(const testing::Matcher<std::string>& message)
+    {
+        const auto saveBefore = Files::Read(SavePath());
+        EXPECT_FALSE(StartGame());
+        EXPECT_THAT(Application::AbortMessage(), message);
+        EXPECT_TRUE(Files::Read(SavePath()) == saveBefore) << "The save file was changed";
+        EXPECT_FALSE(TakeErrors().empty());
+    }
+};
+
+TEST_F(StartupTest, NewGameTakesItsRecordsFromTheTables)
+{
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_EQ(DesignTables().size(), 28u);
+    EXPECT_FALSE(Scene::Find("LoadingScreen"));
+
+    const GameConfig& config = *Data().GetGameConfig();
+    EXPECT_EQ(Player().currentLevelId, config.initialLevel);
+    EXPECT_EQ(Data().GetCurrencyData()->softCurrency, config.initialSC);
+    EXPECT_GT(Player().currentShipHp, 0);
+    EXPECT_EQ(Player().currentShipHp, Player().maxShipExtendedHp());
+
+    const auto mission = Data().GetMissionProgressionData()->currentMission;
+    EXPECT_NE(mission.get(), Data().GetMissionDataFromStep(mission->missionStepId).get()) << "needs its own copy";
+    StepSeconds(2);
+}
+
+TEST_F(StartupTest, MalformedTableIsNamed)
+{
+    WriteSavedGame({});
+    WriteResource(TablePath("loot_data") + ".json", R"({"root": [{"minShipLevel": "high"}]})");
+    ExpectRefusal(AllOf(HasSubstr("loot_data"), HasSubstr("minShipLevel")));
+}
+
+TEST_F(StartupTest, MissingTableIsNamed)
+{
+    WriteSavedGame({});
+    WriteResource("Data/asset_manifest.json", R"({"root": [{"id": "game_config_data", "path": "Data/nowhere"}]})");
+    ExpectRefusal(HasSubstr("Data/nowhere"));
+}
+
+TEST_F(StartupTest, SaveThatIsNoDatabaseIsLeftAlone)
+{
+    Files::WriteAtomically(SavePath(), std::string(4096, 'x'));
+    ExpectRefusal(HasSubstr(SavePath()));
+}
+
+struct DamagedRow {
+    const char* key;
+    const char* data;
+};
+
+class DamagedSaveTest : public StartupTest, public testing::WithParamInterface<DamagedRow> {};
+
+TEST_P(DamagedSaveTest, IsNeverReplacedByANewGame)
+{
+    WriteSavedGame({});
+    WriteSavedRow(GetParam().key, GetParam().data);
+    ExpectRefusal(AllOf(HasSubstr(SavePath()), HasSubstr(GetParam().key)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DamagedSaveTest,
+                         testing::Values(DamagedRow{"player_data", R"({"value":{"curr)"},
+                                         DamagedRow{"crew_data", R"({"value":null,"persist":true})"},
+                                         DamagedRow{"runtime_reef",
+                                                    R"({"value":{"runtimeGridObjects":3},"persist":true})"},
+                                         DamagedRow{"default_data", R"({"value":false,"persist":true})"}),
+                         [](auto& info) { return std::string(info.param.key); });
+
+TEST_F(StartupTest, DeletedDataDoesNotComeBack)
+{
+    ASSERT_TRUE(StartGame());
+    Preferences::SetInt("volume", 3);
+    ASSERT_TRUE(Files::Exists(SavePath()) && Files::Exists(Files::InDataFolder("version_log")));
+
+    GameServices::OnDeleteDataFromDevice();
+    Database().Set("complete_intro", true, true, true);
+    StepSeconds(0.5f);
+    engine->Quit();
+
+    EXPECT_FALSE(Files::Exists(SavePath()));
+    EXPECT_FALSE(Files::Exists(Files::InDataFolder("version_log")));
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+}
+
+} // namespace
+} // namespace saltmarrow
