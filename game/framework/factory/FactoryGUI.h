@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/ecs/Systems.h"
+#include "game/framework/factory/FloatingUI.h"
+
+namespace saltmarrow {
+
+class CameraService;
+class DatabaseService;
+class FingerSlide;
+class GUIService;
+
+// Makes what floats above the panels: flying rewards, rising texts and the tutorial's fingers. An `id` is the asset id
+// of a template.
+class FactoryGUI final : public IInitializeSystem {
+public:
+    void Initialize() override;
+
+    // None when the template has no such behaviour. Without a parent it goes on the floating layer.
+    template <class T = FloatingUI>
+    Handle<T> CreateFloatingUI(const std::string& id, ObjectRef parent = {})
+    {
+        return Take(id, parent)->GetComponent<T>();
+    }
+
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vec3 worldPos, const std::string& panelId,
+                                                 const std::string& viewId, float duration);
+    Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vec3 worldPos, Vec3 targetScreenPos,
+                                                 float duration);
+
+    // The text pops up, then rises by `moveAmount` pixels and fades. An empty effect id is the plain text.
+    void DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId,
+                                     float moveAmount);
+    void DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
+                                      float moveAmount);
+
+    // The ScreenPos forms below take points of the 1920 x 1080 frame.
+    void EnablePointerFinger();
+    void DisablePointerFinger();
+    void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
+    void PointFingerToWorldPos(Vec3 worldPos, float angle);
+    void PointFingerToScreenPos(Vec2 point, float angle);
+
+    void EnableFingerSlide();
+    void DisableSliderFinger();
+    void SlideFingerToWorldPos(const std::vector<Vec3>& worldPoints, float angle);
+    // Converts the caller's points to screen pixels in place.
+    void SlideFingerToScreenPos(std::vector<Vec2>& points, float angle);
+
+private:
+    ObjectRef Take(const std::string& id, ObjectRef parent = {});
+    Vec3 ToScreen(Vec3 worldPos) const;
+    void PointFinger(Vec2 screenPos, float angle);
+    void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);
+
+    Inject<DatabaseService> database;
+    Inject<GUIService> guiService;
+    Inject<CameraService> cameraService;
+    ObjectRef fingerPointer;
+    Handle<FingerSlide> fingerSlider;
+    ObjectRef floatingUIParent;
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,57 @@
+// The binding components of the tutorial's panel.
+#pragma once
+
+#include "game/framework/databinding/BindingComponents.h"
+#include "game/framework/tutorial/TutorialStep.h"
+
+namespace saltmarrow {
+
+class GUIService;
+
+// Cuts the step's hole into the dimming image. It relies on the order of the writes: rectangle, anchor, view.
+class MaskBindingComponent final : public ViewBindingComponent<Image, std::optional<ServiceRect>>,
+                                   public BindingComponent<UIAnchor>,
+                                   public BindingComponent<PanelViewId> {
+public:
+    void Bind() override;
+    void OnValueChanged(const std::string& branch, const std::optional<ServiceRect>& rect) override;
+    void OnValueChanged(const std::string& branch, const UIAnchor& anchor) override;
+    void OnValueChanged(const std::string& branch, const PanelViewId& view) override;
+
+private:
+    void Update() override;
+
+    Inject<GUIService> guiService;
+    std::optional<ServiceRect> mask; // in the 1920 x 1080 frame, stretched over the screen
+};
+
+// Shows the dialog box of the step's type, at the step's place and size.
+class DialogBindingComponent final : public ViewBindingComponent<Behaviour, TutorialDialogType>,
+                                     public BindingComponent<std::optional<ServiceRect>> {
+public:
+    struct SceneDialogs {
+        TutorialDialogType type = TutorialDialogType::NONE;
+        ObjectRef dialog;
+
+        FIELDS(type, dialog)
+    };
+
+    std::vector<SceneDialogs> dialogs;
+
+    FIELDS_AFTER(ViewBindingComponent, dialogs)
+
+    void Bind() override;
+    void OnValueChanged(const std::string& branch, const TutorialDialogType& type) override;
+    void OnValueChanged(const std::string& branch, const std::optional<ServiceRect>& rect) override;
+
+private:
+    ObjectRef activeDialog;
+};
+
+// A bound button that also tells the tutorial "move_next".
+class TutorialButtonBindingComponent final : public ButtonInteractionBindingComponent {
+private:
+    void Start() override;
+};
+
+} // namespace saltmarrow
