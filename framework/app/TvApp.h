@@ -29,6 +29,14 @@ public:
     static std::string BundleID();
     static std::string AppVersion();
     static int AppBuildNumber();
+
+private:
+    static void ReadContextFlags();
+    static void CheckGate();
+    static void ContinueAfterGate();
+
+    static inline bool flagVersionTrackerEnabled = false;
+    static inline bool skipUsingFutureDatabaseAdapters = true;
 };
 
 class CoreAppContextInitializer {
