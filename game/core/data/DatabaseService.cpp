@@ -1,0 +1,222 @@
+#include "game/core/data/DatabaseService.h"
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/resources/Resources.h"
+#include "framework/persistence/sqlite/SqliteDatabase.h"
+#include "game/core/Constants.h"
+#include "game/core/design/ApplicationConfig.h"
+#include "game/framework/core/LogWrapper.h"
+
+namespace saltmarrow {
+
+using tolvane::SqliteFieldType;
+
+namespace {
+
+constexpr char DB_TABLE_NAME[] = "storage";
+constexpr char DB_PRIMARY_KEY[] = "file";
+constexpr char DB_DATA_FIELD[] = "data";
+
+// A row of the save file. Its value stays plain JSON until somebody reads it as a type.
+struct SavedRow {
+    JsonDocument value;
+    bool isReadonly = false;
+    bool persist = false;
+
+    FIELDS(value, isReadonly, persist)
+};
+
+DBData ParseRow(const std::string& key, const std::string& text)
+{
+    const auto row = FromJsonText<SavedRow>(text, key);
+    if (JsonIn(row.value.Root(), JsonContext{key}).IsNull())
+        Fail("{}: the row has no value", key);
+
+    DBData record = DBData::Holding(std::make_shared<JsonDocument>(row.value));
+    record.isReadonly = row.isReadonly;
+    record.persist = row.persist;
+    return record;
+}
+
+std::string RowText(const DBData& record)
+{
+    SavedRow row{.isReadonly = record.isReadonly, .persist = record.persist};
+    record.kind->write(JsonOut(row.value.Root()), record.value.get());
+    return ToJsonText(row);
+}
+
+} // namespace
+
+DatabaseService::DatabaseService() = default;
+DatabaseService::~DatabaseService() = default;
+
+void DatabaseService::Initialize()
+{
+    ReadApplicationConfig();
+    try {
+        ConnectDatabase();
+        TryLoadDatabase();
+    } catch (...) {
+        FailOnSaveFile(DescribeCurrentException());
+    }
+}
+
+void DatabaseService::FailOnSaveFile(const std::string& reason)
+{
+    Close();
+    Fail("The saved game {} cannot be read, and has been left as it is.\n{}", SaveFilePath(), reason);
+}
+
+void DatabaseService::ReadApplicationConfig()
+{
+    AddReadonly(Constants::DB_KEY_APP_CONFIG, Resources::Load<ApplicationConfig>(Constants::PATH_APP_CONFIG), false,
+                false);
+    LogWrapper::DebugLog("[{0}] loaded app config succesfully and added to the database with key: {1}",
+                         "DatabaseService", Constants::DB_KEY_APP_CONFIG);
+}
+
+void DatabaseService::ConnectDatabase()
+{
+    tolvane::SqliteTable table(DB_TABLE_NAME, DB_PRIMARY_KEY, SqliteFieldType::String);
+    table.AddField(DB_DATA_FIELD, SqliteFieldType::String, false);
+    const tolvane::SqliteSchema schema(Get<ApplicationConfig>(Constants::DB_KEY_APP_CONFIG)->databaseId, table);
+    try {
+        sqlDatabase = std::make_unique<tolvane::SqliteDatabase>(schema);
+    } catch (...) {
+        Log::Error("Failed to open database.");
+        Fail("Failed to open database. {}", DescribeCurrentException());
+    }
+}
+
+void DatabaseService::TryLoadDatabase()
+{
+    const auto saved = sqlDatabase->QueryTable(tolvane::SqliteQuery(DB_TABLE_NAME));
+    for (const auto& row : saved.value().rows) {
+        const std::string key = row.GetText(DB_PRIMARY_KEY);
+        database.try_emplace(key, ParseRow(key, row.GetText(DB_DATA_FIELD)));
+    }
+}
+
+void DatabaseService::Close()
+{
+    sqlDatabase.reset();
+}
+
+std::string DatabaseService::SaveFilePath()
+{
+    return Files::InDataFolder(Get<ApplicationConfig>(Constants::DB_KEY_APP_CONFIG)->databaseId + ".db");
+}
+
+DBData* DatabaseService::RecordAt(std::string_view key)
+{
+    const auto found = database.find(std::string(key));
+    return found == database.end() ? nullptr : &found->second;
+}
+
+bool DatabaseService::IsUnread(const DBData& record)
+{
+    return record.kind->as(record.value.get(), TypeIdOf<JsonDocument>()) != nullptr;
+}
+
+void DatabaseService::ReadSaved(std::string_view key, const DBData& record, const Delegate<void(const JsonIn&)>& read)
+{
+    read(JsonIn(record.ValueAs<JsonDocument>()->Root(), JsonContext{std::string(key)}));
+}
+
+void DatabaseService::Replace(DBData& record, DBData newValue)
+{
+    record.value = std::move(newValue.value);
+    record.kind = newValue.kind;
+}
+
+bool DatabaseService::AddRecord(std::string_view key, DBData record, bool persist, bool flush)
+{
+    record.isReadonly = true;
+    record.persist = persist;
+    if (!database.try_emplace(std::string(key), std::move(record)).second) {
+        LogWrapper::DebugWarning("[{0}] Key already in the database {1}", "DatabaseService", key);
+        return false;
+    }
+    FlushIf(flush);
+    return true;
+}
+
+void DatabaseService::SetRecord(std::string_view key, DBData record, bool persist, bool flush)
+{
+    record.persist = persist;
+    if (IsReadonly(key))
+        LogWrapper::DebugWarning("[{0}] Cannot override read-only data: {1}", "DatabaseService", key);
+    else
+        database.insert_or_assign(std::string(key), std::move(record));
+    FlushIf(flush);
+}
+
+std::string DatabaseService::GetAssetPath(std::string_view assetId)
+{
+    const Ptr<std::string> path = Find<std::string>(assetId);
+    if (!path)
+        Fail("The asset manifest has no id \"{}\"", assetId);
+    return *path;
+}
+
+bool DatabaseService::HasKey(std::string_view key) const
+{
+    return database.contains(std::string(key));
+}
+
+bool DatabaseService::IsReadonly(std::string_view key) const
+{
+    const auto found = database.find(std::string(key));
+    return found != database.end() && found->second.isReadonly;
+}
+
+std::vector<std::string> DatabaseService::PersistedKeys() const
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, record] : database)
+        if (record.persist)
+            keys.push_back(key);
+    return keys;
+}
+
+void DatabaseService::Clear(std::string_view key, bool flush)
+{
+    database.erase(std::string(key));
+    FlushIf(flush);
+}
+
+void DatabaseService::ClearAll(bool flush)
+{
+    database.clear();
+    FlushIf(flush);
+}
+
+void DatabaseService::ClearAllPersisted(bool flush)
+{
+    for (const std::string& key : PersistedKeys())
+        database.erase(key);
+    FlushIf(flush);
+}
+
+void DatabaseService::FlushIf(bool flush)
+{
+    if (flush)
+        Flush();
+}
+
+void DatabaseService::Flush(bool)
+{
+    if (!sqlDatabase)
+        return;
+    willFlush.Invoke();
+
+    std::vector<tolvane::SqliteRow> rows;
+    for (const auto& [key, record] : database)
+        if (record.persist)
+            rows.push_back({{DB_PRIMARY_KEY, SqliteFieldType::String, key},
+                            {DB_DATA_FIELD, SqliteFieldType::String, RowText(record)}});
+    sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows);
+}
+
+} // namespace saltmarrow
