@@ -41,6 +41,7 @@ saltmarrow_test_support(game)
 target_precompile_headers(test_support_game REUSE_FROM test_support)
 
 saltmarrow_tests(test_engine tests/engine "test_support" engine)
+target_link_libraries(test_engine PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL)
 saltmarrow_tests_by_folder(framework "test_support_framework" framework engine)
 saltmarrow_tests_by_folder(game "test_support_game" game framework engine)
 

@@ -1,6 +1,13 @@
 #include "engine/app/Engine.h"
 
+#include "engine/audio/Music.h"
 #include "engine/ecs/EntityStore.h"
+#include "engine/input/InputFeed.h"
+#include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Drawable.h"
 #include "engine/resources/Settings.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +32,8 @@ Engine::Engine()
     requests = {};
     Time::Reset();
     Settings::Reload();
+    Preferences::Unload();
+    InputFeed::Reset();
 }
 
 Engine::~Engine()
@@ -36,6 +45,8 @@ Engine::~Engine()
     Routines::Reset();
     Tween::Reset();
     Template::ClearCache();
+    DebugDraw::Reset();
+    Music::Close();
 }
 
 void Engine::Step(float realSeconds)
@@ -44,6 +55,9 @@ void Engine::Step(float realSeconds)
     WallClock::Advance(realSeconds);
 
     // Input, and whatever has arrived from outside.
+    DebugDraw::BeginFrame(realSeconds);
+    InputFeed::BeginFrame(realSeconds);
+    Guard("The network", Http::Update);
 
     // The game.
     Scene::Update();
@@ -51,7 +65,9 @@ void Engine::Step(float realSeconds)
     Tween::Update();
 
     // What follows from the game's changes.
+    Guard("Physics", [] { Physics::Step(Time::EngineDelta()); });
     Scene::LateUpdate();
+    Guard("Visibility", Drawable::UpdateVisibility);
 
     // Only now does the memory of everything destroyed in this frame go.
     Routines::EndFrame();
@@ -64,7 +80,12 @@ void Engine::SetPaused(bool paused)
     if (isPaused == paused || !requests.abortMessage.empty())
         return;
     isPaused = paused;
+    Music::SetSuspended(paused);
     Scene::NotifyPause(paused);
+    if (paused) {
+        InputFeed::CancelAll();
+        Preferences::Save();
+    }
 }
 
 void Engine::Quit()
@@ -73,6 +94,7 @@ void Engine::Quit()
         return;
     SetPaused(true);
     Scene::NotifyQuit();
+    Preferences::Save();
 }
 
 int Application::TargetFrameRate()

@@ -11,7 +11,7 @@ namespace {
 constexpr float kMinRadius = 0.05f;
 constexpr int kMaxCircles = 9;
 constexpr int kMaxStrides = 256;
-constexpr int kSettlingPasses = 6;
+constexpr int kSettlingPasses = 12;
 
 std::vector<Rigidbody*> liveBodies;
 
@@ -70,11 +70,15 @@ Vec2 Settle(const Hull& hull, const Obstacles& obstacles, Vec2 offset)
     offset += ClampMagnitude(shove, hull.radius / 2);
 
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
-        const Vec2 before = offset;
-        for (const Footprint& obstacle : obstacles.fixed)
-            offset += hull.PushOutOf(obstacle, offset);
-        if (offset == before)
+        // The deepest first, or the corners inside a wall of many pieces would push the body along it.
+        Vec2 strongest{0};
+        for (const Footprint& obstacle : obstacles.fixed) {
+            if (const Vec2 push = hull.PushOutOf(obstacle, offset); Magnitude(push) > Magnitude(strongest))
+                strongest = push;
+        }
+        if (strongest == Vec2(0))
             break;
+        offset += strongest;
     }
     return offset;
 }

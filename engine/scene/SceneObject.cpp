@@ -274,6 +274,8 @@ void SceneObject::ForgetPlacement()
     const bool wasSizeKnown = rect && std::exchange(rect->isSizeKnown, false);
     if (!std::exchange(isWorldKnown, false) && !wasSizeKnown)
         return;
+    for (Behaviour* behaviour : behaviours)
+        behaviour->OnMoved();
     for (SceneObject* child : children)
         child->ForgetPlacement();
 }

@@ -95,6 +95,15 @@ public:
     // The resource path of an asset id; throws when the manifest has none.
     std::string GetAssetPath(std::string_view assetId);
 
+    // A copy of a record of any type, for tools; null when the key is missing.
+    JsonDocument AsJson(std::string_view key)
+    {
+        JsonDocument copy;
+        if (const DBData* record = RecordAt(key))
+            record->kind->write(JsonOut(copy.Root()), record->value.get());
+        return copy;
+    }
+
     bool HasKey(std::string_view key) const;
     bool IsReadonly(std::string_view key) const;
     std::vector<std::string> PersistedKeys() const;

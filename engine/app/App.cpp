@@ -1,0 +1,178 @@
+#include "engine/app/App.h"
+
+#include "engine/app/Engine.h"
+#include "engine/app/Window.h"
+#include "engine/app/WindowInput.h"
+#include "engine/audio/Music.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/CrashReports.h"
+#include "engine/platform/DataFolderLock.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+namespace saltmarrow {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A stall must not throw ships across the sea.
+constexpr float kLongestFrameSeconds = 1.0f / 3;
+// How soon a paused game notices a signal.
+constexpr int kPausedWaitMilliseconds = 500;
+constexpr int kFallbackFrameRate = 60;
+
+std::atomic<bool> isToldToEnd = false;
+
+void CatchSignals()
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, [](int) { isToldToEnd = true; });
+    // A broken connection is the request's failure. Unlike SIG_IGN, a handler is not passed on to the browser.
+    std::signal(SIGPIPE, [](int) {});
+}
+
+class FrameLoop {
+public:
+    FrameLoop() { FitToWindow(); }
+
+    void Run()
+    {
+        frameStart = Clock::now();
+        while (!isToldToEnd && !Application::IsQuitRequested()) {
+            if (engine.IsPaused())
+                SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                Handle(event);
+            if (!engine.IsPaused())
+                RunFrame();
+            else if (needsRepaint)
+                Repaint();
+        }
+        engine.Quit();
+    }
+
+private:
+    void Handle(const SDL_Event& event)
+    {
+        if (event.type == SDL_QUIT)
+            Application::RequestQuit();
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window.event);
+        else if (!engine.IsPaused())
+            input.Handle(event);
+    }
+
+    void HandleWindowEvent(int kind)
+    {
+        switch (kind) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return engine.SetPaused(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Resume();
+        case SDL_WINDOWEVENT_RESTORED:
+            if (SDL_GetKeyboardFocus())
+                Resume();
+            return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            FitToWindow();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            needsRepaint = true;
+        }
+    }
+
+    void Resume()
+    {
+        if (!engine.IsPaused())
+            return;
+        engine.SetPaused(false);
+        frameStart = Clock::now();
+    }
+
+    void FitToWindow()
+    {
+        const Vec2 size = window.SizeInPixels();
+        Screen::SetSize(RoundToInt(size.x), RoundToInt(size.y));
+        InputFeed::SetDpi(window.Dpi());
+    }
+
+    void RunFrame()
+    {
+        const Clock::time_point before = std::exchange(frameStart, Clock::now());
+        engine.Step(std::min(std::chrono::duration<float>(frameStart - before).count(), kLongestFrameSeconds));
+        Draw();
+        const int rate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kFallbackFrameRate;
+        std::this_thread::sleep_until(frameStart + std::chrono::microseconds(1'000'000 / rate));
+    }
+
+    // The paused picture, for a window that was uncovered or resized.
+    void Repaint()
+    {
+        Canvas::FitAllToScreen();
+        Guard("Layout", Layout::RebuildAll);
+        Draw();
+    }
+
+    void Draw()
+    {
+        needsRepaint = false;
+        Guard("Drawing", [this] { renderer.DrawFrame(); });
+        SDL_RenderPresent(window.Renderer());
+    }
+
+    Window window{Platform::Package().displayName};
+    Renderer renderer{window.Renderer()};
+    WindowInput input{window};
+    Engine engine;
+    Clock::time_point frameStart;
+    bool needsRepaint = false;
+};
+
+void Play(void (*loadFirstScene)())
+{
+    // First of all, so that a second instance leaves even the log alone.
+    const DataFolderLock lock;
+    const LogFile logFile;
+    CrashReports::Install();
+    CatchSignals();
+    Random::Seed(std::random_device()());
+
+    FrameLoop loop;
+    Music::Open(Resources::Locate("Music/shanty.wav").value_or(""));
+    loadFirstScene();
+    loop.Run();
+}
+
+} // namespace
+
+int App::Run(void (*loadFirstScene)())
+{
+    try {
+        Play(loadFirstScene);
+    } catch (...) {
+        Application::Abort(DescribeCurrentException());
+    }
+    const std::string& failure = Application::AbortMessage();
+    if (!failure.empty())
+        Platform::ShowFatalMessage(failure);
+    SDL_Quit();
+    return failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,142 @@
+#include "tools/driver/Fingers.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UIEvents.h"
+#include "tools/driver/Script.h"
+#include "tools/driver/Session.h"
+
+namespace saltmarrow::driver {
+namespace {
+
+constexpr float kPatienceSeconds = 3;
+constexpr float kSettleSeconds = 1;
+constexpr float kSecondsBetweenTaps = 0.4f;
+
+double releasedAt = -kSecondsBetweenTaps;
+
+void LetLastTapPass(Session& session)
+{
+    session.StepUntil([] { return Time::RealNow() - releasedAt >= kSecondsBetweenTaps; }, 2 * kSecondsBetweenTaps);
+}
+
+// Runs a frame after each call, with the progress rising to 1.
+void Glide(Session& session, float seconds, const std::function<void(float)>& place)
+{
+    const int frames = std::max(1, RoundToInt(seconds / Session::kFrameSeconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        place(static_cast<float>(frame) / static_cast<float>(frames));
+        session.Step();
+    }
+}
+
+} // namespace
+
+bool IsOnScreen(Vec2 position)
+{
+    return Rect::FromCorners({0, 0}, Screen::Size()).Contains(position);
+}
+
+std::string ObstacleTo(const Target& target)
+{
+    if (!IsOnScreen(target.Grip()))
+        return "it is off the screen";
+    if (target.isAnywhere)
+        return {};
+    const ObjectRef hit = UIEvents::HitTest(target.Grip());
+    if (!hit)
+        return target.view ? target.view->Path() + " takes no touches" : "";
+    if (target.view && (hit->IsChildOf(target.view) || target.view->IsChildOf(hit)))
+        return {};
+    return "the touch would land on " + hit->Path();
+}
+
+Target Reach(Session& session, Arguments& arguments)
+{
+    // Before looking, since the target may move meanwhile.
+    LetLastTapPass(session);
+    const Arguments aim = arguments;
+    std::optional<Target> target;
+    const auto obstacle = [&] {
+        arguments = aim;
+        target = FindTarget(session, arguments);
+        return target ? ObstacleTo(*target) : "it is not there";
+    };
+    const auto awaitClear = [&] {
+        if (!session.StepUntil([&] { return obstacle().empty(); }, kPatienceSeconds))
+            Fail("cannot touch it: {}", obstacle());
+    };
+
+    awaitClear();
+    // A panel may still be sliding in, or the camera gliding.
+    for (float waited = 0; waited < kSettleSeconds; waited += Session::kFrameSeconds) {
+        const Vec2 before = target->position;
+        session.Step();
+        awaitClear();
+        if (Distance(before, target->position) < 1)
+            break;
+    }
+    return *target;
+}
+
+void Tap(Session& session, Vec2 position)
+{
+    LetLastTapPass(session);
+    Press(session, position);
+    Release(session);
+}
+
+void DoubleTap(Session& session, Vec2 position)
+{
+    Tap(session, position);
+    Press(session, position);
+    Release(session);
+}
+
+void Drag(Session& session, Vec2 from, Vec2 to, float seconds)
+{
+    LetLastTapPass(session);
+    Press(session, from);
+    MoveTo(session, to, seconds);
+    Release(session);
+}
+
+void Pinch(Session& session, Vec2 center, float fromDistance, float toDistance, float seconds)
+{
+    const auto feedBoth = [center](void (*feed)(int, Vec2), float distance) {
+        feed(0, center - Vec2(distance / 2, 0));
+        feed(1, center + Vec2(distance / 2, 0));
+    };
+    feedBoth(InputFeed::FingerDown, fromDistance);
+    session.Step(2);
+    Glide(session, seconds, [&](float t) { feedBoth(InputFeed::FingerMove, Lerp(fromDistance, toDistance, t)); });
+    feedBoth(InputFeed::FingerUp, toDistance);
+    session.StepUntil(InputFeed::IsIdle, 1);
+    session.Step();
+}
+
+void Press(Session& session, Vec2 position)
+{
+    InputFeed::FingerDown(0, position);
+    session.Step(2);
+}
+
+void MoveTo(Session& session, Vec2 position, float seconds)
+{
+    const Vec2 from = Input::PointerPosition();
+    // A hand starts gently, so a drag begins on the thing that was pressed, and rests before it lets go.
+    Glide(session, seconds, [&](float t) { InputFeed::FingerMove(0, from + (position - from) * t * t * (3 - 2 * t)); });
+    session.Step(2);
+}
+
+void Release(Session& session)
+{
+    InputFeed::FingerUp(0, Input::PointerPosition());
+    session.Step(2);
+    releasedAt = Time::RealNow();
+}
+
+} // namespace saltmarrow::driver

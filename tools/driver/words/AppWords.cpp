@@ -1,0 +1,61 @@
+// Words and facts about the application and the machine around it.
+#include "engine/audio/Music.h"
+#include "engine/base/Files.h"
+#include "engine/time/Time.h"
+#include "tools/driver/Session.h"
+#include "tools/driver/Vocabulary.h"
+
+namespace saltmarrow::driver {
+namespace {
+
+float TimeAway(Arguments& arguments)
+{
+    return arguments.Accept("after") ? arguments.Seconds() : 0;
+}
+
+void Restart(Session& session, Arguments& arguments)
+{
+    const bool isKilled = arguments.Accept("killed");
+    const float away = TimeAway(arguments);
+    arguments.RequireEnd();
+    if (!isKilled)
+        session.Quit();
+    session.Restart(away);
+}
+
+void GoAway(Session& session, Arguments& arguments)
+{
+    session.Pause();
+    session.Resume(arguments.Seconds());
+}
+
+const bool addedWords = Add<Word>({
+    {"pause", "", "the window loses focus", [](Session& session, Arguments&) { session.Pause(); }},
+    {"resume", "[after TIME]", "it gets focus back",
+     [](Session& session, Arguments& arguments) { session.Resume(TimeAway(arguments)); }},
+    {"away", "TIME", "pause, and resume after that time", GoAway},
+    {"restart", "[killed] [after TIME]", "a new process on the same data folder", Restart},
+    {"screenshot", "NAME", "draws the frame, into NAME.png if there is a --shots folder",
+     [](Session& session, Arguments& arguments) { session.Screenshot(arguments.Text("a name")); }},
+    {"size", "WIDTHxHEIGHT", "the window's size; 1280x720 at first",
+     [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
+    {"locale", "LOCALE", "the system's locale; en_US at first",
+     [](Session& session, Arguments& arguments) { session.SetOption("locale", arguments.Text("a locale")); }, true},
+    {"network", "on | off", "whether the system reports a network; on at first",
+     [](Session& session, Arguments& arguments) { session.SetOption("network", arguments.OnOrOff() ? "on" : "off"); },
+     true},
+});
+
+const bool addedFacts = Add<Fact>({
+    {"music", "", "whether the music plays", [](Session&, Arguments&) { return Say(Music::IsPlaying()); }},
+    {"quit", "", "whether the game has ended itself",
+     [](Session& session, Arguments&) { return Say(session.HasQuit()); }},
+    {"opened-url", "", "the address last handed to the browser",
+     [](Session& session, Arguments&) { return session.LastOpenedUrl(); }},
+    {"file", "NAME", "whether the data folder holds that file",
+     [](Session&, Arguments& arguments) { return Say(Files::Exists(Files::InDataFolder(arguments.Text("a name")))); }},
+    {"engine-scale", "", "the speed of engine time", [](Session&, Arguments&) { return Say(Time::EngineScale()); }},
+});
+
+} // namespace
+} // namespace saltmarrow::driver
