@@ -12,9 +12,12 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Localization.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/UIEvents.h"
 
 namespace saltmarrow {
 namespace {
@@ -34,6 +37,7 @@ Engine::Engine()
     Settings::Reload();
     Preferences::Unload();
     InputFeed::Reset();
+    InputFeed::SetPinchBlocker(UIEvents::IsOverUI);
 }
 
 Engine::~Engine()
@@ -45,6 +49,9 @@ Engine::~Engine()
     Routines::Reset();
     Tween::Reset();
     Template::ClearCache();
+    Sprite::ClearIndex();
+    Localization::Reset();
+    UIEvents::Reset();
     DebugDraw::Reset();
     Music::Close();
 }
@@ -58,6 +65,7 @@ void Engine::Step(float realSeconds)
     DebugDraw::BeginFrame(realSeconds);
     InputFeed::BeginFrame(realSeconds);
     Guard("The network", Http::Update);
+    Guard("The pointer", UIEvents::Update);
 
     // The game.
     Scene::Update();
@@ -67,6 +75,7 @@ void Engine::Step(float realSeconds)
     // What follows from the game's changes.
     Guard("Physics", [] { Physics::Step(Time::EngineDelta()); });
     Scene::LateUpdate();
+    Layout::RebuildAll();
     Guard("Visibility", Drawable::UpdateVisibility);
 
     // Only now does the memory of everything destroyed in this frame go.

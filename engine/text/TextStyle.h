@@ -20,6 +20,16 @@ ENUM_NAMES(Align, "left", "center", "right")
 enum class VerticalAlign { Top, Middle, Bottom };
 ENUM_NAMES(VerticalAlign, "top", "middle", "bottom")
 
+// How much of the spare room lies to the left of, or above, what is aligned.
+constexpr float ShareBefore(Align align)
+{
+    return static_cast<int>(align) / 2.0f;
+}
+constexpr float ShareBefore(VerticalAlign align)
+{
+    return static_cast<int>(align) / 2.0f;
+}
+
 struct TextStyle {
     Font font = Font::Bold;
     float size = 36;

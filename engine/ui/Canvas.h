@@ -22,6 +22,9 @@ public:
 
     // The enabled ones, from the back.
     static std::vector<Canvas*> All();
+    // Whether the child is shown as part of its parent. A canvas inside another keeps its own rectangle, but is drawn
+    // and touched in its own order.
+    static bool BelongsToParent(const SceneObject& child);
     static void FitAllToScreen();
     static void DrawAll(Painter& painter);
 

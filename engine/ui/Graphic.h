@@ -21,6 +21,7 @@ protected:
     float RasterScale(const Painter& painter) const;
     // Places a raster of that scale with its lower left corner at a local point, on whole pixels where it can.
     Affine PlaceRaster(Vec2 corner, float rasterScale, const BranchLook& look) const;
+    bool IsInSight(const Rect& local, const BranchLook& look) const;
 
 private:
     mutable float lastScale = 0;

@@ -45,13 +45,13 @@ public:
     bool Catches(Vec2 screenPoint) const override;
 
 private:
+    Vec2 NativeSize() const;
     Rect DrawnRect() const;
     Rect HoleOnScreen() const;
     void DrawPicture(Painter& painter, const BranchLook& look) const;
     void DrawSprite(Painter& painter, const BranchLook& look) const;
     void DrawAroundHole(Painter& painter, const BranchLook& look) const;
-    void DrawFilled(Painter& painter, const Raster& raster, const Rect& part, const Affine& toScreen,
-                    const Paint& paint) const;
+    void DrawFilled(Painter& painter, const Raster& raster, const Affine& toScreen, const Paint& paint) const;
 
     // The radial fill as last drawn.
     struct Sector {

@@ -58,6 +58,7 @@ private:
     // Drops whatever was derived from another text or style.
     Cache& CurrentCache() const;
     Vec2 Room() const;
+    Affine LayoutToLocal() const;
 
     mutable std::string text;
     mutable std::string translatedTerm;

@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/text/TextStyle.h"
 
+#include <optional>
 #include <vector>
 
 namespace saltmarrow {
@@ -80,6 +81,7 @@ public:
     GridLayout() { verticalAlign = VerticalAlign::Top; }
 
     Vec2 PreferredSize() const override;
+    void SizeChildren() override;
     void PlaceChildren() override;
 
 private:
@@ -102,7 +104,7 @@ public:
     void Fit();
 
 private:
-    float ContentSize(int axis) const;
+    std::optional<float> ContentSize(int axis) const;
 };
 
 // Has the parent's layout leave this object where it is.

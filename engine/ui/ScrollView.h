@@ -36,7 +36,7 @@ private:
     void Update() override;
 
     // In the view's own units, as are all distances here.
-    Rect RectInView(const SceneObject& object) const;
+    Rect RectInView(const SceneObject& inside) const;
     Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
     void MoveContent(Vec2 distance);
 

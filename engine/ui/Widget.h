@@ -38,6 +38,9 @@ protected:
     // From the object's local space to the screen.
     Affine ToScreen() const;
     Vec2 ToLocal(Vec2 screenPoint) const;
+    Rect LocalRect() const;
+    bool Covers(Vec2 screenPoint) const;
+    void ClipToRect(BranchLook& look) const;
 };
 
 // A widget that answers the pointer. A press goes to the nearest control on or above the object that was hit, and a
