@@ -50,3 +50,10 @@ foreach(script IN LISTS scripts)
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})
 endforeach()
+
+# The driver's own scripts are played on a scene without the game.
+foreach(name touches covered)
+    add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
+        --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
+endforeach()
+set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
