@@ -12,6 +12,7 @@
 #include "game/core/startup/StartupStep.h"
 #include "game/framework/core/LogWrapper.h"
 #include "game/framework/core/SceneAttachment.h"
+#include "game/sea/logic/GameLogic.h"
 
 namespace saltmarrow {
 
@@ -91,7 +92,8 @@ void AsyncDataLoader::PrepareData()
         jsonGameData.push_back(
             {.type = &table, .file = Resources::Locate(path).value_or(path), .json = Resources::ReadText(path)});
     }
-    pirateLevelConfigs = Resources::Load<Table<PirateLevelConfig>>(Constants::PATH_PIRATE_LEVEL_DATA).root;
+    gameLogic->GameConfigs().PirateLevelConfigList =
+        Resources::Load<Table<PirateLevelConfig>>(Constants::PATH_PIRATE_LEVEL_DATA).root;
 }
 
 void AsyncDataLoader::DeserializeAndLoadData()

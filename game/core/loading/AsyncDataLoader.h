@@ -15,6 +15,7 @@ namespace saltmarrow {
 class AssetManifestReader;
 class AsyncProgressBar;
 class DatabaseService;
+class GameLogic;
 class Routine;
 struct DesignTable;
 
@@ -39,8 +40,6 @@ public:
         return nullptr;
     }
 
-    std::vector<PirateLevelConfig> pirateLevelConfigs;
-
 private:
     struct JsonGameData {
         const DesignTable* type = nullptr;
@@ -58,6 +57,7 @@ private:
     void StoreTables();
 
     Inject<DatabaseService> database;
+    Inject<GameLogic> gameLogic;
     Inject<AssetManifestReader> assetManifestReader;
 
     std::vector<JsonGameData> jsonGameData;

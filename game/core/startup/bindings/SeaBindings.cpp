@@ -1,9 +1,14 @@
 #include "game/core/startup/bindings/Bindings.h"
 
+#include "game/sea/logic/GameLogic.h"
+
 namespace saltmarrow {
 
-void BindSeaSystems([[maybe_unused]] SystemCatalogue& catalogue)
+void BindSeaSystems(SystemCatalogue& catalogue)
 {
+    catalogue.Single<GameLogic>();
+    catalogue.container.BindInterface<IGameDataProvider, GameLogic>();
+    catalogue.container.BindInterface<IGameServiceLocator, GameLogic>();
 }
 
 } // namespace saltmarrow
