@@ -31,9 +31,9 @@ public:
     static int AppBuildNumber();
 
 private:
+    static void StartCore(const TvAppConfig& config);
     static void ReadContextFlags();
     static void CheckGate();
-    static void ContinueAfterGate();
 
     static inline bool flagVersionTrackerEnabled = false;
     static inline bool skipUsingFutureDatabaseAdapters = true;
