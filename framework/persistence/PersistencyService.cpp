@@ -1,6 +1,7 @@
 #include "framework/persistence/PersistencyService.h"
 
 #include "engine/base/Lists.h"
+#include "framework/services/analytics/IAnalyticsService.h"
 
 #include <cmath>
 #include <limits>
@@ -179,6 +180,7 @@ void PersistencyService::SendAdapterFailureEvent(const std::string& key, const S
                              {"actual_data", TextOf(value)},
                              {"actual_data_type", TypeNameOf(value)}};
     adapter.FillPayloadForKey(key, payload);
+    ServiceLocator::Instance().GetService<IAnalyticsService>().TrackEvent("data_adapter_inconsistency", payload);
 }
 
 void PersistencyService::SyncDatabases()
