@@ -1,0 +1,137 @@
+#include "engine/input/InputFeed.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "tests/engine/render/Pictures.h"
+#include "tests/support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+namespace saltmarrow {
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest()
+    {
+        // Red on the left and blue on the right; 64 x 32 on the screen.
+        WriteResource(
+            "Sprites/Test/halves.svg",
+            R"(<svg width="96" height="48"><rect width="48" height="48" fill="#ff0000"/><rect x="48" width="48" height="48" fill="#0000ff"/></svg>)");
+        camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->background = {0, 0, 0, 1};
+    }
+
+    static Handle<SpriteRenderer> AddSprite(Vec3 position = Vec3(0))
+    {
+        const auto renderer = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+        renderer->sprite = Sprite::Get("halves");
+        renderer->Object()->SetPosition(position);
+        return renderer;
+    }
+
+    static std::string NearCenter(int dx, int dy) { return HexAt(Renderer::Screenshot(), 640 + dx, 360 + dy); }
+
+    static void LoadIsland()
+    {
+        const std::filesystem::path scene = Resources::Locate("island/Templates/SampleIsland").value();
+        Resources::AddOverlay(scene.parent_path().parent_path());
+        Scene::Load("Templates/SampleIsland");
+    }
+
+    Handle<Camera> camera;
+};
+
+TEST_F(RenderTest, CameraConversionsInvertEachOtherAndSeeAMoveAtOnce)
+{
+    camera->projection = Projection::Diamond;
+    EXPECT_LT(Distance(camera->WorldToScreenPoint({1, 0, 1}), Vec3(704, 392, 0)), 0.01f);
+    EXPECT_LT(Distance(camera->WorldToScreenPoint({1, 0, -0.5f}), Vec3(704, 328, 0)), 0.01f);
+    for (const Projection projection : {Projection::Flat, Projection::Diamond}) {
+        camera->projection = projection;
+        camera->Object()->SetPosition({7, 10, -3});
+        camera->orthographicSize = 9;
+        EXPECT_EQ(Vec2(camera->WorldToViewportPoint({7, 0, -3})), Vec2(0.5f));
+        EXPECT_LT(Distance(camera->ScreenToGround(camera->WorldToScreenPoint({2, 0, 5})), Vec3(2, 0, 5)), 0.001f);
+    }
+}
+
+TEST_F(RenderTest, SpritesAreFlippedTurnedTintedAndWhitened)
+{
+    const auto sprite = AddSprite();
+    EXPECT_EQ(CountPixels(Renderer::Screenshot(), "#ff0000"), 32 * 32);
+    EXPECT_EQ(NearCenter(-16, 0), "#ff0000");
+    sprite->flipX = true;
+    EXPECT_EQ(NearCenter(-16, 0), "#0000ff");
+    sprite->angle = 90;
+    EXPECT_EQ(NearCenter(0, 24), "#ff0000");
+    EXPECT_EQ(NearCenter(24, 0), "#000000");
+    sprite->color = {0.5f, 1, 1, 1};
+    EXPECT_EQ(NearCenter(0, 24), "#7f0000");
+    sprite->overlayAmount = 1;
+    EXPECT_EQ(NearCenter(0, 24), "#ffffff");
+}
+
+TEST_F(RenderTest, LayerGoesBeforeOrderAndOrderBeforeDepth)
+{
+    const auto red = AddSprite({0.25f, 0, 0});
+    const auto blue = AddSprite({-0.25f, 0, 0.1f});
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    red->sortByDepth = blue->sortByDepth = true;
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+    blue->sortingOrder = 1;
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    red->sortingLayer = "Drag";
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+}
+
+TEST_F(RenderTest, TilesCoverTheViewWithoutSeamsAtAnyZoom)
+{
+    const auto sea = AddSprite();
+    sea->fillsView = true;
+    sea->overlayAmount = 1;
+    sea->tilingOffset = {0.37f, -2.2f};
+    for (const float size : {5.625f, 4.1f, 7.77f}) {
+        camera->orthographicSize = size;
+        EXPECT_EQ(CountPixels(Renderer::Screenshot(), "#ffffff"), 1280 * 720) << size;
+    }
+}
+
+TEST_F(RenderTest, TexturesSurvivePngAndBadFilesAreNamed)
+{
+    Texture texture(3, 2);
+    texture.SetPixel(2, 0, Color::FromHex("#11223344"));
+    std::vector<std::uint8_t> bytes = texture.EncodePng();
+    EXPECT_EQ(PackColor(Texture::DecodePng(bytes).GetPixel(2, 0)), 0x44112233u);
+    bytes.resize(20);
+    EXPECT_THROW(Texture::DecodePng(bytes), Error);
+
+    WriteResource("Sprites/Test/broken.svg", R"(<svg width="9" height="9" data-pivot="4"/>)");
+    EXPECT_THAT([] { Sprite::Get("broken").Size(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("broken.svg")));
+}
+
+TEST_F(RenderTest, TheSampleIslandIsDrawnAndItsButtonAnswers)
+{
+    LoadIsland();
+    Step();
+    const Texture picture = Renderer::Screenshot();
+    KeepForViewing(picture, "island");
+    EXPECT_GT(CountPixels(picture, "#f8e0a0"), 30000) << "sand";
+    EXPECT_GT(CountPixels(picture, "#5a3418"), 500) << "the panel's text";
+
+    int clicks = 0;
+    Scene::Find("SetSail")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+    InputFeed::FingerDown(0, {1150, 66});
+    InputFeed::FingerUp(0, {1150, 66});
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace saltmarrow
