@@ -11,10 +11,10 @@ REGISTER_BEHAVIOUR(BoxCollider)
 REGISTER_BEHAVIOUR(CircleCollider)
 REGISTER_BEHAVIOUR(SpriteCollider)
 
-Footprint Collider::WorldFootprint() const
+GroundShape Collider::WorldShape() const
 {
     const SceneObject& object = ObjectUnchecked();
-    Footprint footprint = Scaled(glm::abs(OnGround(object.WorldScale())));
+    GroundShape footprint = Scaled(glm::abs(OnGround(object.WorldScale())));
     footprint.center = OnGround(object.TransformPoint({center.x, 0, center.y}));
     if (const Vec2 axis = Normalized(OnGround(object.Right())); axis != Vec2(0))
         footprint.axis = axis;
@@ -36,17 +36,17 @@ void Collider::OnMoved()
     ColliderGrid::Instance().MarkMoved(*this);
 }
 
-Footprint BoxCollider::Scaled(Vec2 scale) const
+GroundShape BoxCollider::Scaled(Vec2 scale) const
 {
     return {.halfSize = size * scale / 2.0f};
 }
 
-Footprint CircleCollider::Scaled(Vec2 scale) const
+GroundShape CircleCollider::Scaled(Vec2 scale) const
 {
     return {.radius = radius * std::max(scale.x, scale.y)};
 }
 
-Footprint SpriteCollider::Scaled(Vec2) const
+GroundShape SpriteCollider::Scaled(Vec2) const
 {
     return {};
 }

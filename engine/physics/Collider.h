@@ -1,7 +1,7 @@
 // The shapes by which taps, casts and bodies find an object. `SetEnabled` switches one on and off.
 #pragma once
 
-#include "engine/physics/Footprint.h"
+#include "engine/physics/GroundShape.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Behaviour.h"
 
@@ -17,11 +17,11 @@ public:
     Vec2 center{0};
     FIELDS(layer, isTrigger, center)
 
-    Footprint WorldFootprint() const;
+    GroundShape WorldShape() const;
 
 protected:
     // Half size and radius under the object's scale on x and z.
-    virtual Footprint Scaled(Vec2 scale) const = 0;
+    virtual GroundShape Scaled(Vec2 scale) const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -39,7 +39,7 @@ public:
     FIELDS_AFTER(Collider, size)
 
 private:
-    Footprint Scaled(Vec2 scale) const override;
+    GroundShape Scaled(Vec2 scale) const override;
 };
 
 class CircleCollider final : public Collider {
@@ -48,14 +48,14 @@ public:
     FIELDS_AFTER(Collider, radius)
 
 private:
-    Footprint Scaled(Vec2 scale) const override;
+    GroundShape Scaled(Vec2 scale) const override;
 };
 
 // For things that stand upright: it is picked wherever a sprite of its object or its children is seen. To everything
 // else it is a point.
 class SpriteCollider final : public Collider {
 private:
-    Footprint Scaled(Vec2 scale) const override;
+    GroundShape Scaled(Vec2 scale) const override;
 };
 
 } // namespace saltmarrow

@@ -109,7 +109,7 @@ void ColliderGrid::Refresh()
         slot.hasMoved = false;
         if (!slot.collider)
             continue;
-        slot.footprint = slot.collider->WorldFootprint();
+        slot.footprint = slot.collider->WorldShape();
         File(index, Squares::Under(slot.footprint.Bounds()));
     }
 }

@@ -1,7 +1,7 @@
 // The broad phase: files the live colliders under the squares of ground they touch, so that a query meets few of them.
 #pragma once
 
-#include "engine/physics/Footprint.h"
+#include "engine/physics/GroundShape.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -15,7 +15,7 @@ class ColliderGrid {
 public:
     struct Placed {
         Collider* collider = nullptr;
-        Footprint footprint;
+        GroundShape footprint;
     };
 
     static ColliderGrid& Instance();

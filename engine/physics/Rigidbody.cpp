@@ -17,7 +17,7 @@ std::vector<Rigidbody*> liveBodies;
 
 // A body as a row of overlapping circles, which has no corners to catch on anything.
 struct Hull {
-    explicit Hull(const Footprint& shape)
+    explicit Hull(const GroundShape& shape)
         : radius(std::max(kMinRadius, shape.radius + std::min(shape.halfSize.x, shape.halfSize.y)))
     {
         const float halfLength = std::abs(shape.halfSize.x - shape.halfSize.y);
@@ -28,9 +28,9 @@ struct Hull {
     }
 
     // The shortest push that frees the deepest circle, with the hull moved by `offset`.
-    Vec2 PushOutOf(const Footprint& obstacle, Vec2 offset) const
+    Vec2 PushOutOf(const GroundShape& obstacle, Vec2 offset) const
     {
-        Footprint::Separation deepest{radius, Vec2(0)};
+        GroundShape::Separation deepest{radius, Vec2(0)};
         for (Vec2 center : centers) {
             if (const auto separation = obstacle.SeparationOf(center + offset); separation.distance < deepest.distance)
                 deepest = separation;
@@ -43,8 +43,8 @@ struct Hull {
 };
 
 struct Obstacles {
-    std::vector<Footprint> bodies;
-    std::vector<Footprint> fixed;
+    std::vector<GroundShape> bodies;
+    std::vector<GroundShape> fixed;
 };
 
 Obstacles ObstaclesNear(const Collider& own, const Rect& bounds, float reach, LayerMask layers)
@@ -65,14 +65,14 @@ Obstacles ObstaclesNear(const Collider& own, const Rect& bounds, float reach, La
 Vec2 Settle(const Hull& hull, const Obstacles& obstacles, Vec2 offset)
 {
     Vec2 shove{0};
-    for (const Footprint& body : obstacles.bodies)
+    for (const GroundShape& body : obstacles.bodies)
         shove += hull.PushOutOf(body, offset + shove);
     offset += ClampMagnitude(shove, hull.radius / 2);
 
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
         // The deepest first, or the corners inside a wall of many pieces would push the body along it.
         Vec2 strongest{0};
-        for (const Footprint& obstacle : obstacles.fixed) {
+        for (const GroundShape& obstacle : obstacles.fixed) {
             if (const Vec2 push = hull.PushOutOf(obstacle, offset); Magnitude(push) > Magnitude(strongest))
                 strongest = push;
         }
@@ -86,7 +86,7 @@ Vec2 Settle(const Hull& hull, const Obstacles& obstacles, Vec2 offset)
 // Goes in strides too short to cross the thinnest wall.
 Vec2 Slide(const Collider& own, Vec2 way, LayerMask layers)
 {
-    const Footprint shape = own.WorldFootprint();
+    const GroundShape shape = own.WorldShape();
     const Hull hull(shape);
     const float maxStride = hull.radius / 3;
     way = ClampMagnitude(way, maxStride * kMaxStrides);

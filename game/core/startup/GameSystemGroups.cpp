@@ -101,6 +101,7 @@ constexpr std::string_view kZoneSystems[] = {
     "BulletMoveSystem",
     "BulletHitSystem",
     "ZoneObjectHPDestructionSystem",
+    "Flasher2DSystem",
     "PlayerShipSpawnerSystem",
     "PointOfInterestHUDSystem",
     "CloudsSystem",
@@ -118,6 +119,7 @@ constexpr std::string_view kArenaSystems[] = {
     "BulletMoveSystem",
     "BulletHitSystem",
     "ZoneObjectHPDestructionSystem",
+    "Flasher2DSystem",
     "PointOfInterestHUDSystem",
     "PlayerShipSpawnerSystem",
 };

@@ -1,9 +1,12 @@
 #include "game/core/startup/bindings/Bindings.h"
 
+#include "game/crew/fsm/FSMSystem.h"
+
 namespace saltmarrow {
 
-void BindCrewSystems([[maybe_unused]] SystemCatalogue& catalogue)
+void BindCrewSystems(SystemCatalogue& catalogue)
 {
+    catalogue.Single<FSMSystem>();
 }
 
 } // namespace saltmarrow

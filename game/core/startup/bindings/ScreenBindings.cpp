@@ -1,9 +1,16 @@
 #include "game/core/startup/bindings/Bindings.h"
 
+#include "game/screens/bindings/DataBindingInitializerSystem.h"
+#include "game/screens/bindings/UIEnablerSystem.h"
+#include "game/screens/bindings/UIFlasherSystem.h"
+
 namespace saltmarrow {
 
-void BindScreenSystems([[maybe_unused]] SystemCatalogue& catalogue)
+void BindScreenSystems(SystemCatalogue& catalogue)
 {
+    catalogue.Single<DataBindingInitializerSystem>();
+    catalogue.Single<UIEnablerSystem>();
+    catalogue.Single<UIFlasherSystem>();
 }
 
 } // namespace saltmarrow

@@ -13,7 +13,7 @@ inline Vec2 OnGround(Vec3 point)
     return {point.x, point.z};
 }
 
-struct Footprint {
+struct GroundShape {
     struct Separation {
         float distance; // negative inside
         Vec2 outwards;  // of length 1

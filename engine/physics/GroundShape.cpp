@@ -1,11 +1,11 @@
-#include "engine/physics/Footprint.h"
+#include "engine/physics/GroundShape.h"
 
 #include <glm/common.hpp>
 
 namespace saltmarrow {
 namespace {
 
-Vec2 ToLocal(const Footprint& shape, Vec2 point)
+Vec2 ToLocal(const GroundShape& shape, Vec2 point)
 {
     return {Dot(point - shape.center, shape.axis), Dot(point - shape.center, shape.CrossAxis())};
 }
@@ -40,13 +40,13 @@ std::optional<float> EnterCircle(Vec2 start, Vec2 way, float radius)
 
 } // namespace
 
-Rect Footprint::Bounds() const
+Rect GroundShape::Bounds() const
 {
     const Vec2 reach = glm::abs(axis) * halfSize.x + glm::abs(CrossAxis()) * halfSize.y + radius;
     return Rect::FromCorners(center - reach, center + reach);
 }
 
-Footprint::Separation Footprint::SeparationOf(Vec2 point) const
+GroundShape::Separation GroundShape::SeparationOf(Vec2 point) const
 {
     const Vec2 local = ToLocal(*this, point);
     const Vec2 beyond = glm::abs(local) - halfSize;
@@ -60,7 +60,7 @@ Footprint::Separation Footprint::SeparationOf(Vec2 point) const
     return {distance - radius, axis * std::copysign(way.x, local.x) + CrossAxis() * std::copysign(way.y, local.y)};
 }
 
-std::optional<float> Footprint::Entry(Vec2 from, Vec2 to) const
+std::optional<float> GroundShape::Entry(Vec2 from, Vec2 to) const
 {
     if (SeparationOf(from).distance <= 0)
         return std::nullopt;

@@ -1,0 +1,178 @@
+#include "game/framework/factory/FactoryGUI.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "game/core/Constants.h"
+#include "game/core/behaviours/FingerSlide.h"
+#include "game/core/components/Components.h"
+#include "game/core/components/ViewEngineComponent.h"
+#include "game/core/data/DatabaseService.h"
+#include "game/core/design/ObjectData.h"
+#include "game/core/entities/Contexts.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/core/Utils.h"
+#include "game/framework/factory/FactoryPool.h"
+#include "game/framework/gui/GUIService.h"
+
+namespace saltmarrow {
+
+namespace {
+
+Vec2 FrameToScreen(Vec2 point)
+{
+    return Utils::TransformScreenPos(point, {Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT});
+}
+
+// Only the entity's clean-up frees the text, which also cancels these tweens; so neither can touch its next use.
+void PopAndRise(GameEntity entity, const VFXData& effect, float moveAmount)
+{
+    const ObjectRef text = entity.viewObject();
+    const Handle<CanvasGroup> group = text->GetComponent<CanvasGroup>();
+    const float half = effect.activeTime / 2;
+    const bool isRealTime = effect.ignoreTimescale;
+
+    group->alpha = 1;
+    text->SetLocalScale(Vec3(0));
+    Tween::Scale(text, Vec3(1), half).SetEase(Ease::OutBack).IgnoreTimeScale(isRealTime).OnComplete([=] {
+        Tween::Value(text, 1, 0, half, [group](float alpha) { group->alpha = alpha; }).IgnoreTimeScale(isRealTime);
+        Tween::Move(text, text->Position() + kUp * moveAmount, half).IgnoreTimeScale(isRealTime).OnComplete([entity] {
+            if (entity)
+                entity.Destroy();
+        });
+    });
+}
+
+} // namespace
+
+void FactoryGUI::Initialize()
+{
+    floatingUIParent = SceneObject::CreateUI("_FloatingUI", guiService->Canvas());
+}
+
+ObjectRef FactoryGUI::Take(const std::string& id, ObjectRef parent)
+{
+    return FactoryPool::GetPooled(database->GetAssetPath(id), parent ? parent : floatingUIParent);
+}
+
+Vec3 FactoryGUI::ToScreen(Vec3 worldPos) const
+{
+    return cameraService->activeCamera()->WorldToScreenPoint(worldPos);
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, Vec3 worldPos,
+                                                         const std::string& panelId, const std::string& viewId,
+                                                         float duration)
+{
+    const Vec3 from = ToScreen(worldPos);
+    const Handle<FloatingUI> element = CreateFloatingUI(id);
+    element->Move(from, *guiService, panelId, viewId, duration);
+    return element;
+}
+
+Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, Vec3 worldPos, Vec3 targetScreenPos,
+                                                         float duration)
+{
+    const Vec3 from = ToScreen(worldPos);
+    const Handle<FloatingUI> element = CreateFloatingUI(id);
+    element->Move(from, targetScreenPos, duration);
+    return element;
+}
+
+void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId,
+                                             float moveAmount)
+{
+    DisplayFloatingTextScreenPos(message, ToScreen(worldPos), vfxId, moveAmount);
+}
+
+void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
+                                              float moveAmount)
+{
+    const Ptr<const VFXData> effect =
+        database->Get<VFXData>(vfxId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : vfxId);
+    const ObjectRef text = Take(effect->prefab);
+    Tween::Cancel(text, true);
+    for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
+        label->SetText(message);
+    text->SetPosition(screenPos);
+
+    const GameEntity entity = CreateEntity();
+    entity.AddAutoDestroy({effect->activeTime, effect->ignoreTimescale});
+    entity.AddView({text, text, text->GetComponent<ViewEngineComponent>()});
+    PopAndRise(entity, *effect, moveAmount);
+}
+
+void FactoryGUI::EnablePointerFinger()
+{
+    if (!fingerPointer)
+        fingerPointer = Take("finger_pointer");
+}
+
+void FactoryGUI::DisablePointerFinger()
+{
+    if (const ObjectRef finger = std::exchange(fingerPointer, nullptr))
+        finger->SetActive(false);
+}
+
+void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle)
+{
+    const ObjectRef view = guiService->GetPanelView(panelId)->ViewObject(viewId);
+    const Rect onScreen = view->Rect().WorldRect();
+    PointFinger({onScreen.Center().x, onScreen.Max().y}, angle);
+}
+
+void FactoryGUI::PointFingerToWorldPos(Vec3 worldPos, float angle)
+{
+    PointFinger(ToScreen(worldPos), angle);
+}
+
+void FactoryGUI::PointFingerToScreenPos(Vec2 point, float angle)
+{
+    PointFinger(FrameToScreen(point), angle);
+}
+
+void FactoryGUI::PointFinger(Vec2 screenPos, float angle)
+{
+    EnablePointerFinger();
+    fingerPointer->SetPosition(Vec3(screenPos, 0));
+    fingerPointer->SetLocalEulerAngles({0, 0, angle});
+}
+
+void FactoryGUI::EnableFingerSlide()
+{
+    if (!fingerSlider)
+        fingerSlider = CreateFloatingUI<FingerSlide>("finger_slider");
+}
+
+void FactoryGUI::DisableSliderFinger()
+{
+    if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, nullptr)) {
+        finger->CancelAnimation();
+        finger->Object()->SetActive(false);
+    }
+}
+
+void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vec3>& worldPoints, float angle)
+{
+    std::vector<Vec2> points;
+    for (Vec3 point : worldPoints)
+        points.push_back(ToScreen(point));
+    SlideFinger(points, angle);
+}
+
+void FactoryGUI::SlideFingerToScreenPos(std::vector<Vec2>& points, float angle)
+{
+    if (points.empty())
+        return;
+    std::ranges::transform(points, points.begin(), FrameToScreen);
+    SlideFinger(points, angle);
+}
+
+void FactoryGUI::SlideFinger(const std::vector<Vec2>& screenPoints, float angle)
+{
+    EnableFingerSlide();
+    fingerSlider->Slide(screenPoints);
+    fingerSlider->Object()->SetLocalEulerAngles({0, 0, angle});
+}
+
+} // namespace saltmarrow

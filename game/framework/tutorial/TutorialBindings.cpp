@@ -1,0 +1,93 @@
+#include "game/framework/tutorial/TutorialBindings.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "game/core/Constants.h"
+#include "game/framework/core/ExtensionMethods.h"
+#include "game/framework/core/Utils.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/TutorialService.h"
+
+namespace saltmarrow {
+
+REGISTER_BEHAVIOUR(MaskBindingComponent)
+REGISTER_BEHAVIOUR(DialogBindingComponent)
+REGISTER_BEHAVIOUR(TutorialButtonBindingComponent)
+
+namespace {
+
+const Vec2 kFrame(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT);
+
+} // namespace
+
+void MaskBindingComponent::Bind()
+{
+    ViewBindingComponent::Bind();
+    databinding->Bind<UIAnchor>(TutorialKeys::kMaskAnchor, this).Bind<PanelViewId>(TutorialKeys::kMaskView, this);
+}
+
+void MaskBindingComponent::OnValueChanged(const std::string&, const std::optional<ServiceRect>& rect)
+{
+    mask = rect;
+    if (mask)
+        mask->width *= Utils::GetUIScaleFactor();
+}
+
+void MaskBindingComponent::OnValueChanged(const std::string&, const UIAnchor& anchor)
+{
+    if (!mask)
+        return;
+    const Vec2 corner = Utils::GetScreenPos(*mask, anchor);
+    mask->x = corner.x;
+    mask->y = corner.y;
+}
+
+void MaskBindingComponent::OnValueChanged(const std::string&, const PanelViewId& view)
+{
+    const auto& [panelId, viewId] = view;
+    if (panelId.empty() || viewId.empty())
+        return;
+    const Rect onScreen = guiService->GetPanelView(panelId)->ViewObject(viewId)->Rect().WorldRect();
+    const Vec2 toFrame = kFrame / Screen::Size();
+    mask = ExtensionMethods::ToServiceRect(Rect::FromCorners(onScreen.Min() * toFrame, onScreen.Max() * toFrame));
+}
+
+// Without a rectangle the last hole stays.
+void MaskBindingComponent::Update()
+{
+    if (mask)
+        component->hole = {mask->x / kFrame.x, mask->y / kFrame.y, mask->width / kFrame.x, mask->height / kFrame.y};
+}
+
+void DialogBindingComponent::Bind()
+{
+    ViewBindingComponent::Bind();
+    databinding->Bind<std::optional<ServiceRect>>(TutorialKeys::kDialogSize, this);
+}
+
+void DialogBindingComponent::OnValueChanged(const std::string&, const TutorialDialogType& type)
+{
+    activeDialog = nullptr;
+    for (const SceneDialogs& entry : dialogs) {
+        entry.dialog->SetActive(entry.type == type);
+        if (entry.type == type)
+            activeDialog = entry.dialog;
+    }
+}
+
+void DialogBindingComponent::OnValueChanged(const std::string&, const std::optional<ServiceRect>& rect)
+{
+    if (!rect || !activeDialog)
+        return;
+    ExtensionMethods::SetPositionOfPivot(activeDialog, {rect->x, rect->y});
+    ExtensionMethods::SetSize(activeDialog, {rect->width, rect->height});
+}
+
+void TutorialButtonBindingComponent::Start()
+{
+    ButtonInteractionBindingComponent::Start();
+    component->onClick.Add([] { TutorialService::Notify("move_next"); });
+}
+
+} // namespace saltmarrow
