@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/commands/BaseCommand.h"
+
+namespace saltmarrow {
+
+class DataProviderSystem;
+class StarMissionSystem;
+class TILED_DataProvider;
+class ZoneLevelObjectsLoaderSystem;
+
+// Puts new objects on the sea: at once when the player is there, and otherwise into the zone's record.
+class SpawnInZoneCommand final : public BaseCommand {
+public:
+    // Keeps a position inside the level's map.
+    Vec3 ClampPosition(const std::string& levelId, Vec3 spawnPos);
+
+private:
+    void ExecuteBodyCommand(const CommandRun& run) override;
+    void ExecuteTailCommand(const CommandRun& run) override;
+    void StoreInZone(const CommandRun& run);
+    // False when the trigger's group is full.
+    bool SpawnAtSea(const CommandRun& run, const std::string& levelId);
+    Vec3 SpawnPoint(const CommandRun& run);
+    void RunObjectCommands(GameEntity entity, const CommandRun& run, Vec3 spawnPoint);
+    void FillGroup(GameEntity spawner, const CommandRun& run);
+
+    Inject<DataProviderSystem> dataProvider;
+    Inject<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;
+    Inject<StarMissionSystem> starMissionSystem;
+    Inject<TILED_DataProvider> tiledDataProvider;
+};
+
+} // namespace saltmarrow
