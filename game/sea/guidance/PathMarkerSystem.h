@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/ecs/Systems.h"
+#include "game/core/entities/GameEntity.h"
+
+#include <string>
+#include <vector>
+
+namespace saltmarrow {
+
+class DatabaseService;
+class HUD_Service;
+class SceneSystem;
+
+// Stretches an arrow from the player's ship to the first of a queue of marked entities.
+class PathMarkerSystem final : public IExecuteSystem, public ITearDownSystem {
+public:
+    void Execute() override;
+    // Removes the arrow and empties the queue.
+    void TearDown() override;
+
+    // Queues the first entity of that object id that is not marked yet, if there is one.
+    void DrawPathTo(const std::string& objectId);
+    void DrawPathTo(const std::vector<std::string>& objectIds);
+    // In place of everything marked so far.
+    void DrawPathToIsland(const std::string& islandId);
+
+private:
+    void DrawTo(GameEntity target);
+    void StretchMarker(Vec3 from, Vec3 to);
+    void RemoveMarker();
+
+    Inject<SceneSystem> sceneSystem;
+    Inject<DatabaseService> database;
+    Inject<HUD_Service> hudService;
+
+    std::vector<GameEntity> markedEntites;
+    GameEntity marker;
+    GameEntity playerShip;
+};
+
+} // namespace saltmarrow
