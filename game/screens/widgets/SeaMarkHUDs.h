@@ -1,0 +1,96 @@
+// The small widgets that mark things at sea.
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "game/framework/hud/HUD_Object.h"
+
+namespace saltmarrow {
+
+class CameraService;
+class CanvasGroup;
+class DatabaseService;
+class DataProviderSystem;
+class Image;
+class Label;
+class SceneSystem;
+class SpriteAtlasService;
+
+// A widget that pictures a zone object.
+class ZoneObjectIconHUD : public HUD_Object {
+protected:
+    // Hides the image, and gives false, for an object without an icon.
+    bool ShowIconOf(GameEntity zoneObject, Image& image);
+
+private:
+    Inject<DatabaseService> database;
+    Inject<SpriteAtlasService> spriteAtlas;
+};
+
+// How far away the target of a path marker is, while it is off the screen.
+class MarkerPathDistanceHUD final : public HUD_Object {
+public:
+    Handle<Label> distanceText;
+
+    FIELDS_AFTER(HUD_Object, distanceText)
+
+    void UpdateHUD() override;
+
+private:
+    Inject<CameraService> cameraService;
+};
+
+// A pin near the player's ship for something worth sailing to. It fades with the distance.
+class PointOfInterestHUD final : public ZoneObjectIconHUD {
+public:
+    Handle<Image> emptyObjectImage;
+    Handle<Image> iconImage;
+    ObjectRef pin;
+    Handle<CanvasGroup> canvasGroup;
+
+    FIELDS_AFTER(HUD_Object, emptyObjectImage, iconImage, pin, canvasGroup)
+
+    void Setup(const std::string& hudId, GameEntity owner) override;
+    void UpdateHUD() override;
+
+private:
+    void Awake() override;
+
+    Inject<DataProviderSystem> dataProvider;
+    Inject<SceneSystem> sceneSystem;
+
+    GameEntity playerShip;
+    float fadeDistanceSquared = 0;
+};
+
+// Asks for a tap on flotsam within the ship's reach, or says that the hold is full.
+class TapNerbyShipHUD final : public ZoneObjectIconHUD {
+public:
+    ObjectRef tapContainer;
+    ObjectRef noSpaceContainer;
+    Handle<Image> icon;
+
+    FIELDS_AFTER(HUD_Object, tapContainer, noSpaceContainer, icon)
+
+    void Setup(const std::string& hudId, GameEntity owner) override;
+    void UpdateHUD() override;
+
+private:
+    Inject<DataProviderSystem> dataProvider;
+    Inject<SceneSystem> sceneSystem;
+
+    GameEntity playerShip;
+};
+
+// The time until a spawner puts out its next object.
+class ZoneGroupSpawnerHUD final : public ZoneObjectIconHUD {
+public:
+    Handle<Image> helperIcon;
+    Handle<Label> timer;
+
+    FIELDS_AFTER(HUD_Object, helperIcon, timer)
+
+    void Setup(const std::string& hudId, GameEntity owner) override;
+    void UpdateHUD() override;
+};
+
+} // namespace saltmarrow
