@@ -6,8 +6,6 @@
 
 namespace saltmarrow {
 
-class CameraService;
-class CanvasGroup;
 class DatabaseService;
 class DataProviderSystem;
 class Image;
@@ -24,42 +22,6 @@ protected:
 private:
     Inject<DatabaseService> database;
     Inject<SpriteAtlasService> spriteAtlas;
-};
-
-// How far away the target of a path marker is, while it is off the screen.
-class MarkerPathDistanceHUD final : public HUD_Object {
-public:
-    Handle<Label> distanceText;
-
-    FIELDS_AFTER(HUD_Object, distanceText)
-
-    void UpdateHUD() override;
-
-private:
-    Inject<CameraService> cameraService;
-};
-
-// A pin near the player's ship for something worth sailing to. It fades with the distance.
-class PointOfInterestHUD final : public ZoneObjectIconHUD {
-public:
-    Handle<Image> emptyObjectImage;
-    Handle<Image> iconImage;
-    ObjectRef pin;
-    Handle<CanvasGroup> canvasGroup;
-
-    FIELDS_AFTER(HUD_Object, emptyObjectImage, iconImage, pin, canvasGroup)
-
-    void Setup(const std::string& hudId, GameEntity owner) override;
-    void UpdateHUD() override;
-
-private:
-    void Awake() override;
-
-    Inject<DataProviderSystem> dataProvider;
-    Inject<SceneSystem> sceneSystem;
-
-    GameEntity playerShip;
-    float fadeDistanceSquared = 0;
 };
 
 // Asks for a tap on flotsam within the ship's reach, or says that the hold is full.
