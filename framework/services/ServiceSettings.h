@@ -1,6 +1,11 @@
 // The names, in `settings.json`, of the addresses and keys of the live services. An empty address means no server.
 #pragma once
 
+#include "framework/app/CoreAppConsts.h"
+
+#include <map>
+#include <string>
+
 namespace saltmarrow::tolvane {
 
 struct ServiceSettings {
@@ -18,6 +23,13 @@ struct ServiceSettings {
     static constexpr const char* PolicySecret = "policy.secret";
     static constexpr const char* LegalPagesUrl = "pages.legalUrl";
     static constexpr const char* AdsPageUrl = "pages.adsUrl";
+
+    // The address with `path` behind it; empty when it is not set.
+    static std::string Address(const char* setting, std::string_view path = {});
+    // The same in staging and production, and empty elsewhere.
+    static std::string ReleaseAddress(const char* setting, std::string_view path = {});
+    // For every environment but development and test.
+    static std::map<TvEnvironment, std::string> AddressByEnvironment(const char* setting, std::string_view path = {});
 };
 
 } // namespace saltmarrow::tolvane
