@@ -1,10 +1,9 @@
 #include "game/core/analytics/AnalyticTracker.h"
 
 #include "engine/scene/SceneObject.h"
-#include "framework/app/registry/AbstractService.h"
-#include "framework/services/analytics/IAnalyticsService.h"
 #include "game/core/Constants.h"
 #include "tests/game/core/StoreTest.h"
+#include "tests/game/support/RecordingAnalytics.h"
 
 #include <gmock/gmock.h>
 
@@ -14,27 +13,6 @@ namespace {
 using namespace AnalyticTracker;
 using namespace tolvane;
 using testing::ElementsAre;
-
-// Keeps each event as one line: "name key=value key=value".
-struct RecordingAnalytics final : AbstractService, IAnalyticsService {
-    const TypeInfo& Type() const override { return kType; }
-    void Awake() override {}
-    void Start() override {}
-    void Destroy() override {}
-    AnyValue CreateServerRevenueEvent(const std::string&, int, const EventData&) override { return {}; }
-    void TrackRevenue(int, const EventData&) override {}
-    void PublishEvent(const AnalyticsImplementationEvent&) override {}
-    void DestroyAnalyticsData() override {}
-
-    void TrackEvent(const std::string& eventName, const EventData& eventData) override
-    {
-        std::string& line = events.emplace_back(eventName);
-        for (const auto& [key, value] : eventData)
-            line += " " + key + "=" + value;
-    }
-
-    std::vector<std::string> events;
-};
 
 class AnalyticTrackerTest : public StoreTest {
 protected:

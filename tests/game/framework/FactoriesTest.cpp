@@ -1,0 +1,298 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "game/core/commands/BaseCommand.h"
+#include "game/core/commands/CommandSystem.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/framework/effects/EntityFollowSystem.h"
+#include "game/framework/effects/Flasher2DSystem.h"
+#include "game/framework/factory/FactoryPool.h"
+#include "game/framework/tiled/TILED_DataProvider.h"
+#include "game/framework/tiled/TILED_MapReader.h"
+#include "game/islands/grid/GridData.h"
+#include "tests/game/framework/FrameworkTest.h"
+
+namespace saltmarrow {
+
+namespace {
+
+struct BusyHUD : HUD_Object {
+    void UpdateHUD() override
+    {
+        if (onUpdate)
+            onUpdate();
+    }
+
+    Action onUpdate;
+};
+REGISTER_BEHAVIOUR(BusyHUD)
+
+class FactoryTest : public FrameworkTest {
+protected:
+    FactoryTest()
+    {
+        AddAsset(
+            "view",
+            R"({"ViewEngineComponent": {"HUDpivot": "Top"}, "SpriteRenderer": {}, "BoxCollider": {}, "Rigidbody": {},
+                             "children": [{"name": "Top", "position": [0, 0, 1]}]})");
+        AddAsset("widget", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}})");
+        Store("barrel", Row<GridObjectDataExtension>("barrel"));
+        config->shipDisplayNames = {"Gull"};
+        config->shipDisplayNamePrefixs = {"Old"};
+        config->shipDisplayNameSufixs = {"II"};
+        StoreTable<LevelDetailsData>({{.id = "bay", .isZone = true, .damageModifier = 1.5f, .HPModifier = 2}});
+    }
+
+    template <class Data>
+    static Data Row(const std::string& id)
+    {
+        Data row;
+        static_cast<ObjectData&>(row) = {id, id, "view"};
+        return row;
+    }
+
+    GameEntity Barrel() { return Factory().CreateGridObjectExtension("barrel"); }
+
+    // A spawner that goes with its one member, which is then sunk.
+    GameEntity EmptyASpawner(const std::string& onDestroyCommand)
+    {
+        auto shoal = Row<ZoneObjectData>("shoal");
+        shoal.groupSpawnerType = GroupSpawnerType::SINGLE_OBJECT;
+        shoal.groupMaxSize = 1;
+        shoal.destroyIfGroupEmpty = true;
+        shoal.onDestroyCommand = onDestroyCommand;
+        Store("shoal", shoal);
+        Store("fish", Row<ZoneObjectData>("fish"));
+        const GameEntity spawner = Factory().CreateZoneObject("shoal", "bay");
+        const GameEntity fish = Factory().CreateZoneObject("fish", "bay");
+        spawner.groupSpawner().AddInGroup(fish.uniqueId());
+        fish.SetDestroyZoneEntity(true);
+        fish.Destroy();
+        return spawner;
+    }
+};
+
+TEST_F(FactoryTest, AGridObjectGetsWhatItsRowAsksFor)
+{
+    auto mill = Row<GridObjectDataExtension>("mill");
+    mill.level = 2;
+    mill.onTimeoutCommand = "grind";
+    mill.timeout = {5, 5};
+    mill.disableTimeoutOnAwake = true;
+    mill.containObject = "flour";
+    mill.containerStorage = 3;
+    mill.shipAccelerationExtension = 1;
+    mill.footprintData = {{1, 1}};
+    Store("mill", mill);
+
+    const GameEntity entity = Factory().CreateGridObjectExtension("mill");
+    EXPECT_EQ(entity.objectIdentity().level, 2);
+    EXPECT_EQ(entity.grid().footprint.data, mill.footprintData);
+    EXPECT_FALSE(entity.timedCommand().enabled);
+    EXPECT_EQ(entity.timedCommand().remainingTime, 5);
+    EXPECT_TRUE(entity.objectContainer().IsFull());
+    EXPECT_FALSE(entity.hasShipExtension());
+    EXPECT_EQ(entity.HUDPivot(), Vec3(0, 0, 1));
+
+    const GameEntity blank = Factory().CreateBlankGridObject("barrel", false);
+    EXPECT_FALSE(blank.hasView() || blank.hasTimedCommand());
+    EXPECT_EQ(blank.uniqueId(), entity.uniqueId() + 1);
+}
+
+TEST_F(FactoryTest, ABrokenRowLeavesNoEntityBehind)
+{
+    auto hut = Row<GridObjectDataExtension>("hut");
+    hut.orderListId = "lost_order";
+    Store("hut", hut);
+    EXPECT_THAT([&] { Factory().CreateGridObjectExtension("hut"); }, ThrowsMessage<Error>(HasSubstr("lost_order")));
+    for (GameEntity entity : Entities(GameMatcher::Resource))
+        ADD_FAILURE() << entity.resourcePath();
+}
+
+TEST_F(FactoryTest, AViewComesBackFromItsPoolClean)
+{
+    const GameEntity first = Barrel();
+    const ObjectRef view = first.viewObject();
+    EXPECT_NE(Barrel().viewObject(), view);
+    first.SetLocalEulerAngles({0, 90, 0});
+    first.TweenScale(Vec3(2), Vec3(3), 5, Ease::Linear);
+    GameUtils::Flash2D(first, 1);
+    const Handle<HUD_Object> widget = Get<HUD_Service>().AssignHUD("widget", first);
+    Step();
+    first.Destroy();
+    EXPECT_FALSE(widget->Object()->ActiveSelf());
+
+    EXPECT_EQ(Barrel().viewObject(), view);
+    Step();
+    EXPECT_EQ(view->LocalScale(), Vec3(1));
+    EXPECT_EQ(view->LocalRotation(), kNoRotation);
+    EXPECT_EQ(view->GetComponent<SpriteRenderer>()->overlayAmount, 0);
+}
+
+TEST_F(FactoryTest, AShipIsAsStrongAsItsZoneMakesIt)
+{
+    Store("raider", Row<ZoneObjectData>("raider"));
+    StoreTable<WeaponStatsData>({{.objectId = "gun", .damage = 5}});
+    StoreTable<ZoneObjectStatsData>({{.movementType = "AI_FIGHTER",
+                                      .objectId = "raider",
+                                      .maxSpeed = 9,
+                                      .maxSpeedCap = 6,
+                                      .hp = 10.3f,
+                                      .hpCap = 50,
+                                      .weaponList = {"gun"}}});
+
+    const GameEntity ship = Factory().CreateZoneObject("raider", "");
+    EXPECT_EQ(ship.zoneObjectStats().maxHp, 20);
+    EXPECT_EQ(ship.zoneObjectStats().maxSpeed, 6);
+    EXPECT_THAT(ship.zoneObjectStats().DisplayName, testing::AnyOf("Old Gull", "Gull II"));
+    EXPECT_TRUE(ship.hasAIShip());
+    Factory().TryAttachWeaponsTo(ship, {}, 1);
+    EXPECT_EQ(ship.weapons().weapons.at(0).baseStats.damage, 7);
+}
+
+TEST_F(FactoryTest, AnEmptiedSpawnerGoesOnceEvenWhenItsCommandDestroysIt)
+{
+    struct Sink : BaseCommand {
+        void ExecuteBodyCommand(const CommandRun& run) override
+        {
+            ++runs;
+            run.trigger.Destroy();
+        }
+        int runs = 0;
+    } sink;
+    Get<CommandSystem>().AddCommand("SINK", sink);
+    Store("sink", CommandData{.id = "sink", .type = "SINK"});
+
+    EXPECT_FALSE(EmptyASpawner(""));
+    EXPECT_FALSE(EmptyASpawner("sink"));
+    EXPECT_EQ(sink.runs, 1);
+}
+
+TEST_F(FactoryTest, ATrailFollowsItsBulletAndThenLingers)
+{
+    Get<EntityFollowSystem>().Initialize();
+    const GameEntity bullet =
+        Factory().CreateBullet(Vec3(0), Vec3(9), {}, {.bulletPrefab = "view", .bulletTrailPrefab = "view"});
+    const GameEntity trail = *Entities(GameMatcher::EntityFollow).begin();
+    bullet.SetPosition({3, 0, 4});
+    Get<EntityFollowSystem>().Execute();
+    bullet.Destroy();
+    EXPECT_EQ(trail.position(), Vec3(3, 0, 4));
+    EXPECT_EQ(trail.autoDestroy().remainingTime, 10);
+    EXPECT_FALSE(trail.hasEntityFollow());
+}
+
+TEST_F(FactoryTest, AFlashFadesWhileTimeStands)
+{
+    const GameEntity barrel = Barrel();
+    Time::SetEngineScale(0);
+    GameUtils::Flash2D(barrel, 0.5f);
+    int frames = 0;
+    for (; barrel.hasFlasher2D() && frames < 100; ++frames) {
+        Step();
+        Flasher2DSystem().Execute();
+    }
+    EXPECT_EQ(frames, 14);
+    EXPECT_EQ(barrel.viewObject()->GetComponent<SpriteRenderer>()->overlayAmount, 0);
+}
+
+TEST_F(FactoryTest, WidgetsRideOnTheirEntities)
+{
+    HUD_Service& huds = Get<HUD_Service>();
+    const GameEntity near = Barrel(), doomed = Barrel(), far = Barrel();
+    near.SetPosition({2, 0, 0});
+    far.SetPosition({50, 0, 0});
+    for (GameEntity entity : {near, doomed, far})
+        huds.AssignHUD("widget", entity);
+    const Handle<BusyHUD> widget = huds.GetHUD<BusyHUD>(near);
+    widget->onUpdate = [&] { doomed.Destroy(); };
+    huds.Execute();
+    widget->onUpdate = nullptr;
+
+    EXPECT_LT(
+        Distance(widget->Object()->Position(), Get<CameraService>().activeCamera()->WorldToScreenPoint({2, 0, 1})),
+        0.01);
+    EXPECT_TRUE(widget->Container->ActiveSelf());
+    EXPECT_FALSE(huds.GetHUD(far)->Container->ActiveSelf());
+    EXPECT_TRUE(huds.AssignHUD("widget", near) == Handle<HUD_Object>(widget));
+
+    near.viewObject()->SetActive(false);
+    huds.Execute();
+    EXPECT_FALSE(huds.GetHUD(near));
+    EXPECT_THAT([&] { huds.AssignHUD("view", far); }, ThrowsMessage<Error>(HasSubstr("has no HUD_Object")));
+}
+
+TEST_F(FactoryTest, AFloatingTextIsFreedOnceWhicheverClockEndsFirst)
+{
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
+    const auto show = [&](const char* message) {
+        Get<FactoryGUI>().DisplayFloatingTextScreenPos(message, {100, 100, 0}, "", 50);
+        return *Entities(GameMatcher::AutoDestroy).begin();
+    };
+
+    const GameEntity early = show("first");
+    const ObjectRef text = early.viewObject();
+    StepSeconds(0.9f);
+    EXPECT_LT(text->GetComponent<CanvasGroup>()->alpha, 0.5);
+    EXPECT_GT(text->Position().y, 120);
+    early.Destroy();
+
+    const GameEntity late = show("second");
+    StepSeconds(0.4f);
+    EXPECT_TRUE(text->ActiveSelf());
+    EXPECT_EQ(text->GetComponent<Label>()->Text(), "second");
+    EXPECT_EQ(text->GetComponent<CanvasGroup>()->alpha, 1);
+    StepSeconds(0.8f);
+    EXPECT_FALSE(late);
+    EXPECT_FALSE(text->ActiveSelf());
+}
+
+TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
+{
+    Store("coin", "Templates/Parts/Floating#coin");
+    const ObjectRef coin = Get<FactoryGUI>().AnimateFloatingUIWorldPos("coin", Vec3(0), "p1", "go", 0.5f)->Object();
+    const Vec2 size = coin->Rect().Size();
+    StepSeconds(0.3f);
+    EXPECT_GT(coin->Rect().Size().x, size.x);
+    ASSERT_TRUE(StepUntil([&] { return !coin->ActiveSelf(); }, 1));
+    EXPECT_EQ(coin->Rect().Size(), size);
+    EXPECT_NEAR(coin->Position().x, Gui().GetPanelView("p1")->ViewObject("go")->Position().x, 0.1);
+}
+
+TEST_F(FactoryTest, MapsBecomeCellsAndObjectsAndNameTheirFaults)
+{
+    Store(Constants::DB_KEY_TILED_MAP_DIR, "Fixture");
+    Store("sand", Row<ObjectData>("sand"));
+    AddAsset("ground", R"({"tileproperties": {"0": {"objectId": "sand"}}})");
+    AddAsset("things", R"({"tileproperties": {"0": {"objectId": "palm"}, "1": {"objectId": "rock"}}})");
+    AddAsset("isle", R"({"width": 3, "height": 2,
+        "tilesets": [{"firstgid": 1, "source": "ground.json"}, {"firstgid": 65, "source": "things.json"}],
+        "layers": [{"name": "Tiles", "data": [0, 0, 1, 1, 0, 0]}, {"name": "Area", "data": [66, 65, 0, 0, 0, 66]},
+                   {"name": "Short", "data": [1]}, {"name": "Stray", "data": [2, 0, 0, 0, 0, 0]}]})");
+    TILED_MapReader& reader = Get<TILED_MapReader>();
+    TILED_DataProvider& maps = Get<TILED_DataProvider>();
+
+    const Ptr<GridData> grid = reader.TILED_ReadGrid("Fixture/isle", {});
+    EXPECT_EQ(grid->cells.size(), 2u);
+    EXPECT_EQ(grid->cells.at({2, 0}).row(), 2);
+    EXPECT_EQ(grid->cells.at({0, 1}).column(), 1);
+    EXPECT_THAT(maps.GetLayerObjects("isle", "Area"),
+                ElementsAre(testing::Pair("rock", ElementsAre(Vec2(0, 0), Vec2(2, 1))),
+                            testing::Pair("palm", ElementsAre(Vec2(1, 0)))));
+    EXPECT_EQ(reader.TILED_GetObjectPositionInLayers("Fixture/isle", "palm", {"Missing", "Tiles", "Area"}),
+              (IntVector2{1, 0}));
+
+    EXPECT_THAT([&] { maps.GetGridObjects("isle"); },
+                ThrowsMessage<Error>(HasSubstr("Fixture/isle with name Objects")));
+    for (const std::string layer : {"Short", "Stray"})
+        EXPECT_THAT([&] { maps.GetLayerObjects("isle", layer); },
+                    ThrowsMessage<Error>(HasSubstr("Fixture/isle, layer \"" + layer)));
+}
+
+} // namespace
+
+} // namespace saltmarrow
