@@ -1,7 +1,6 @@
 #include "game/sea/presenters/SmallPresenters.h"
 
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/text/Localization.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +8,7 @@
 #include "game/core/design/ObjectData.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
+#include "game/screens/widgets/WidgetParts.h"
 #include "game/sea/logic/IGameServiceLocator.h"
 
 namespace saltmarrow {
@@ -46,8 +46,8 @@ void FlyingVfxViewPresenter::SetData(std::string text, Vec3 destination, Action 
 void ObjectInfoViewPresenter::SetData(const GridObjectDataExtension& data, SpriteAtlasService& atlasService)
 {
     ObjectId = data.objectId;
-    nameText->SetText(Localization::Translate("GridObjects/" + ObjectId));
-    descriptionText->SetText(Localization::Translate("GridObjectsDescription/" + ObjectId));
+    nameText->SetText(WidgetParts::ObjectName(ObjectId));
+    descriptionText->SetText(WidgetParts::ObjectDescription(ObjectId));
     imageIcon->Object()->SetActive(!data.icon.empty());
     if (!data.icon.empty())
         imageIcon->SetSprite(atlasService.GetSprite(data.icon));

@@ -3,6 +3,8 @@
 #include "game/screens/bindings/DataBindingInitializerSystem.h"
 #include "game/screens/bindings/UIEnablerSystem.h"
 #include "game/screens/bindings/UIFlasherSystem.h"
+#include "game/screens/intro/IntroTutorialPanelSystem.h"
+#include "game/screens/sea/MiniMapHUDSystem.h"
 
 namespace saltmarrow {
 
@@ -11,6 +13,8 @@ void BindScreenSystems(SystemCatalogue& catalogue)
     catalogue.Single<DataBindingInitializerSystem>();
     catalogue.Single<UIEnablerSystem>();
     catalogue.Single<UIFlasherSystem>();
+    catalogue.Single<IntroTutorialPanelSystem>();
+    catalogue.Single<MiniMapHUDSystem>();
 }
 
 } // namespace saltmarrow

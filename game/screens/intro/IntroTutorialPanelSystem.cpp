@@ -1,0 +1,81 @@
+#include "game/screens/intro/IntroTutorialPanelSystem.h"
+
+#include "engine/scene/BehaviourRegistry.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/TutorialService.h"
+
+namespace saltmarrow {
+
+REGISTER_BEHAVIOUR(IntroTutorialPanelGUIPanelView)
+
+namespace {
+
+constexpr char kPanelId[] = "intro_tutorial_panel";
+
+} // namespace
+
+void IntroTutorialPanelGUIPanelView::StartSceneSequence()
+{
+    ShowScene(0);
+}
+
+void IntroTutorialPanelGUIPanelView::TransitionToNextScene()
+{
+    if (canContinue)
+        ShowScene(currentIndex + 1);
+}
+
+void IntroTutorialPanelGUIPanelView::EnableCurrentScene()
+{
+    if (!HasFinished())
+        scenes[currentIndex]->SetActive(true);
+}
+
+void IntroTutorialPanelGUIPanelView::DisableAllScenes()
+{
+    for (ObjectRef scene : scenes)
+        scene->SetActive(false);
+}
+
+void IntroTutorialPanelGUIPanelView::ResetTapToContinue()
+{
+    canContinue = false;
+    tapToContinue->SetActive(false);
+    GameUtils::DelayedCall(delayTapContinue, {this, &IntroTutorialPanelGUIPanelView::AllowTap}, true);
+}
+
+void IntroTutorialPanelGUIPanelView::ShowScene(std::size_t index)
+{
+    currentIndex = index;
+    DisableAllScenes();
+    EnableCurrentScene();
+    ResetTapToContinue();
+}
+
+void IntroTutorialPanelGUIPanelView::AllowTap()
+{
+    tapToContinue->SetActive(true);
+    canContinue = true;
+}
+
+void IntroTutorialPanelSystem::Initialize()
+{
+    view = guiService->GetPanelView<IntroTutorialPanelGUIPanelView>(kPanelId);
+    view->OnClick("tap_to_continue", {this, &IntroTutorialPanelSystem::OnTap});
+    if (!TutorialService::IsTutorialComplete("merge_and_order"))
+        guiService->OpenPanelView(kPanelId);
+    view->StartSceneSequence();
+}
+
+void IntroTutorialPanelSystem::OnTap()
+{
+    view->TransitionToNextScene();
+    if (!view->HasFinished())
+        return;
+    view->DisableAllScenes();
+    guiService->ClosePanelView(kPanelId);
+    TutorialService::Notify("complete_story_intro");
+}
+
+} // namespace saltmarrow
