@@ -30,6 +30,17 @@ protected:
     void LateUpdate() override;
 };
 
+// Slides the pattern of the object's tiled sprite, as for running water.
+class TextureScroller final : public Behaviour {
+public:
+    Vec2 speed{0}; // repeats of the pattern per second
+
+    FIELDS(speed)
+
+protected:
+    void Update() override;
+};
+
 // Keeps one rectangle the size of another.
 class RectSizeFollower final : public Behaviour {
 public:

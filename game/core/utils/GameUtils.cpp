@@ -32,8 +32,11 @@ std::vector<std::string> ObjectsOnIsland(const std::string& levelId, DatabaseSer
         for (const auto& object : saved->runtimeGridObjects)
             objectIds.push_back(object->id);
     } else {
-        const auto mapped = CoreServicesInstaller::Resolve<TILED_DataProvider>().GetGridObjects(levelId);
-        for (const auto& [cell, objectId] : mapped.objectDictionary)
+        // A sea gate stands for a zone, whose map has no such layer.
+        auto& maps = CoreServicesInstaller::Resolve<TILED_DataProvider>();
+        if (!maps.GetMapLayer(database.Get<std::string>(levelId), Constants::DB_KEY_LAYER_TILED_OBJECTS))
+            return objectIds;
+        for (const auto& [cell, objectId] : maps.GetGridObjects(levelId).objectDictionary)
             objectIds.push_back(objectId);
     }
     return objectIds;
