@@ -27,9 +27,14 @@ void StarMissionProgressionData::AddStarMission(std::string id, float remainingT
     *entry = {.id = std::move(id), .remainingTime = remainingTime, .tag = std::move(tag), .type = std::move(type)};
 }
 
+Ptr<ActiveStarMission> StarMissionProgressionData::GetStarMission(std::string_view id) const
+{
+    return FindEntry(activeStarMissions, [&](auto& mission) { return mission.id == id; });
+}
+
 void StarMissionProgressionData::ExpireStarMission(std::string_view id)
 {
-    if (auto entry = FindEntry(activeStarMissions, [&](auto& mission) { return mission.id == id; }))
+    if (auto entry = GetStarMission(id))
         entry->state = StarMissionState::EXPIRED;
 }
 

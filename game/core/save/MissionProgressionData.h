@@ -46,6 +46,7 @@ struct StarMissionProgressionData {
 
     // Reuses the first expired entry, if there is one.
     void AddStarMission(std::string id, float remainingTime, std::string tag, std::string type);
+    Ptr<ActiveStarMission> GetStarMission(std::string_view id) const;
     void ExpireStarMission(std::string_view id);
     // Counts the entries that have not expired.
     int GetActiveStarMissionCount() const;

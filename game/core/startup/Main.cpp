@@ -22,6 +22,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
+#include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 #include "game/framework/tutorial/TutorialService.h"
 
 namespace saltmarrow {
@@ -102,6 +103,7 @@ void Main::StartGame()
     groups.SetupGameSystems(catalogue);
     groups.SetupGestureSystems(catalogue);
     InitializeSystems();
+    SetupTutorialActionHandler();
     AnalyticTracker::InitPayload();
 
     LoadCurrentLevel();
@@ -125,6 +127,13 @@ void Main::InitializeSystems()
     SystemSwitcher::Add(Constants::KEY_ARENA_SYSTEM, groups.arenaSystems);
     SystemSwitcher::SetAsGlobal(groups.globalSystems);
     TutorialService::Notify("systems_initialized");
+}
+
+void Main::SetupTutorialActionHandler()
+{
+    TutorialActionHandlerSystem& handler = container.Resolve<TutorialActionHandlerSystem>();
+    handler.gestureServices = {groups.levelGestureService, groups.zoneGestureService};
+    TutorialService::AddActionHandler(&handler);
 }
 
 // A start never resumes at sea, and once the camp is found every start opens there.

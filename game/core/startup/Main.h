@@ -36,6 +36,7 @@ private:
     void StartGame();
     void PreReadZoneMaps();
     void InitializeSystems();
+    void SetupTutorialActionHandler();
     void LoadCurrentLevel();
 
     Container container;

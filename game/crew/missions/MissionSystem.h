@@ -29,8 +29,9 @@ private:
     void StartCampMission(const MissionData& mission);
     void FocusInCamp(const MissionData& mission);
     void ShowCampMap();
+    void StartInCurrentZone(const MissionData& mission);
     void StartOnIsland(const MissionData& mission);
-    void StartInZone(const MissionData& mission);
+    void MarkWayAtSea(const MissionData& mission);
     void CenterOn(GameEntity entity);
 
     Inject<DataProviderSystem> dataProvider;

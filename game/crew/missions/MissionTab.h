@@ -16,7 +16,6 @@ class MissionSystem;
 class MissionTimelinePanelSystem;
 class ObjectSelectorHUDSystem;
 class SceneSystem;
-class SpriteAtlasService;
 struct MissionData;
 
 // One step on the mission timeline.
@@ -60,7 +59,6 @@ private:
     Inject<SceneSystem> sceneSystem;
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<MissionTimelinePanelSystem> timeline;
-    Inject<SpriteAtlasService> spriteAtlas;
 };
 
 } // namespace saltmarrow

@@ -1,23 +1,20 @@
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/ecs/Systems.h"
-#include "engine/scene/SceneFwd.h"
 #include "game/framework/gui/IGUIController.h"
-
-#include <vector>
+#include "game/screens/widgets/ScrolledContent.h"
 
 namespace saltmarrow {
 
 class Animator;
 class DataBindingService;
-class DatabaseService;
 class DataProviderSystem;
 class GUIPanelView;
 class GUIService;
 class MissionTab;
 class Routine;
+struct MissionProgressionData;
 
 // The panel that lists the steps of the current mission, and the mark on the button that opens it.
 class MissionTimelinePanelSystem final : public IInitializeSystem, public IExecuteSystem, public IGUIController {
@@ -35,20 +32,17 @@ public:
     void TriggerPulseAnimation();
 
 private:
-    void BuildTimeline();
+    void ShowNewMark();
+    void BuildTimeline(const MissionProgressionData& progress);
     Routine FocusOn(Handle<MissionTab> tab);
 
     Inject<DataProviderSystem> dataProvider;
-    Inject<DatabaseService> database;
     Inject<GUIService> guiService;
     Inject<DataBindingService> databinding;
 
     Handle<GUIPanelView> panelView;
-    ObjectRef missionTimelineContainer;
-    Vec2 initScrollPosition{0};
+    ScrolledContent missionTimelineContainer;
     Handle<Animator> missionHudAnimator;
-    std::vector<Handle<MissionTab>> missionTabList;
-    Handle<MissionTab> currentMissionTab;
     bool hasNewMissions = false; // as last written to the binding
 };
 

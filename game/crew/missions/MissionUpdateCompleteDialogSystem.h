@@ -31,6 +31,8 @@ public:
     void CloseMissionPanels();
 
 private:
+    static constexpr const char* kDialogs[] = {kUpdatedDialog, kCompletedDialog, kStartedDialog};
+
     Inject<DataProviderSystem> dataProvider;
     Inject<GUIService> guiService;
 

@@ -14,7 +14,6 @@ class DatabaseService;
 class DataProviderSystem;
 class FactoryGUI;
 class GenericConfirmationPanelSystem;
-class GenericYesNoPanelSystem;
 class GridService;
 class GUIPanelView;
 class GUIService;
@@ -49,7 +48,7 @@ public:
 private:
     void ShowTexts();
     void ShowPictures();
-    void SetText(std::string_view viewId, std::string text);
+    void ShowTimeLeft();
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DatabaseService> database;
@@ -60,7 +59,6 @@ private:
     Inject<SpriteAtlasService> spriteAtlas;
     Inject<StarMissionSystem> starMissionSystem;
     Inject<StarMissionHUDSystem> starMissionHUD;
-    Inject<GenericYesNoPanelSystem> yesNoPanel;
     Inject<GenericConfirmationPanelSystem> confirmationPanel;
     Inject<ShopItemPanelSystem> shopPanel;
 

@@ -12,7 +12,6 @@
 namespace saltmarrow {
 
 class Button;
-class DatabaseService;
 class DataProviderSystem;
 class GUIService;
 class StarMissionDetailsPanelSystem;
@@ -46,7 +45,6 @@ private:
     void RemoveButtons();
 
     Inject<DataProviderSystem> dataProvider;
-    Inject<DatabaseService> database;
     Inject<GUIService> guiService;
     Inject<StarMissionDetailsPanelSystem> detailsPanel;
 

@@ -5,6 +5,7 @@
 #include "game/core/systems/AwakeStateSystem.h"
 #include "game/framework/core/EventDispatcherService.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
 private:
     void Awake() override;
     void FillSlots();
+    // A copy of the list, safe to walk while missions are drawn.
+    std::vector<std::shared_ptr<ActiveStarMission>> Entries();
     void FlyStarToButton(const std::string& missionId, Vec3 position);
 
     Inject<DataProviderSystem> dataProvider;

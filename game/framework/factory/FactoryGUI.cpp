@@ -1,5 +1,6 @@
 #include "game/framework/factory/FactoryGUI.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -83,6 +84,12 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 wo
                                              float moveAmount)
 {
     DisplayFloatingTextScreenPos(message, ToScreen(worldPos), vfxId, moveAmount);
+}
+
+void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
+{
+    constexpr float kRise = 100;
+    DisplayFloatingTextScreenPos(message, Vec3(Input::PointerPosition(), 0), "", kRise);
 }
 
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,

@@ -35,6 +35,9 @@ public:
     void DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                       float moveAmount);
 
+    // The plain text, as a short answer to a tap.
+    void DisplayFloatingTextAtPointer(const std::string& message);
+
     // The ScreenPos forms below take points of the 1920 x 1080 frame.
     void EnablePointerFinger();
     void DisablePointerFinger();

@@ -23,7 +23,6 @@ class LevelLoaderSystem;
 class ObjectSelectorHUDSystem;
 class PirateBlackListPanelSystem;
 class SceneSystem;
-class SpriteAtlasService;
 struct PirateBlackListData;
 
 // One opponent on the ladder: still out of reach, to be challenged, beaten with a reward waiting, or done with.
@@ -66,7 +65,6 @@ private:
     Inject<DataProviderSystem> dataProvider;
     Inject<DatabaseService> database;
     Inject<DataBindingService> databinding;
-    Inject<SpriteAtlasService> spriteAtlas;
     Inject<GridService> gridService;
     Inject<FactoryGUI> factoryGui;
     Inject<CommandSystem> commandSystem;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/ecs/Systems.h"
-#include "engine/scene/SceneFwd.h"
 #include "game/framework/gui/IGUIController.h"
+#include "game/screens/widgets/ScrolledContent.h"
 
 namespace saltmarrow {
 
@@ -18,8 +17,6 @@ class Routine;
 // The ladder of arena opponents, which the player climbs from its last row up to rank 1.
 class PirateBlackListPanelSystem final : public IInitializeSystem, public IExecuteSystem, public IGUIController {
 public:
-    static constexpr char kStateId[] = "pirate_black_list_state";
-
     void Initialize() override;
     void Execute() override;
 
@@ -39,9 +36,8 @@ private:
     Inject<GUIService> guiService;
     Inject<DataBindingService> databinding;
 
-    ObjectRef content;
+    ScrolledContent content;
     ObjectRef scrollView;
-    Vec2 initialContentPosition{0};
     bool hasUnlockedBoss = false; // as last written to the binding
 };
 

@@ -6,24 +6,12 @@
 
 namespace saltmarrow {
 
-class DatabaseService;
 class DataProviderSystem;
 class Image;
 class Label;
-class SpriteAtlasService;
-
-// A widget that pictures a grid object.
-class GridObjectIconHUD : public HUD_Object {
-protected:
-    void ShowIconOf(const std::string& objectId, Image& image);
-
-private:
-    Inject<DatabaseService> database;
-    Inject<SpriteAtlasService> spriteAtlas;
-};
 
 // What a producer makes, how many it holds, and how near the next one is.
-class ObjectContainerHUD final : public GridObjectIconHUD {
+class ObjectContainerHUD final : public HUD_Object {
 public:
     Handle<Image> filler;
     Handle<Label> textAmount;
@@ -37,7 +25,7 @@ public:
 };
 
 // What a resource node holds, and how many.
-class ResourcesHUD final : public GridObjectIconHUD {
+class ResourcesHUD final : public HUD_Object {
 public:
     Handle<Image> resource;
     Handle<Label> amount;
@@ -59,7 +47,7 @@ public:
 };
 
 // Whether a building's expedition waits for a crew, is under way or is back, and its unique reward.
-class ExpeditionBuildingHUD final : public GridObjectIconHUD {
+class ExpeditionBuildingHUD final : public HUD_Object {
 public:
     ObjectRef active;
     ObjectRef inProgress;

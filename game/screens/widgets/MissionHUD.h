@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/di/Inject.h"
-#include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/hud/HUD_Object.h"
 
 namespace saltmarrow {
@@ -9,15 +8,14 @@ namespace saltmarrow {
 class DataProviderSystem;
 
 // Marks the object that the current mission step waits for.
-class MissionHUD final : public HUD_Object, public IEventListener<std::string> {
+class MissionHUD final : public HUD_Object {
 public:
     ObjectRef activeContainer;
 
     FIELDS_AFTER(HUD_Object, activeContainer)
 
     void Setup(const std::string& hudId, GameEntity owner) override;
-    void Disable() override;
-    void Receive(const std::string& eventId, const std::string& value) override;
+    void UpdateHUD() override;
 
 private:
     bool IsAwaited();

@@ -6,26 +6,13 @@
 
 namespace saltmarrow {
 
-class DatabaseService;
 class DataProviderSystem;
 class Image;
 class Label;
 class SceneSystem;
-class SpriteAtlasService;
-
-// A widget that pictures a zone object.
-class ZoneObjectIconHUD : public HUD_Object {
-protected:
-    // Hides the image, and gives false, for an object without an icon.
-    bool ShowIconOf(GameEntity zoneObject, Image& image);
-
-private:
-    Inject<DatabaseService> database;
-    Inject<SpriteAtlasService> spriteAtlas;
-};
 
 // Asks for a tap on flotsam within the ship's reach, or says that the hold is full.
-class TapNerbyShipHUD final : public ZoneObjectIconHUD {
+class TapNerbyShipHUD final : public HUD_Object {
 public:
     ObjectRef tapContainer;
     ObjectRef noSpaceContainer;
@@ -44,7 +31,7 @@ private:
 };
 
 // The time until a spawner puts out its next object.
-class ZoneGroupSpawnerHUD final : public ZoneObjectIconHUD {
+class ZoneGroupSpawnerHUD final : public HUD_Object {
 public:
     Handle<Image> helperIcon;
     Handle<Label> timer;

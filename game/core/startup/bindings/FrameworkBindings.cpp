@@ -18,6 +18,7 @@
 #include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
+#include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 #include "game/framework/tutorial/TutorialService.h"
 
 namespace saltmarrow {
@@ -50,6 +51,7 @@ void BindFrameworkSystems(SystemCatalogue& catalogue)
     catalogue.Single<PinchSystem>();
     catalogue.Single<ShipCameraSystem>();
     catalogue.PerResolution<Flasher2DSystem>();
+    catalogue.Single<TutorialActionHandlerSystem>();
 }
 
 } // namespace saltmarrow
