@@ -54,6 +54,14 @@ bool IsGameRunning()
     });
 }
 
+void WaitForLoader()
+{
+    for (const SceneObject* root : Scene::Roots()) {
+        if (const auto* main = root->FindComponent<Main>())
+            main->WaitForLoader();
+    }
+}
+
 std::vector<GameEntity> ObjectsWithId(std::string_view pattern)
 {
     const bool isPrefix = pattern.ends_with('*');

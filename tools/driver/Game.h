@@ -9,6 +9,8 @@ namespace saltmarrow::driver {
 
 // Whether the data and the first level have been loaded.
 bool IsGameRunning();
+// The loader works in true time, which the frames would outrun; waiting also makes loading take a fixed number of them.
+void WaitForLoader();
 
 // One of the game's systems or services; throws until the game runs.
 template <class T>

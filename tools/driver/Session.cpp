@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/DateTime.h"
 #include "game/core/startup/FirstScene.h"
+#include "tools/driver/Game.h"
 #include "tools/driver/Vocabulary.h"
 
 #include <filesystem>
@@ -91,6 +92,7 @@ void Session::Step(int frames)
         // Servers live in true time.
         if (Http::PendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        WaitForLoader();
         engine->Step(kFrameSeconds);
         if (!Application::AbortMessage().empty())
             Fail("the game gave up: {}", Application::AbortMessage());

@@ -64,6 +64,11 @@ void Main::Update()
 // The worker writes into the data store, which goes with the container.
 void Main::OnDestroy()
 {
+    WaitForLoader();
+}
+
+void Main::WaitForLoader() const
+{
     if (asyncDataLoader)
         asyncDataLoader->JoinWorker();
 }

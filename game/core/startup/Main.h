@@ -17,6 +17,8 @@ class Main final : public Behaviour {
 public:
     bool IsRunning() const { return executeFrame; }
     const GameSystemGroups& Groups() const { return groups; }
+    // Blocks while the worker thread is reading the tables.
+    void WaitForLoader() const;
 
     Handle<AsyncProgressBar> asyncProgressBar;
     Handle<Camera> isometricCamera;
