@@ -18,6 +18,7 @@ class GUIService;
 class GenericYesNoPanelSystem;
 struct ActiveShopItem;
 struct ItemShopData;
+struct LevelDetailsData;
 struct PlayerData;
 
 enum class ShopItemType { ITEM, PREMIUM };
@@ -53,6 +54,7 @@ private:
     Ptr<const ItemShopData> RecordOf(const ActiveShopItem& offer) const;
     void ShowRefreshTime();
     void ShowUnlockedControls();
+    const LevelDetailsData& CurrentLevel() const;
     void SetHasNewOffers(bool value);
 
     Inject<GUIService> guiService;
@@ -65,7 +67,7 @@ private:
     ShopItemType currentTabType = ShopItemType::ITEM;
     int currentShopRefreshTime = 0;
     ObjectRef container;
-    Vec3 containerPosition{0};
+    Vec2 containerPosition{0};
 };
 
 } // namespace saltmarrow

@@ -1,0 +1,59 @@
+#include "game/screens/dialogs/GenericYesNoPanelSystem.h"
+
+#include "engine/ui/Button.h"
+#include "game/core/time/GameTimeSystem.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/screens/widgets/WidgetParts.h"
+
+namespace saltmarrow {
+
+namespace {
+constexpr char kPanelId[] = "generic_yes_no_panel";
+}
+
+void GenericYesNoPanelSystem::Initialize()
+{
+    view = guiService->GetPanelView(kPanelId)->AssignController(this);
+}
+
+void GenericYesNoPanelSystem::Setup(const std::string& title, const std::string& description, Action yesCallback,
+                                    Action noCallback)
+{
+    guiService->OpenPanelView(kPanelId);
+    WidgetParts::SetViewText(view, "title", title);
+    WidgetParts::SetViewText(view, "description", description);
+    BindAnswer("yes", std::move(yesCallback));
+    BindAnswer("no", std::move(noCallback));
+}
+
+// This takes the view's tutorial listener off too: answering a question never moves a tutorial on.
+void GenericYesNoPanelSystem::BindAnswer(const char* buttonId, Action callback)
+{
+    const Handle<Button> button = view->GetView<GUIButtonView>(buttonId)->button;
+    WidgetParts::Rebind(button, {this, &GenericYesNoPanelSystem::Close});
+    if (callback)
+        button->onClick.Add(std::move(callback));
+}
+
+void GenericYesNoPanelSystem::Close()
+{
+    guiService->ClosePanelView(kPanelId);
+}
+
+void GenericYesNoPanelSystem::OnAppear()
+{
+    GameTimeSystem::Stop();
+}
+
+void GenericYesNoPanelSystem::OnDisappear()
+{
+    GameTimeSystem::Reset();
+}
+
+void GenericYesNoPanelSystem::OnRefresh()
+{
+    OnDisappear();
+    OnAppear();
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/ecs/Systems.h"
+#include "game/framework/gui/IGUIController.h"
+
+namespace saltmarrow {
+
+class DataBindingService;
+class DatabaseService;
+class GUIService;
+
+// The settings: music, privacy, the support mail and the user id.
+class SettingsPanelSystem final : public IInitializeSystem, public IGUIController {
+public:
+    void Initialize() override;
+
+    void OnAppear() override;
+    void OnDisappear() override;
+    void OnRefresh() override;
+
+private:
+    void Open();
+    void SwitchMusic(bool on);
+
+    Inject<GUIService> guiService;
+    Inject<DatabaseService> database;
+    Inject<DataBindingService> databinding;
+};
+
+} // namespace saltmarrow
