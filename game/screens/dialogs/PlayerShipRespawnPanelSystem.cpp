@@ -13,8 +13,8 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
-#include "X/LevelLoaderSystem.h"
-#include "X/PlayerShipSpawnerSystem.h"
+#include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/sea/ships/PlayerShipSpawnerSystem.h"
 
 namespace saltmarrow {
 

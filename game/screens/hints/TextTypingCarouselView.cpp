@@ -26,10 +26,10 @@ void TextTypingCarouselView::OnDestroy()
 Routine TextTypingCarouselView::Type(std::string labelText)
 {
     label->SetText("");
-    for (std::size_t typed = 0; typed < labelText.size();) {
+    const std::u32string letters = DecodeUtf8(labelText);
+    for (std::size_t typed = 1; typed <= letters.size(); ++typed) {
         co_await WaitSeconds{newLetterAppearTime};
-        Utf8::Next(labelText, typed);
-        label->SetText(labelText.substr(0, typed));
+        label->SetText(EncodeUtf8(letters.substr(0, typed)));
     }
     co_await WaitSeconds{carouselIdleTime};
     typing = {};

@@ -1,6 +1,7 @@
 #include "game/screens/shop/GemSpeedUp.h"
 
 #include "game/core/Constants.h"
+#include "game/core/components/GridComponents.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
@@ -21,6 +22,17 @@ bool SpeedUpForGems(float& remainingTime, ObjectRef widget, const std::string& t
     GameUtils::FlashUI(widget, 0.5f);
     AnalyticTracker::TrackSpendHC(eventType, cost, "time", targetId);
     return true;
+}
+
+bool HasRunningTimer(GameEntity entity)
+{
+    return entity.hasTimedCommand() && entity.timedCommand().enabled;
+}
+
+void SpeedUpTimerOf(GameEntity entity, ObjectRef widget)
+{
+    if (HasRunningTimer(entity))
+        SpeedUpForGems(entity.timedCommand().remainingTime, widget, entity.objectId());
 }
 
 } // namespace saltmarrow

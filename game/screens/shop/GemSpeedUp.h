@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/SceneFwd.h"
+#include "game/core/entities/GameEntity.h"
 
 #include <string>
 
@@ -11,5 +12,10 @@ namespace saltmarrow {
 // spend. A player who is short is asked to get more instead, and the answer is false.
 bool SpeedUpForGems(float& remainingTime, ObjectRef widget, const std::string& targetId,
                     const std::string& eventType = "halve_time");
+
+// Whether the entity has a timer that is counting down.
+bool HasRunningTimer(GameEntity entity);
+// The same speed-up for that timer; nothing unless it runs.
+void SpeedUpTimerOf(GameEntity entity, ObjectRef widget);
 
 } // namespace saltmarrow

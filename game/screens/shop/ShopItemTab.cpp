@@ -19,7 +19,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/SpriteAtlasService.h"
-#include "X/GridService.h"
+#include "game/islands/grid/GridService.h"
 #include "game/screens/shop/ShopItemPanelSystem.h"
 #include "game/screens/widgets/WidgetParts.h"
 
@@ -70,7 +70,8 @@ void ShopItemTab::Buy()
 
 bool ShopItemTab::HasRoom() const
 {
-    return HASROOM;
+    const GridObjectDataExtension& item = *database->Get<GridObjectDataExtension>(record->objectId);
+    return gridService->HasFreeSpace(item.positionOnTypeCells, item.footprintData);
 }
 
 bool ShopItemTab::Pay()
