@@ -7,6 +7,16 @@
 #include "game/screens/ladder/ArenaVictoryPanelSystem.h"
 #include "game/screens/ladder/PirateBlackListPanelSystem.h"
 #include "game/screens/sea/MiniMapHUDSystem.h"
+#include "game/screens/hud/PlayerHUDSystem.h"
+#include "game/screens/dialogs/PlayerShipRespawnPanelSystem.h"
+#include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
+#include "game/screens/dialogs/GenericYesNoPanelSystem.h"
+#include "game/screens/dialogs/ProgressResetPanelSystem.h"
+#include "game/screens/settings/SettingsPanelSystem.h"
+#include "game/screens/shop/CurrencyPanelSystem.h"
+#include "game/screens/shop/CurrencyShopPanelSystem.h"
+#include "game/screens/shop/ShopItemPanelSystem.h"
+#include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
 namespace saltmarrow {
 
@@ -19,6 +29,16 @@ void BindScreenSystems(SystemCatalogue& catalogue)
     catalogue.Single<MiniMapHUDSystem>();
     catalogue.Single<ArenaVictoryPanelSystem>();
     catalogue.Single<PirateBlackListPanelSystem>();
+    catalogue.Single<PlayerHUDSystem>();
+    catalogue.Single<PlayerShipRespawnPanelSystem>();
+    catalogue.Single<GenericConfirmationPanelSystem>();
+    catalogue.Single<GenericYesNoPanelSystem>();
+    catalogue.Single<ProgressResetPanelSystem>();
+    catalogue.Single<SettingsPanelSystem>();
+    catalogue.Single<CurrencyPanelSystem>();
+    catalogue.Single<CurrencyShopPanelSystem>();
+    catalogue.Single<ShopItemPanelSystem>();
+    catalogue.Single<ObjectSelectorHUDSystem>();
 }
 
 } // namespace saltmarrow
