@@ -25,8 +25,7 @@ namespace saltmarrow {
 void ShopItemPanelSystem::Initialize()
 {
     view = guiService->GetPanelView("item_shop_panel")->AssignController(this);
-    container = view->ViewObject("item_shop_content");
-    containerPosition = container->Rect().AnchoredPosition();
+    offerList = ScrolledContent(view->ViewObject("item_shop_content"));
     playerData = dataProvider->GetPlayerData();
     currentTabType = ShopItemType::ITEM;
     databinding->AddData(BindingKeys::kItemShopNew, database->Get<bool>(Constants::DB_KEY_NEW_SHOP_ITEM));
@@ -145,8 +144,7 @@ void ShopItemPanelSystem::OnAppear()
 
 void ShopItemPanelSystem::OnDisappear()
 {
-    WidgetParts::ReleaseChildren(container);
-    container->Rect().SetAnchoredPosition(containerPosition);
+    offerList.Clear();
     SetHasNewOffers(false);
 }
 
@@ -206,7 +204,7 @@ void ShopItemPanelSystem::DisplayOffers()
 {
     std::erase_if(playerData->activeShopItems, [this](const auto& offer) { return !RecordOf(*offer); });
     for (const auto& offer : playerData->activeShopItems)
-        WidgetParts::AddPooled("item_shop_tab", container)->GetComponent<ShopItemTab>()->Setup(RecordOf(*offer), offer);
+        offerList.AddRow("item_shop_tab")->GetComponent<ShopItemTab>()->Setup(RecordOf(*offer), offer);
 }
 
 // One object may be on sale in several slots, at different prices.

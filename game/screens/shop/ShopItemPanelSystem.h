@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/base/Handle.h"
-#include "engine/base/Math.h"
 #include "engine/di/Inject.h"
 #include "engine/ecs/Systems.h"
-#include "engine/scene/SceneFwd.h"
 #include "game/core/Ptr.h"
 #include "game/framework/gui/IGUIController.h"
+#include "game/screens/widgets/ScrolledContent.h"
 
 namespace saltmarrow {
 
@@ -66,8 +65,7 @@ private:
     Ptr<PlayerData> playerData;
     ShopItemType currentTabType = ShopItemType::ITEM;
     int currentShopRefreshTime = 0;
-    ObjectRef container;
-    Vec2 containerPosition{0};
+    ScrolledContent offerList;
 };
 
 } // namespace saltmarrow

@@ -1,6 +1,5 @@
 #include "game/screens/shop/ShopItemTab.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -18,9 +17,9 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/factory/FactoryGUI.h"
-#include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/shop/ShopItemPanelSystem.h"
+#include "game/screens/widgets/ObjectIcons.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -34,7 +33,7 @@ void ShopItemTab::Setup(Ptr<const ItemShopData> newRecord, Ptr<ActiveShopItem> n
     ShowStock();
     displayName->SetText(WidgetParts::ObjectName(record->objectId));
     description->SetText(WidgetParts::ObjectDescription(record->objectId));
-    icon->SetSprite(spriteAtlas->GetSprite(database->Get<GridObjectDataExtension>(record->objectId)->icon));
+    icon->SetSprite(ObjectIcons::OfGridObject(record->objectId));
 
     cost->SetText(ConversionUtils::FormatCost(record->cost));
     scIcon->SetActive(record->currencyType == CurrencyType::SOFT_CURR);
@@ -53,7 +52,7 @@ void ShopItemTab::Buy()
     if (offer->amountLeft <= 0)
         return;
     if (!HasRoom()) {
-        factoryGUI->DisplayFloatingTextScreenPos("NO SPACE", Vec3(Input::PointerPosition(), 0), "", 100);
+        factoryGUI->DisplayFloatingTextAtPointer("NO SPACE");
         return;
     }
     if (!Pay())

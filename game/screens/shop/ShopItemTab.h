@@ -16,7 +16,6 @@ class GridService;
 class Image;
 class Label;
 class ShopItemPanelSystem;
-class SpriteAtlasService;
 struct ActiveShopItem;
 struct ItemShopData;
 
@@ -40,7 +39,6 @@ private:
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DatabaseService> database;
-    Inject<SpriteAtlasService> spriteAtlas;
     Inject<GridService> gridService;
     Inject<FactoryGUI> factoryGUI;
     Inject<CommandSystem> commandSystem;

@@ -20,6 +20,7 @@
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/shop/ShopItemPanelSystem.h"
+#include "game/screens/widgets/ObjectIcons.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -114,7 +115,7 @@ void TradeHUD::BuildViews()
     if (!item && !isCooldown)
         ShowCatalogue();
     if (tradeForObject) {
-        tradeObjectImage->SetSprite(spriteAtlas->GetSprite(tradeForObject->icon));
+        tradeObjectImage->SetSprite(ObjectIcons::OfGridObject(tradeForObject->objectId));
         tradeDescription->SetText(WidgetParts::ObjectDescription(tradeForObject->objectId));
     }
 }

@@ -9,7 +9,7 @@
 #include "game/core/startup/Installers.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/gui/GUIPanelView.h"
-#include "game/framework/gui/SpriteAtlasService.h"
+#include "game/screens/widgets/ObjectIcons.h"
 
 namespace saltmarrow {
 
@@ -25,7 +25,7 @@ ObjectRef WidgetParts::AddPooled(const std::string& templateKey, ObjectRef paren
 ObjectRef WidgetParts::AddItemIcon(const GridObjectDataExtension& item, ObjectRef parent)
 {
     const ObjectRef icon = AddPooled("item_icon_comp_hud", parent);
-    icon->GetComponentInChildren<Image>()->SetSprite(Installer::Resolve<SpriteAtlasService>().GetSprite(item.icon));
+    icon->GetComponentInChildren<Image>()->SetSprite(ObjectIcons::OfGridObject(item.objectId));
     return icon;
 }
 
