@@ -11,6 +11,7 @@
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/GameMatcher.h"
 #include "game/core/entities/SceneSystem.h"
+#include "game/crew/control/CrewControlSystem.h"
 #include "game/crew/fsm/FSMSystem.h"
 #include "game/crew/missions/DialogSystem.h"
 #include "game/crew/states/CrewFSMProvider.h"
@@ -177,6 +178,7 @@ void TutorialActionHandlerSystem::LockSelection(bool lock)
     objectHUDSelector->lockSelection = lock;
     if (!lock)
         objectHUDSelector->ResetHUDForAllEntities();
+    crewControlSystem->lockCrewSelection = lock;
 }
 
 void TutorialActionHandlerSystem::SelectObject(Argument objectId)

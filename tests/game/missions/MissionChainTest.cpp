@@ -1,0 +1,169 @@
+#include "game/core/data/TableQueries.h"
+#include "game/core/entities/GameMatcher.h"
+#include "game/core/time/GameTimeSystem.h"
+#include "game/crew/missions/MissionSystem.h"
+#include "game/crew/missions/MissionTimelinePanelSystem.h"
+#include "game/crew/missions/SideMissionInstatiationSystem.h"
+#include "game/framework/hud/HUD_Service.h"
+#include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/widgets/MissionHUD.h"
+#include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
+#include "tests/game/missions/StoryTest.h"
+
+namespace saltmarrow {
+
+namespace {
+
+class MissionChainTest : public StoryTest {
+protected:
+    static void Report(const std::string& deed, GameEntity trigger = {})
+    {
+        Run({.type = Constants::COMMAND_MISSION_TRIGGER, .output = deed}, trigger);
+    }
+};
+
+TEST_F(MissionChainTest, OnlyTheRightDeedOnTheRightObjectAtTheRightLevelCounts)
+{
+    JumpTo("meet_maud");
+    Report("visit_ledger", Find("npc_maud"));
+    Report("visit_maud", Find("sawmill_0"));
+    Data().GetProgressionData()->pirateLevel = 0;
+    Report("visit_maud", Find("npc_maud"));
+    EXPECT_EQ(Chain().currentMissionStepId, "meet_maud");
+
+    Data().GetProgressionData()->pirateLevel = 1;
+    Report("visit_maud", Find("npc_maud"));
+    EXPECT_EQ(Chain().currentMissionStepId, "salvage_timber");
+    EXPECT_EQ(CountOf("weapon_1_0"), 1);
+    EXPECT_TRUE(Shows("mission_completed_dialog", "The Bosun"));
+
+    GameTimeSystem::Stop();
+    StepSeconds(Data().GetGameConfig()->updateMissionDialogTime + 0.1f);
+    EXPECT_FALSE(IsOpen("mission_completed_dialog"));
+}
+
+TEST_F(MissionChainTest, TheTimelineCountsLoopsWithoutTouchingTheTable)
+{
+    JumpTo("meet_maud");
+    Report("visit_maud");
+    Report("salvage_timber");
+    EXPECT_EQ(Data().GetMissionDataFromStep("salvage_timber")->stepLoops, 3);
+
+    Click("mission_hud", "mission_timeline");
+    EXPECT_TRUE(Shows("mission_timeline_panel", "1/3"));
+    EXPECT_TRUE(GameTimeSystem::TimeStopped());
+    Click("mission_timeline_panel", "close");
+    EXPECT_FALSE(GameTimeSystem::TimeStopped());
+}
+
+TEST_F(MissionChainTest, AStepStaysOpenUntilItsRewardHasRoom)
+{
+    JumpTo("saw_planks");
+    FillGridWith("wood_raw_0");
+    Report("saw_planks");
+    EXPECT_EQ(Chain().currentMissionStepId, "saw_planks");
+
+    Find("wood_raw_0").Destroy();
+    const int crates = CountOf("crate_wood");
+    Report("saw_planks");
+    EXPECT_EQ(Chain().currentMissionStepId, "build_ship_hull_0");
+    EXPECT_EQ(CountOf("crate_wood"), crates + 1);
+}
+
+TEST_F(MissionChainTest, AStepFinishedAtSeaPaysNothing)
+{
+    JumpTo("saw_planks");
+    GoTo("zone_level_0");
+    Report("saw_planks");
+    EXPECT_EQ(Chain().currentMissionStepId, "build_ship_hull_0");
+    EXPECT_EQ(CountOf("crate_wood"), 0);
+}
+
+TEST_F(MissionChainTest, TheLastStepPaysOnce)
+{
+    MissionData& last = JumpTo(TableQueries::All<MissionData>(Database()).back()->missionStepId);
+    last.rewardId = "gem_3";
+    Report(last.completeTrigger);
+    Report(last.completeTrigger);
+    EXPECT_EQ(CountOf("gem_3"), 1);
+    EXPECT_EQ(Chain().completedMissionSteps, std::vector{last.missionStepId});
+
+    Click("mission_hud", "mission_timeline");
+    EXPECT_TRUE(Gui().GetPanelView("mission_timeline_panel")->ViewObject("mission_coming_soon_text")->ActiveSelf());
+}
+
+TEST_F(MissionChainTest, StepsAddedAfterTheEndArePickedUp)
+{
+    Chain().completedMissionSteps = {"make_log"};
+    Resolve<MissionTimelinePanelSystem>().CheckForNewMissions();
+    EXPECT_EQ(Chain().currentMission->missionStepId, "build_sawmill_0");
+    EXPECT_TRUE(Chain().hasNewMission);
+}
+
+TEST_F(MissionChainTest, TheMarkMovesToAnObjectThatWasThereAlready)
+{
+    const auto isMarked = [] {
+        return Resolve<HUD_Service>().GetHUD<MissionHUD>(Find("npc_maud"))->activeContainer->ActiveSelf();
+    };
+    JumpTo("build_ship_hull_0").onCompleteCommand = "";
+    Data().GetProgressionData()->pirateLevel = 1;
+    Step();
+    EXPECT_FALSE(isMarked());
+    Report("build_ship_hull_0");
+    Step();
+    EXPECT_TRUE(isMarked());
+}
+
+TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
+{
+    JumpTo("meet_fennick");
+    Resolve<MissionSystem>().StartCurrentMission();
+    ASSERT_TRUE(StepUntil([] { return !Entities(GameMatcher::MarkerPath).empty(); }));
+    EXPECT_EQ(Player().currentLevelId, "zone_level_0");
+    for (GameEntity marker : Entities(GameMatcher::MarkerPath))
+        EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
+}
+
+TEST_F(MissionChainTest, ASideMissionNeedsAKnownSeaAndComesOneAtATime)
+{
+    auto& sideMissions = Resolve<SideMissionInstatiationSystem>();
+    Data().GetProgressionData()->pirateLevel = 1;
+    Database().Clear(LevelRecordKey("zone_level_0"), false);
+    EXPECT_FALSE(sideMissions.CanCreateSideMission());
+
+    Resolve<LevelPersistentSystem>().SaveLevel("zone_level_0", false, false);
+    const auto chests = [] {
+        return Resolve<ZoneLevelObjectsLoaderSystem>().GetObjectCount("zone_level_0", "flotsam_chest");
+    };
+    const int before = chests();
+    sideMissions.StartSideMission();
+    EXPECT_GT(std::exchange(Data().GetStarMissionProgressionData()->sideMissionCooldown, 0), 0);
+    sideMissions.StartSideMission();
+    EXPECT_EQ(CountOf("castaway_barrel"), 1);
+    EXPECT_EQ(chests(), before + 1);
+}
+
+TEST_F(MissionChainTest, InterfaceAndZonesAreRecordedOnce)
+{
+    for (const char* view : {"level_hud.item_shop", "level_hud.item_shop", "level_hud.camp_island.x", "level_hud"})
+        Run({.type = Constants::COMMAND_ENABLE_UI, .output = view});
+    EXPECT_EQ(Player().enabledUI, std::vector<std::string>{"level_hud.item_shop"});
+    EXPECT_TRUE(Gui().GetPanelView("level_hud")->ViewObject("item_shop")->ActiveSelf());
+
+    for (int times = 0; times < 2; ++times)
+        Run({.type = Constants::COMMAND_COMPLETE_ZONE, .output = "zone_level_1"});
+    EXPECT_EQ(Data().GetProgressionData()->completedZoneLevels, std::vector<std::string>{"zone_level_1"});
+}
+
+TEST_F(MissionChainTest, TheLastMapPieceAnnouncesANewZone)
+{
+    const int price = Data().GetLevelDetails("zone_level_1")->mapPiecesUnlock;
+    Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = price - 1});
+    EXPECT_FALSE(Player().showNewZones);
+    Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = 1});
+    EXPECT_TRUE(Player().showNewZones);
+}
+
+} // namespace
+
+} // namespace saltmarrow
