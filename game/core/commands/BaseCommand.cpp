@@ -4,6 +4,7 @@
 #include "game/core/components/GridComponents.h"
 #include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow {
 
@@ -19,6 +20,7 @@ void BaseCommand::ExecuteHeadCommand(const CommandRun& run)
     if (!run.trigger || !run.commandData.destroyTrigger)
         return;
 
+    gridService->DeAttach(run.trigger);
     commandSystem->DestroyAfter(run.trigger, [&] {
         if (run.trigger.hasCommand())
             commandSystem->Execute(run.callback, run.trigger.command().onDestroyCommand, run.executePos, run.cell,

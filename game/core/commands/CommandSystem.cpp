@@ -5,6 +5,7 @@
 #include "game/core/components/GridComponents.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/framework/core/LogWrapper.h"
+#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow {
 
@@ -128,9 +129,9 @@ Ptr<const CommandData> CommandSystem::FindRecord(std::string_view commandId) con
     return record;
 }
 
-GameEntity CommandSystem::ClosestCell(Vec3) const
+GameEntity CommandSystem::ClosestCell(Vec3 position) const
 {
-    return {};
+    return gridService->GetClosestCell(position);
 }
 
 } // namespace saltmarrow

@@ -18,6 +18,7 @@
 #include "game/core/startup/ContextInitializer.h"
 #include "game/core/startup/Installers.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/islands/levels/LevelPersistentSystem.h"
 
 namespace saltmarrow::GameServices {
 
@@ -80,6 +81,7 @@ void OnDeleteDataFromDevice()
 {
     Preferences::DeleteAll();
 
+    GameSystemInstaller::Resolve<LevelPersistentSystem>().enablePersistence = false;
     GameSystemInstaller::Resolve<DatabaseService>().Close();
     Files::Delete(
         Files::InDataFolder(Resources::Load<ApplicationConfig>(Constants::PATH_APP_CONFIG).databaseId + ".db"));

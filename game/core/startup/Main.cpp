@@ -24,6 +24,7 @@
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/levels/LevelLoaderSystem.h"
 
 namespace saltmarrow {
 
@@ -149,6 +150,7 @@ void Main::LoadCurrentLevel()
     const std::string levelId = knowsCamp ? Constants::CAMP_LEVEL_ID : data.GetPlayerData()->currentIslandLevelId;
     if (!data.GetLevelDetails(levelId))
         Fail("The level \"{}\" is not in the table \"{}\"", levelId, Constants::DB_KEY_LEVEL_DETAILS_DATA);
+    container.Resolve<LevelLoaderSystem>().LoadLevel(levelId);
 }
 
 } // namespace saltmarrow

@@ -11,6 +11,7 @@
 #include "game/core/startup/Installers.h"
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
+#include "game/islands/levels/LevelPersistentSystem.h"
 
 #include <bit>
 #include <limits>
@@ -157,9 +158,12 @@ bool IsZoneUnlocked(DataProviderSystem& dataProvider, const std::string& zoneId)
     return pieces >= zone->mapPiecesUnlock && dataProvider.GetProgressionData()->pirateLevel >= zone->shipLevelUnlock;
 }
 
-Ptr<RuntimeLevelData> GetRuntimeLevelData(DatabaseService& database, LevelPersistentSystem&, const std::string& levelId)
+Ptr<RuntimeLevelData> GetRuntimeLevelData(DatabaseService& database, LevelPersistentSystem& levelPersistent,
+                                          const std::string& levelId)
 {
-    const std::string key = Constants::DB_KEY_RUNTIME_LEVEL_PREFIX + levelId;
+    const std::string key = LevelRecordKey(levelId);
+    if (!database.HasKey(key))
+        levelPersistent.SaveLevel(levelId, false, true);
     return database.Get<RuntimeLevelData>(key);
 }
 

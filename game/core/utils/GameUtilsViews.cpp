@@ -9,6 +9,7 @@
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow::GameUtils {
 
@@ -77,13 +78,13 @@ Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)
     return camera->ScreenToGround(screenPos);
 }
 
-GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera, GridService&,
-                                bool forceOnGrid)
+GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
+                                GridService& gridService, bool forceOnGrid)
 {
     const GameEntity target = GetInputTarget(screenPos, sceneSystem, camera);
     if (target && (!forceOnGrid || target.hasGrid()))
         return target;
-    const GameEntity cell = {};
+    const GameEntity cell = gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
     return cell ? cell.cell().occupant : target;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Drawable.h"
 #include "engine/tweens/Tween.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
@@ -32,6 +33,9 @@ void ReleaseView(GameEntity entity)
         Tween::Cancel(view);
         view->SetLocalScale(Vec3(1));
         view->SetLocalRotation(kNoRotation);
+        for (const Handle<Drawable>& part : view->GetComponentsInChildren<Drawable>(true))
+            if (part->sortingLayer == Constants::SORTING_LAYER_DRAG)
+                part->sortingLayer = Constants::SORTING_LAYER_DEFAULT;
         view->SetActive(false);
     }
     if (entity.hasFlasher2D())

@@ -85,6 +85,8 @@ public:
     // changed, when there is not enough space to position the entity.
     bool SetEntityOn(GameEntity entity, GameEntity pivot, bool tweenToCell);
     bool SetEntityOn(GameEntity entity, int row, int column, bool tweenToCell);
+    // Sends the view of an attached object back to its cells, and into its place in the drawing order.
+    void ReturnViewToCell(GameEntity entity);
     // Pushes objects aside until the footprint has a free place. What was moved stays moved, also when that fails.
     bool MakeRoom(const TypeIds& cellTypes, const std::vector<std::vector<int>>& footprintData);
 

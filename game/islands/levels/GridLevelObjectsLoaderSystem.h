@@ -36,11 +36,15 @@ public:
     void SpawnGridObjects(const std::string& levelId, IntVector2 offset = {});
     void SpawnGridObjects(const LevelDetailsData& level, IntVector2 offset = {});
     Entry BuildRuntimeGridObjectData(GameEntity entity) const;
+    Entry BuildRuntimeGridObjectData(GameEntity entity, IntVector2 mapPosition) const;
+    // Of an object that has never stood on a grid.
+    Entry BuildNewEntry(const std::string& objectId, IntVector2 mapPosition);
     // What a first visit finds: the clouds, and then the objects that no cloud hides.
     std::vector<std::pair<IntVector2, std::string>> VisibleMapObjects(const std::string& levelId);
 
     // Entries of the open level that found no room. They are saved with the ship or the land, and so tried again.
     std::vector<Entry>& Unplaced(bool onShip) { return onShip ? unplacedOnShip : unplacedOnLand; }
+    void KeepUnplaced(GameEntity entity, IntVector2 mapPosition, std::string_view cellTypeId);
     void ForgetUnplaced();
 
     bool DidAnyTimerCompleteForLevel(const std::string& levelId);
@@ -57,6 +61,7 @@ private:
     void SpawnStoredObjects(const LevelDetailsData& level, const RuntimeLevelData& record, IntVector2 offset);
     void PerformShipValidation(const LevelDetailsData& level, IntVector2 offset);
     void SpawnCollectedObjects();
+    void AssignFirstLoot(GameEntity object);
     Ptr<RuntimeLevelData> StoredLevel(const std::string& levelId);
     std::string TypeOf(const std::string& objectId);
 

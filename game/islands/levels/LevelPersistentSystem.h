@@ -45,6 +45,7 @@ public:
 
 private:
     void OnPause(bool paused);
+    void OnQuit();
     void WriteLevel(const LevelDetailsData& level);
     void SaveShip();
     void SavePlayerWeapons(const std::vector<GameEntity>& cells);
@@ -53,8 +54,6 @@ private:
     Ptr<RuntimeLevelData> StampRecord(const std::string& levelId);
 
     void BuildFirstRecord(const std::string& levelId);
-    std::shared_ptr<RuntimeGridObjectData> FirstGridEntry(const std::string& objectId, IntVector2 cell);
-    void AssignFirstLoot(GameEntity object);
     void AddFirstZoneEntries(RuntimeLevelData& record);
     std::shared_ptr<RuntimeZoneObjectData> FirstZoneEntry(const std::string& zoneId, const std::string& objectId,
                                                           Vec2 cell);

@@ -6,7 +6,6 @@ namespace saltmarrow {
 
 class DataProviderSystem;
 class StarMissionSystem;
-class TILED_DataProvider;
 class ZoneLevelObjectsLoaderSystem;
 
 // Puts new objects on the sea: at once when the player is there, and otherwise into the zone's record.
@@ -28,7 +27,6 @@ private:
     Inject<DataProviderSystem> dataProvider;
     Inject<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;
     Inject<StarMissionSystem> starMissionSystem;
-    Inject<TILED_DataProvider> tiledDataProvider;
 };
 
 } // namespace saltmarrow

@@ -12,6 +12,9 @@ class StarMissionSystem;
 // A record that spawns one object on the grid, with the animation and the object's spawn command.
 CommandData SpawnOnGridRecord(std::string objectId);
 
+std::string PayloadOr(const CommandData& record, const std::string& key, const std::string& fallback);
+
+inline constexpr float kNoticeRise = 100; // pixels that a floating text climbs
 inline constexpr char kNoSpaceText[] = "NO SPACE";
 void ShowNoSpace(FactoryGUI& factoryGUI, Vec3 worldPos);
 

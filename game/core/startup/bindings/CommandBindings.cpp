@@ -3,11 +3,23 @@
 #include "game/core/Constants.h"
 #include "game/core/commands/progress/MissionTriggerCommand.h"
 #include "game/core/commands/progress/ProgressCommands.h"
+#include "game/core/commands/spawn/SpawnCrewCommands.h"
+#include "game/core/commands/spawn/SpawnInIslandCommand.h"
+#include "game/core/commands/spawn/SpawnInZoneCommand.h"
+#include "game/core/commands/spawn/SpawnLootCommands.h"
+#include "game/core/commands/spawn/SpawnOnGridCommand.h"
 
 namespace saltmarrow {
 
 void BindCommands(SystemCatalogue& catalogue)
 {
+    catalogue.Command<SpawnOnGridCommand>(Constants::COMMAND_SPAWN_ON_GRID);
+    catalogue.Command<SpawnInZoneCommand>(Constants::COMMAND_SPAWN_IN_ZONE);
+    catalogue.Command<SpawnInIslandCommand>(Constants::COMMAND_SPAWN_IN_ISLAND);
+    catalogue.Command<SpawnLootCommand>(Constants::COMMAND_SPAWN_LOOT);
+    catalogue.Command<SpawnOnGridUnlockedLootCommand>(Constants::COMMAND_SPAWN_UNLOCKED_LOOT);
+    catalogue.Command<SpawnCrewCommand>(Constants::COMMAND_SPAWN_CREW);
+    catalogue.Command<SpawnCrewMemberGotchaCommand>(Constants::COMMAND_SPAWN_CREW_GOTCHA);
     catalogue.Command<MissionTriggerCommand>(Constants::COMMAND_MISSION_TRIGGER);
     catalogue.Command<CompleteArenaCommand>(Constants::COMMAND_COMPLETE_ARENA);
     catalogue.Command<CompleteZoneCommand>(Constants::COMMAND_COMPLETE_ZONE);

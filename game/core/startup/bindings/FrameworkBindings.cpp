@@ -20,6 +20,7 @@
 #include "game/framework/tiled/TILED_MapReader.h"
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow {
 
@@ -40,6 +41,7 @@ void GameServiceInstaller::InstallBindings(SystemCatalogue& catalogue)
     catalogue.Single<TILED_MapReader>();
     catalogue.Single<FactoryEntity>();
     catalogue.Single<FactoryGUI>();
+    catalogue.Single<GridService>();
     catalogue.Single<HUD_Service>();
     catalogue.Single<CameraService>();
     catalogue.Single<TutorialService>();

@@ -1,0 +1,33 @@
+#include "game/framework/hud/KeepOnScreen.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Layout.h"
+#include "game/core/Constants.h"
+
+namespace saltmarrow {
+
+REGISTER_BEHAVIOUR(KeepOnScreen)
+
+void KeepOnScreen::Awake()
+{
+    restingPosition = Object()->Rect().AnchoredPosition();
+}
+
+void KeepOnScreen::LateUpdate()
+{
+    RectTransform& rect = Object()->Rect();
+    rect.SetAnchoredPosition(restingPosition);
+    Layout::Rebuild(Object());
+
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Rect room = margins.Shrink({0, 0, Screen::Width() / unit, Constants::SCREEN_HEIGHT});
+    const Rect wanted = rect.WorldRect();
+    const Vec2 corner = wanted.Min() / unit;
+    const Vec2 farthest = room.Max() - wanted.Size() / unit;
+    const Vec2 kept(Clamp(corner.x, room.x, farthest.x), Clamp(corner.y, room.y, farthest.y));
+    rect.SetAnchoredPosition(restingPosition + kept - corner);
+}
+
+} // namespace saltmarrow

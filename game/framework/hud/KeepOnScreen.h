@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Behaviour.h"
+
+namespace saltmarrow {
+
+// Shifts a widget's panel just far enough to keep it whole on the screen.
+class KeepOnScreen final : public Behaviour {
+public:
+    Insets margins; // canvas units
+    FIELDS(margins)
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+
+    Vec2 restingPosition{0};
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,246 @@
+#include "game/islands/levels/LevelPersistentSystem.h"
+
+#include "engine/base/Lists.h"
+#include "game/core/Constants.h"
+#include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
+#include "game/core/data/Records.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/crew/control/CrewObjectLoaderSystem.h"
+#include "game/crew/fsm/FSMProvider.h"
+#include "game/framework/core/LogWrapper.h"
+#include "game/framework/core/SceneAttachment.h"
+#include "game/framework/factory/FactoryEntity.h"
+#include "game/framework/tiled/TILED_DataProvider.h"
+#include "game/framework/tiled/TILED_MapReader.h"
+#include "game/islands/grid/GridService.h"
+#include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
+#include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
+
+namespace saltmarrow {
+
+using namespace Constants;
+
+namespace {
+
+constexpr char kName[] = "LevelPersistentSystem";
+
+bool IsWaitingToBeHired(GameEntity member)
+{
+    const Ptr<IFSM>& state = member.fSM().currenState;
+    return state && (state->id == int(CrewState::IDLE_NOT_HIRED) || state->id == int(CrewState::SELECTED_NOT_HIRED));
+}
+
+} // namespace
+
+std::string LevelRecordKey(const std::string& levelId)
+{
+    return DB_KEY_RUNTIME_LEVEL_PREFIX + levelId;
+}
+
+void LevelPersistentSystem::Initialize()
+{
+    playerData = dataProvider->GetPlayerData();
+    SceneAttachment::ListenPause({this, &LevelPersistentSystem::OnPause});
+    SceneAttachment::ListenQuit({this, &LevelPersistentSystem::OnQuit});
+}
+
+void LevelPersistentSystem::OnPause(bool paused)
+{
+    if (paused)
+        SavePlayerCurrentLevel(true, false);
+}
+
+// A quit pauses first, which saves everything but in an arena.
+void LevelPersistentSystem::OnQuit()
+{
+    if (const auto level = dataProvider->GetLevelDetails(playerData->currentLevelId); level && level->isArena)
+        FlushDatabase(false);
+}
+
+void LevelPersistentSystem::SavePlayerCurrentLevel(bool forceSave, bool threaded)
+{
+    LogWrapper::DebugLog("[{0}] Start save", kName);
+    const auto level = dataProvider->GetLevelDetails(playerData->currentLevelId);
+    if (!level || level->isArena)
+        return;
+    if (!isCurrentLevelUnloaded)
+        WriteLevel(*level);
+    if (!forceSave)
+        return;
+    FlushDatabase(threaded);
+    LogWrapper::DebugLog("[{0}] complete force save for files: {1}, {2}, {3}", kName, playerData->currentShipLevelId,
+                         level->isIsland ? level->id : "n/a", level->isZone ? level->id : "n/a");
+}
+
+void LevelPersistentSystem::SaveLevel(const std::string& levelId, bool forceSave, bool threaded)
+{
+    if (levelId == playerData->currentLevelId) {
+        SavePlayerCurrentLevel(forceSave, threaded);
+        return;
+    }
+    if (!dataProvider->GetLevelDetails(levelId) || database->HasKey(LevelRecordKey(levelId)))
+        return;
+    BuildFirstRecord(levelId);
+    if (!forceSave)
+        return;
+    FlushDatabase(threaded);
+    LogWrapper::DebugLog("[{0}] complete force save for file: {1}", kName, levelId);
+}
+
+void LevelPersistentSystem::FlushDatabase(bool threaded)
+{
+    if (enablePersistence)
+        database->Flush(threaded);
+}
+
+void LevelPersistentSystem::WriteLevel(const LevelDetailsData& level)
+{
+    const bool hasGrid = bool(gridService->grid());
+    if (hasGrid && (level.isShip || level.isIsland))
+        SaveShip();
+    if (level.dontPersistAfterVisit)
+        return;
+
+    if (hasGrid && level.isIsland) {
+        SaveLevelRuntimeData(level.isTavern ? TAVERN_SAVE_LEVEL_ID : level.id,
+                             CellsByType({TILE_GRID_ID, TILE_SHOP_ID, TILE_TRADE_ID, TILE_TAVERN_ID}), !level.isTavern);
+    } else if (level.isZone) {
+        if (hasGrid)
+            SaveLevelRuntimeData(level.id, CellsByType({TILE_SEA_ID}), true);
+        SaveZoneRuntimeData(level.id);
+    }
+}
+
+void LevelPersistentSystem::SaveShip()
+{
+    SavePlayerWeapons(CellsByType({TILE_EXTENSION_ID}));
+    playerData->nonOccupiedShipCellsCount = int(std::ranges::count_if(
+        CellsByType({TILE_SHIP_ID}), [this](GameEntity cell) { return !gridService->IsOccupied(cell); }));
+    if (const auto cells = CellsByType({TILE_SHIP_ID, TILE_EXTENSION_ID, TILE_EMPTY_ID}); !cells.empty())
+        SaveLevelRuntimeData(playerData->currentShipLevelId, cells, false);
+}
+
+void LevelPersistentSystem::SavePlayerWeapons(const std::vector<GameEntity>& cells)
+{
+    playerData->weaponIds.clear();
+    for (GameEntity occupant : GridService::GetOccupants(cells))
+        if (dataProvider->GetWeaponStatsData(occupant.objectId()))
+            playerData->weaponIds.push_back(occupant.objectId());
+}
+
+// All cells of the first type, then all of the second, and so on.
+std::vector<GameEntity> LevelPersistentSystem::CellsByType(const std::vector<std::string>& typeIds) const
+{
+    std::vector<GameEntity> cells;
+    for (const std::string& typeId : typeIds)
+        std::ranges::copy(gridService->GetAllCellsWithTypeId(typeId), std::back_inserter(cells));
+    return cells;
+}
+
+void LevelPersistentSystem::SaveLevelRuntimeData(const std::string& levelId, const std::vector<GameEntity>& cells,
+                                                 bool saveNoHiredCrew)
+{
+    std::vector<GridLevelObjectsLoaderSystem::Entry> entries;
+    for (GameEntity occupant : GridService::GetOccupants(cells))
+        if (occupant.isPersistLevelObject())
+            entries.push_back(gridLevelObjectsLoader->BuildRuntimeGridObjectData(occupant));
+
+    // These come last, so that at the next load they push nothing from its place.
+    for (const GridService::LiftedObject& lifted : gridService->LiftedObjects()) {
+        const bool belongsHere = FindIf(cells, [&](GameEntity cell) { return cell.typeId() == lifted.cellTypeId; });
+        if (belongsHere && lifted.object.isPersistLevelObject())
+            entries.push_back(gridLevelObjectsLoader->BuildRuntimeGridObjectData(lifted.object, lifted.mapPosition));
+    }
+    std::ranges::copy(gridLevelObjectsLoader->Unplaced(levelId == playerData->currentShipLevelId),
+                      std::back_inserter(entries));
+
+    const Ptr<RuntimeLevelData> record = StampRecord(levelId);
+    record->runtimeGridObjects = std::move(entries);
+    record->runtimeCrewObjectData = saveNoHiredCrew ? NotHiredCrew() : std::vector<CrewObjectData>();
+}
+
+std::vector<CrewObjectData> LevelPersistentSystem::NotHiredCrew()
+{
+    std::vector<CrewObjectData> crew;
+    for (GameEntity member :
+         Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember, GameMatcher::FSM))) {
+        if (!IsWaitingToBeHired(member))
+            continue;
+        if (CrewObjectData entry = crewObjectLoader->BuildCrewObjectData(member); !Contains(crew, entry))
+            crew.push_back(std::move(entry));
+    }
+    return crew;
+}
+
+void LevelPersistentSystem::SaveZoneRuntimeData(const std::string& levelId)
+{
+    std::vector<std::shared_ptr<RuntimeZoneObjectData>> entries;
+    for (GameEntity object : Entities(GameMatcher::AllOf(GameMatcher::ObjectIdentity, GameMatcher::PersistZoneObject)))
+        entries.push_back(zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(object).shared());
+    StampRecord(levelId)->runtimeZoneObjects = std::move(entries);
+}
+
+// The level's stored record, new if need be, dated now.
+Ptr<RuntimeLevelData> LevelPersistentSystem::StampRecord(const std::string& levelId)
+{
+    Ptr<RuntimeLevelData> record = database->Get<RuntimeLevelData>(LevelRecordKey(levelId));
+    if (!record)
+        record = MakePtr<RuntimeLevelData>();
+    record->levelId = levelId;
+    record->date = DateTime::Now();
+    database->Set(LevelRecordKey(levelId), record, true, false);
+    return record;
+}
+
+void LevelPersistentSystem::BuildFirstRecord(const std::string& levelId)
+{
+    RuntimeLevelData record{.levelId = levelId, .date = DateTime::Now()};
+    const std::string mapPath = database->GetAssetPath(levelId);
+    if (mapReader->HasLayer(mapPath, DB_KEY_LAYER_TILED_OBJECTS))
+        for (const auto& [cell, objectId] : gridLevelObjectsLoader->VisibleMapObjects(levelId))
+            record.runtimeGridObjects.push_back(gridLevelObjectsLoader->BuildNewEntry(objectId, cell));
+    for (const auto& [cell, objectId] : mapReader->TILED_ReadCrew(mapPath))
+        record.runtimeCrewObjectData.push_back(crewObjectLoader->BuildCrewObjectData(cell, objectId));
+    AddFirstZoneEntries(record);
+    database->Set(LevelRecordKey(levelId), std::move(record), true, false);
+}
+
+void LevelPersistentSystem::AddFirstZoneEntries(RuntimeLevelData& record)
+{
+    const std::string& zoneId = record.levelId;
+    // An empty id takes every object of the layer.
+    const auto addLayer = [&](std::string_view layer, std::string_view onlyId) {
+        for (const auto& [objectId, cells] : tiledDataProvider->GetLayerObjects(zoneId, layer))
+            if (onlyId.empty() || objectId == onlyId)
+                for (Vec2 cell : cells)
+                    record.runtimeZoneObjects.push_back(FirstZoneEntry(zoneId, objectId, cell));
+    };
+
+    const Rows<ZoneMapData> areas = dataProvider->GetZoneMapDataByZone(zoneId);
+    for (const auto& area : areas) {
+        if (dataProvider->GetProgressionData()->pirateLevel >= area->pirateLevel)
+            addLayer(area->layerId, {});
+        else if (!area->areaCloudId.empty())
+            addLayer(DB_KEY_LAYER_TILED_CLOUDS, area->areaCloudId);
+    }
+    if (!areas.empty())
+        addLayer(DB_KEY_LAYER_TILED_BOUNDARY, {});
+}
+
+std::shared_ptr<RuntimeZoneObjectData> LevelPersistentSystem::FirstZoneEntry(const std::string& zoneId,
+                                                                             const std::string& objectId, Vec2 cell)
+{
+    const GameEntity object = factoryEntity->CreateZoneObject(objectId, zoneId, false);
+    const Ptr<RuntimeZoneObjectData> entry = zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(object);
+    entry->forceSpawnGroup = object.hasGroupSpawner();
+    object.Destroy();
+
+    const GridSettings& sea = dataProvider->GetGameConfig()->cartGridSettings;
+    entry->worldPos = {sea.startPos.x + sea.cellSpacing.x * cell.x, 0, sea.startPos.y - sea.cellSpacing.y * cell.y};
+    return entry.shared();
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,328 @@
+#include "game/islands/orders/OrderListSystem.h"
+
+#include "engine/base/Lists.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "game/core/Constants.h"
+#include "game/core/analytics/AnalyticTracker.h"
+#include "game/core/commands/CommandSystem.h"
+#include "game/core/commands/spawn/Spawning.h"
+#include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
+#include "game/core/design/EconomyData.h"
+#include "game/core/design/ObjectData.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/entities/SceneSystem.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/crew/missions/StarMissionSystem.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/core/SceneAttachment.h"
+#include "game/islands/grid/DragSystem.h"
+#include "game/islands/grid/GridService.h"
+#include "game/islands/grid/MergeSystem.h"
+#include "game/screens/selection/ObjectSelectorHUDSystem.h"
+#include "game/sea/logic/GameCommands.h"
+#include "game/sea/logic/IGameServiceLocator.h"
+
+namespace saltmarrow {
+
+using namespace Constants;
+using States = OrderListComponent::States;
+using EntityEvents = EventDispatcherService<GameEntity>;
+
+namespace {
+
+constexpr float kFlashSeconds = 0.5f;
+
+bool IsReadyToLeaveOrderState(const OrderListComponent& list)
+{
+    return list.currentState == States::ORDER && list.hasPurchased && list.Filled();
+}
+
+// What the unlimited entries hold once their targets have been taken out.
+CountList SurplusOf(const OrderListComponent& list)
+{
+    CountList surplus;
+    for (const auto& order : list.orderList)
+        if (Contains(list.data->storeUnlimited, order->id))
+            surplus.emplace_back(order->id, order->amount);
+    return surplus;
+}
+
+void PassOn(const CountList& surplus, GameEntity heir)
+{
+    if (!heir.hasOrderList())
+        return;
+    for (const auto& [id, amount] : surplus)
+        for (int passed = 0; passed < amount; ++passed)
+            heir.orderList().AddOrder(id, 1);
+}
+
+} // namespace
+
+void OrderListSystem::Awake()
+{
+    progressionData = dataProvider->GetProgressionData();
+}
+
+void OrderListSystem::Initialize()
+{
+    AwakeStateSystem::Initialize();
+    EntityEvents::Subscribe(this, EVENT_ENTITY_START_DRAG);
+    EntityEvents::Subscribe(this, EVENT_ENTITY_CANCEL_DRAG);
+}
+
+void OrderListSystem::TearDown()
+{
+    EntityEvents::Unsubscribe(this);
+    dragged = {};
+}
+
+void OrderListSystem::Receive(const std::string& eventId, const GameEntity& entity)
+{
+    dragged = eventId == EVENT_ENTITY_START_DRAG ? entity : GameEntity();
+}
+
+void OrderListSystem::Execute()
+{
+    for (GameEntity building : Entities(GameMatcher::OrderList)) {
+        if (!building.hasOrderList() || building.orderList().currentState != States::UNDER_COMPLETION)
+            continue;
+        OrderListComponent& list = building.orderList();
+        list.completionTime -= Time::EngineDelta();
+        if (list.completionTime >= 0)
+            continue;
+        list.currentState = States::COMPLETE_READY;
+        if (!list.data->requiresCompleteConfirmation)
+            TryCompleteOrder(building);
+    }
+}
+
+bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
+{
+    const GameEntity object = std::exchange(dragged, {});
+    if (!object.hasObjectIdentity())
+        return false;
+    const GameEntity building = DropTarget(screenPos, object);
+    const std::string orderId = building ? OrderThatTakes(object, building) : "";
+    if (orderId.empty())
+        return false;
+
+    mergeSystem->ForgetDrag();
+    dragSystem->ForgetDrag();
+    AddOrder(orderId, object.objectIdentity().level, building);
+    SceneAttachment::AttachRoutine(Deliver(object, building));
+    return true;
+}
+
+GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
+{
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const ObjectRef hit = Physics::Pick(*camera, screenPos, object.viewObject());
+    const GameEntity target = hit ? sceneSystem->GetEntityWithView(hit) : GameEntity();
+    const GameEntity cell =
+        target.hasGrid() ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
+    if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
+        return {};
+    const GameEntity building = cell.cell().occupant;
+    return building != object && building.hasOrderList() ? building : GameEntity();
+}
+
+std::string OrderListSystem::OrderThatTakes(GameEntity object, GameEntity orderEntity)
+{
+    const OrderListComponent& list = orderEntity.orderList();
+    const OrderListData& data = *list.data;
+    const bool ignoresLevel =
+        Contains(data.ignoreOrderShipLevel, object.objectId()) || Contains(data.ignoreOrderShipLevel, object.typeId());
+    if (list.currentState == States::COMPLETED || !IsDiscoveryMet(data) || !IsMissionStepMet(data) ||
+        (IsLockedByLevel(data) && !ignoresLevel))
+        return {};
+
+    const auto order = list.GetOrder([&](const OrderListComponent::Order& each) {
+        return (each.id == object.objectId() || each.id == object.typeId()) && list.CanAddOrder(each.id);
+    });
+    return order ? order->id : "";
+}
+
+bool OrderListSystem::IsDiscoveryMet(const OrderListData& data)
+{
+    return data.prerequisiteDiscovery.empty() || dataProvider->HasDiscovered(data.prerequisiteDiscovery);
+}
+
+bool OrderListSystem::IsMissionStepMet(const OrderListData& data)
+{
+    const std::string& step = data.prerequisiteMissionStepCompletion;
+    return step.empty() || dataProvider->HasCompletedMissionStep(step);
+}
+
+bool OrderListSystem::IsLockedByLevel(const OrderListData& data)
+{
+    return dataProvider->GetProgressionData()->pirateLevel < data.minShipLevel;
+}
+
+void OrderListSystem::AddOrder(const std::string& orderId, int level, GameEntity orderEntity)
+{
+    const int value = GameUtils::Level2OrderValue(level);
+    if (orderEntity.orderList().AddOrder(orderId, value))
+        AnalyticTracker::FillOrder(orderId, value, orderEntity.objectId());
+}
+
+void OrderListSystem::FlyInto(GameEntity object, GameEntity orderEntity)
+{
+    gridService->DeAttach(object);
+    object.SetDraggable(false);
+    object.SetPersistLevelObject(false);
+    GameUtils::Flash2D(object, kFlashSeconds);
+    object.TweenToPosition(orderEntity.HUDPivot(), kDeliverySeconds, Ease::InBack);
+}
+
+Routine OrderListSystem::Deliver(GameEntity object, GameEntity orderEntity)
+{
+    FlyInto(object, orderEntity);
+    co_await WaitSeconds{kDeliverySeconds};
+    // The building may have been moved or destroyed, or the level left.
+    TryCompleteOrder(object, orderEntity.hasGrid() ? orderEntity.grid().pivot : GameEntity(), 0);
+}
+
+void OrderListSystem::TryCompleteOrder(GameEntity object, GameEntity cell, float delay)
+{
+    if (gridService->IsOccupied(cell))
+        TryCompleteOrder(cell.cell().occupant);
+    if (!object)
+        return;
+    EntityEvents::Dispatch(EVENT_ENTITY_ORDER_USE, object);
+    SceneAttachment::AttachRoutine(Remove(object, cell, delay));
+}
+
+Routine OrderListSystem::Remove(GameEntity object, GameEntity cell, float delay)
+{
+    co_await WaitSeconds{delay};
+    commandSystem->DestroyAfter(object, [&] {
+        if (object.hasCommand())
+            commandSystem->Execute({}, object.command().onDestroyCommand, cell, object);
+    });
+}
+
+void OrderListSystem::TryCompleteOrder(GameEntity orderEntity)
+{
+    if (orderEntity.hasOrderList())
+        SpawnLeftovers(orderEntity);
+    if (!orderEntity.hasOrderList())
+        return;
+
+    OrderListComponent& list = orderEntity.orderList();
+    const OrderListData& data = *list.data;
+    const std::string& arena = data.requiresArenaCompletion;
+    const bool isArenaWon = arena.empty() || database->Get<bool>(arena + "_completed");
+
+    if (!list.hasPurchased) {
+        commandSystem->Execute({}, data.onOrderUpdateCommand, orderEntity.position(), orderEntity);
+    } else if (IsReadyToLeaveOrderState(list)) {
+        commandSystem->Execute({}, data.onOrderFilledCommand, orderEntity.HUDPivot(), orderEntity);
+        if (isArenaWon)
+            UpdateCompletionState(orderEntity);
+        else
+            list.currentState = States::REQUIRES_ARENA_COMPLETION;
+    } else if (list.currentState == States::REQUIRES_ARENA_COMPLETION && isArenaWon) {
+        UpdateCompletionState(orderEntity);
+    } else if (list.currentState == States::COMPLETE_READY) {
+        CompleteIfThereIsRoom(orderEntity);
+    }
+}
+
+// One object comes back for each entry; what the leftover holds beyond its value is lost.
+void OrderListSystem::SpawnLeftovers(GameEntity orderEntity)
+{
+    for (const auto& order : std::vector(orderEntity.orderList().orderList)) {
+        const int leftover = std::exchange(order->leftoverAmount, 0);
+        if (leftover > 0 && orderEntity)
+            commandSystem->Execute({}, SpawnOnGridRecord(dataProvider->GetObjectIdWithOrderValue(order->id, leftover)),
+                                   orderEntity.position(), orderEntity.grid().pivot, GameEntity());
+    }
+}
+
+void OrderListSystem::UpdateCompletionState(GameEntity orderEntity)
+{
+    if (!orderEntity.hasOrderList())
+        return;
+    OrderListComponent& list = orderEntity.orderList();
+    if (list.data->completionTime > 0)
+        list.currentState = States::UNDER_COMPLETION;
+    else if (list.data->requiresCompleteConfirmation)
+        list.currentState = States::COMPLETE_READY;
+    else
+        CompleteIfThereIsRoom(orderEntity);
+}
+
+// Without room for the reward the list waits for the player's confirmation.
+void OrderListSystem::CompleteIfThereIsRoom(GameEntity orderEntity)
+{
+    OrderListComponent& list = orderEntity.orderList();
+    const bool hasRoom = HasEnoughSpaceForCompletion(*list.data);
+    list.currentState = hasRoom ? States::COMPLETED : States::COMPLETE_READY;
+    if (hasRoom)
+        CompleteOrder(orderEntity, *list.data);
+}
+
+bool OrderListSystem::HasEnoughSpaceForCompletion(const OrderListData& data)
+{
+    const auto reward = database->Get<CommandData>(data.onOrderCompleteCommand);
+    if (!reward || reward->destroyTrigger || reward->type != COMMAND_SPAWN_ON_GRID)
+        return true;
+    const auto object = database->Get<GridObjectData>(reward->output);
+    return !object || gridService->HasFreeSpace(object->positionOnTypeCells, object->footprintData);
+}
+
+void OrderListSystem::CompleteOrder(GameEntity orderEntity, const OrderListData& data)
+{
+    // Good until the end of the frame, whatever becomes of the building.
+    OrderListComponent& list = orderEntity.orderList();
+    const Vec3 position = orderEntity.position();
+    GrantProgress(orderEntity, data);
+    list.ConsumeAllOrders();
+
+    const CountList surplus = SurplusOf(list);
+    commandSystem->Execute([&](const CommandCallback& result) { PassOn(surplus, result.spawned); },
+                           data.onOrderCompleteCommand, position, orderEntity);
+    if (!orderEntity.hasOrderList())
+        return;
+
+    if (data.resetWhenCompleted) {
+        list.hasPurchased = data.scCost == 0;
+        list.currentState = States::ORDER;
+        list.completionTime = data.completionTime;
+    }
+    if (data.dontPersistWhenComplete)
+        orderEntity.SetPersistLevelObject(false);
+    objectSelectorHUD->ShowIdleHUDForEntity(orderEntity);
+}
+
+void OrderListSystem::GrantProgress(GameEntity orderEntity, const OrderListData& data)
+{
+    const ObjectIdentityComponent identity = orderEntity.objectIdentity();
+    const Vec3 position = orderEntity.position();
+    if (data.rewardXp > 0) {
+        const Vec3 onScreen = cameraService->activeCamera()->WorldToScreenPoint(orderEntity.HUDPivot());
+        serviceLocator->CommandService().ExecuteCommand(AddPirateXpCommand(data.rewardXp, onScreen));
+    }
+    AnalyticTracker::CompleteOrder(identity.objectId);
+    starMissionSystem->TryUpdateStarMission(SM_COMPLETE_ORDER_OBJECT, 1, identity.objectId, position);
+    starMissionSystem->TryUpdateStarMission(SM_COMPLETE_ORDER_TYPE, 1, identity.typeId, position);
+}
+
+void OrderListArenaStateUpdaterSystem::Initialize()
+{
+    for (GameEntity building : Entities(GameMatcher::AllOf(GameMatcher::ObjectIdentity, GameMatcher::OrderList))) {
+        if (!building.hasOrderList())
+            continue;
+        const OrderListComponent& list = building.orderList();
+        const bool wasCutShort = !list.orderList.empty() && IsReadyToLeaveOrderState(list);
+        if (wasCutShort || list.currentState == States::REQUIRES_ARENA_COMPLETION)
+            orderListSystem->TryCompleteOrder(building);
+    }
+}
+
+} // namespace saltmarrow
