@@ -40,6 +40,8 @@ public:
     GameEntity CreateBullet(Vec3 shootPos, Vec3 targetPos, GameEntity shooter, const WeaponStatsData& weaponStats);
     GameEntity CreateCloud(const std::string& templateKey);
 
+    // Nothing but a pooled view.
+    GameEntity CreateWithView(const std::string& templateKey);
     // No entity for an empty id.
     GameEntity CreateVFX(const std::string& vfxId, Vec3 position);
 
@@ -53,7 +55,6 @@ private:
     Ptr<const Row> Require(const std::string& id);
     // With an identity and a template path, but no view yet.
     GameEntity CreateObject(const ObjectData& data, int level = 0, std::int64_t uniqueId = -1);
-    GameEntity CreateWithView(const std::string& templateKey);
     void AddHUDData(GameEntity entity);
     bool IsMinimapNavigator(const std::string& typeId);
 

@@ -30,8 +30,8 @@ public:
                                                  float duration);
 
     // The text pops up, then rises by `moveAmount` pixels and fades. An empty effect id is the plain text.
-    void DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId,
-                                     float moveAmount);
+    void DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId = {},
+                                     float moveAmount = 100);
     void DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                       float moveAmount);
 

@@ -9,7 +9,7 @@
 
 namespace saltmarrow {
 
-class DatabaseService;
+class FactoryEntity;
 class HUD_Service;
 class SceneSystem;
 
@@ -32,7 +32,7 @@ private:
     void RemoveMarker();
 
     Inject<SceneSystem> sceneSystem;
-    Inject<DatabaseService> database;
+    Inject<FactoryEntity> factoryEntity;
     Inject<HUD_Service> hudService;
 
     std::vector<GameEntity> markedEntites;

@@ -1,4 +1,4 @@
-// The test that systems at sea put to an entity they have kept from an earlier frame.
+// What the systems at sea keep asking about an entity: whether it is still there, and how far away.
 #pragma once
 
 #include "game/core/entities/GameEntity.h"
@@ -8,6 +8,11 @@ namespace saltmarrow {
 inline bool IsAfloat(GameEntity entity)
 {
     return entity.hasView() && !entity.isDestroyZoneEntity();
+}
+
+constexpr float Squared(float value)
+{
+    return value * value;
 }
 
 inline float SqrDistance(GameEntity from, GameEntity to)

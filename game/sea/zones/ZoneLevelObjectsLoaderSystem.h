@@ -84,7 +84,9 @@ private:
     Ptr<RuntimeLevelData> LevelRecord(const std::string& levelId);
     Ptr<RuntimeZoneObjectData> PickAnchor(const std::string& levelId, const std::string& nearbyType,
                                           const std::vector<std::string>& ignoreIds);
-    Ptr<RuntimeZoneObjectData> StoreNewObject(const std::string& objectId, const std::string& levelId, Vec3& position,
+    Added StoreNear(Ptr<RuntimeZoneObjectData> anchor, const std::string& objectId, const std::string& levelId,
+                    float offset);
+    Ptr<RuntimeZoneObjectData> StoreNewObject(const std::string& objectId, const std::string& levelId, Vec3 position,
                                               bool keepShipsInside);
     void PopulateGroupSpawner(const std::string& levelId, GameEntity entity, Vec3 position);
     std::int64_t StoreGroupMember(const std::string& memberId, const std::string& levelId, Vec3 center, float radius);

@@ -1,6 +1,8 @@
 #include "game/core/startup/bindings/Bindings.h"
 
 #include "game/core/Constants.h"
+#include "game/core/commands/goods/GoodsCommands.h"
+#include "game/core/commands/goods/ObjectContainerCommand.h"
 #include "game/core/commands/progress/MissionTriggerCommand.h"
 #include "game/core/commands/progress/ProgressCommands.h"
 #include "game/core/commands/spawn/SpawnCrewCommands.h"
@@ -8,6 +10,9 @@
 #include "game/core/commands/spawn/SpawnInZoneCommand.h"
 #include "game/core/commands/spawn/SpawnLootCommands.h"
 #include "game/core/commands/spawn/SpawnOnGridCommand.h"
+#include "game/core/commands/ship/CollectFromZoneCommands.h"
+#include "game/core/commands/ship/ShipSupplyCommands.h"
+#include "game/core/commands/ship/UpdateShipCommand.h"
 
 namespace saltmarrow {
 
@@ -21,6 +26,15 @@ void BindCommands(SystemCatalogue& catalogue)
     catalogue.Command<SpawnCrewCommand>(Constants::COMMAND_SPAWN_CREW);
     catalogue.Command<SpawnCrewMemberGotchaCommand>(Constants::COMMAND_SPAWN_CREW_GOTCHA);
     catalogue.Command<MissionTriggerCommand>(Constants::COMMAND_MISSION_TRIGGER);
+    catalogue.Command<UpdateShipCommand>(Constants::COMMAND_SHIP_UPDATE);
+    catalogue.Command<RestoreShipHPCommand>(Constants::COMMAND_RESTORE_SHIP_HP);
+    catalogue.Command<QuickTravelChargeCommand>(Constants::COMMAND_QUICK_TRAVEL_CHARGE);
+    catalogue.Command<CollectFromZoneCommand>(Constants::COMMAND_COLLECT_FROM_ZONE);
+    catalogue.Command<CollecThiefChestFromZoneCommand>(Constants::COMMAND_COLLECT_THIEF_CHEST_ZONE);
+    catalogue.Command<ObjectContainerCommand>(Constants::COMMAND_OBJ_CONTAINER);
+    catalogue.Command<AssignLootCommand>(Constants::COMMAND_ASSIGN_LOOT);
+    catalogue.Command<CollectHCCommand>(Constants::COMMAND_COLLECT_HC);
+    catalogue.Command<DontPersistObjectCommand>(Constants::COMMAND_DONT_PERSIST);
     catalogue.Command<CompleteArenaCommand>(Constants::COMMAND_COMPLETE_ARENA);
     catalogue.Command<CompleteZoneCommand>(Constants::COMMAND_COMPLETE_ZONE);
     catalogue.Command<CollectZoneMapPieceCommand>(Constants::COMMAND_COLLECT_ZONE_MAP_PIECE);

@@ -1,0 +1,56 @@
+// The widgets of the path marker and of the points of interest.
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "game/framework/hud/HUD_Object.h"
+
+namespace saltmarrow {
+
+class CameraService;
+class CanvasGroup;
+class DataProviderSystem;
+class DatabaseService;
+class Image;
+class Label;
+class SceneSystem;
+class SpriteAtlasService;
+
+// Tells how far away a path marker's target is, while that is out of sight.
+class MarkerPathDistanceHUD final : public HUD_Object {
+public:
+    Handle<Label> distanceText;
+
+    FIELDS_AFTER(HUD_Object, distanceText)
+
+    void UpdateHUD() override;
+
+private:
+    Inject<CameraService> cameraService;
+};
+
+// Shows what kind of ship lies in a direction, the fainter the farther it is.
+class PointOfInterestHUD final : public HUD_Object {
+public:
+    ObjectRef emptyObjectImage;
+    Handle<Image> iconImage;
+    ObjectRef pin; // at rest it points up, away from a player's ship below it
+    Handle<CanvasGroup> canvasGroup;
+
+    FIELDS_AFTER(HUD_Object, emptyObjectImage, iconImage, pin, canvasGroup)
+
+    void Setup(const std::string& hudId, GameEntity owner) override;
+    void UpdateHUD() override;
+
+private:
+    void Awake() override;
+
+    Inject<DatabaseService> database;
+    Inject<DataProviderSystem> dataProvider;
+    Inject<SceneSystem> sceneSystem;
+    Inject<SpriteAtlasService> spriteAtlas;
+
+    GameEntity playerShip;
+    float fadeSqrDistance = 0;
+};
+
+} // namespace saltmarrow
