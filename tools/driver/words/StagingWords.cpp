@@ -1,0 +1,81 @@
+// Words that set a scene without playing up to it. A script about the campaign's own pace uses none of them.
+#include "engine/render/Screen.h"
+#include "game/core/Constants.h"
+#include "game/core/commands/CommandSystem.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/design/CommandData.h"
+#include "game/core/save/PlayerData.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/levels/LevelLoaderSystem.h"
+#include "tools/driver/Game.h"
+#include "tools/driver/Script.h"
+
+namespace saltmarrow::driver {
+namespace {
+
+void SkipTutorials(Session&, Arguments&)
+{
+    GameSystem<GUIService>().ClosePanelView("intro_tutorial_panel");
+    TutorialService::CompleteAllTutorials();
+}
+
+void Set(Session&, Arguments& arguments)
+{
+    DataProviderSystem& data = GameSystem<DataProviderSystem>();
+    if (arguments.Accept("gold")) {
+        data.GetCurrencyData()->softCurrency = arguments.Integer("an amount");
+    } else if (arguments.Accept("gems")) {
+        data.GetCurrencyData()->hardCurrency = arguments.Integer("an amount");
+    } else {
+        arguments.Require("pirate-level");
+        data.GetProgressionData()->pirateLevel = arguments.Integer("a level");
+    }
+}
+
+void Spawn(Session& session, Arguments& arguments)
+{
+    const CommandData spawn{
+        .type = Constants::COMMAND_SPAWN_ON_GRID, .output = arguments.Text("an object id"), .count = 1};
+    GameSystem<CommandSystem>().Execute({}, spawn, GameSystem<CameraService>().position(), GameEntity());
+    RunLine(session, "wait 1");
+}
+
+void RunCommand(Session&, Arguments& arguments)
+{
+    GameSystem<CommandSystem>().Execute({}, arguments.Text("a command's id"), GameEntity());
+}
+
+void Travel(Session& session, Arguments& arguments)
+{
+    const std::string levelId = arguments.Text("a level id");
+    GameSystem<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId);
+    RunLine(session, "wait until level = " + levelId);
+    RunLine(session, "wait 1");
+}
+
+void ScreenshotsInEveryShape(Session& session, Arguments& arguments)
+{
+    const std::string name = arguments.Text("a name");
+    const Vec2 size = Screen::Size();
+    for (const char* shape : {"1280x720", "1024x768", "2560x1080"}) {
+        RunLine(session, fmt::format("size {}", shape));
+        RunLine(session, "frames 2");
+        RunLine(session, fmt::format("screenshot {}_{}", name, shape));
+    }
+    RunLine(session, fmt::format("size {}x{}", size.x, size.y));
+    RunLine(session, "frames 2");
+}
+
+const bool added = Add<Word>({
+    {"skip-tutorials", "", "closes the opening story and completes every tutorial", SkipTutorials},
+    {"set", "gold | gems | pirate-level NUMBER", "changes the saved record and nothing else", Set},
+    {"spawn", "ID", "puts that object on the grid, near the middle of the screen", Spawn},
+    {"run-command", "ID", "runs a row of the command table", RunCommand},
+    {"travel", "LEVEL", "loads that level", Travel},
+    {"screenshots", "NAME", "a screenshot in each of three window shapes", ScreenshotsInEveryShape},
+});
+
+} // namespace
+} // namespace saltmarrow::driver
