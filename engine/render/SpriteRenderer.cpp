@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Raster.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 #include <cmath>
@@ -46,6 +48,23 @@ Rect SpriteRenderer::ScreenBounds(const Camera& camera) const
     if (!sprite)
         return Drawable::ScreenBounds(camera);
     return Place(camera).ToScreen(sprite).Bounds(Rect::FromCorners({0, 0}, sprite.Size()));
+}
+
+bool SpriteRenderer::IsSeenAt(const Camera& camera, Vec2 screenPoint) const
+{
+    constexpr float kMaskScale = 0.125f;
+    constexpr std::uint32_t kLeastAlpha = 90;
+    if (!sprite || !IsActiveAndEnabled() || !ScreenBounds(camera).Contains(screenPoint))
+        return false;
+    const Affine toScreen = Place(camera).ToScreen(sprite);
+    if (toScreen.Determinant() == 0)
+        return false;
+
+    const std::shared_ptr<const Raster> mask = sprite.Art().Coarse(kMaskScale).raster;
+    const Vec2 fraction = toScreen.Inverted()(screenPoint) / sprite.Size();
+    const int x = FloorToInt(fraction.x * mask->Width());
+    const int y = FloorToInt((1 - fraction.y) * mask->Height());
+    return x >= 0 && y >= 0 && x < mask->Width() && y < mask->Height() && mask->Row(y)[x] >> 24 >= kLeastAlpha;
 }
 
 } // namespace saltmarrow

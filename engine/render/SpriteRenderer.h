@@ -32,6 +32,8 @@ public:
 
     void Draw(Painter& painter, const Camera& camera) const override;
     Rect ScreenBounds(const Camera& camera) const override;
+    // Whether the sprite has paint at that point, give or take a few pixels. A soft shadow does not count.
+    bool IsSeenAt(const Camera& camera, Vec2 screenPoint) const;
 
 private:
     SpritePlacement Place(const Camera& camera) const;

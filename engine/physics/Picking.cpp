@@ -1,0 +1,56 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderGrid.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <utility>
+
+namespace saltmarrow {
+
+namespace {
+
+ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
+{
+    ObjectRef picked;
+    std::pair<int, int> frontmost;
+    for (const Collider* collider : ColliderGrid::Instance().All()) {
+        if (!dynamic_cast<const SpriteCollider*>(collider) || (ignored && collider->Object()->IsChildOf(ignored)))
+            continue;
+        for (const Handle<SpriteRenderer>& sprite : collider->Object()->GetComponentsInChildren<SpriteRenderer>()) {
+            const std::pair place(sprite->sortingLayer.Index(), sprite->sortingOrder);
+            if ((!picked || place >= frontmost) && sprite->IsSeenAt(camera, screenPoint)) {
+                picked = collider->Object();
+                frontmost = place;
+            }
+        }
+    }
+    return picked;
+}
+
+ObjectRef PickGroundShape(Vec2 point, ObjectRef ignored)
+{
+    ObjectRef picked;
+    std::pair<bool, float> best;
+    for (const auto& [collider, shape] : ColliderGrid::Instance().Near(Rect::FromCorners(point, point))) {
+        if (shape.SeparationOf(point).distance >= 0 || (ignored && collider->Object()->IsChildOf(ignored)))
+            continue;
+        const std::pair rank(collider->isTrigger,
+                             4 * shape.halfSize.x * shape.halfSize.y + kPi * shape.radius * shape.radius);
+        if (!picked || rank < best) {
+            picked = collider->Object();
+            best = rank;
+        }
+    }
+    return picked;
+}
+
+} // namespace
+
+ObjectRef Physics::Pick(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
+{
+    const ObjectRef upright = PickSprite(camera, screenPoint, ignored);
+    return upright ? upright : PickGroundShape(OnGround(camera.ScreenToGround(screenPoint)), ignored);
+}
+
+} // namespace saltmarrow
