@@ -1,0 +1,211 @@
+// Words that sail the player's ship by real touches on the joystick, and facts about the ship.
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "game/core/Constants.h"
+#include "game/core/components/Components.h"
+#include "game/core/entities/SceneSystem.h"
+#include "game/core/time/GameTimeSystem.h"
+#include "game/sea/ships/Afloat.h"
+#include "tools/driver/Fingers.h"
+#include "tools/driver/Game.h"
+#include "tools/driver/Session.h"
+
+#include <algorithm>
+
+namespace saltmarrow::driver {
+namespace {
+
+constexpr float kDefaultLimitSeconds = 90;
+constexpr float kArrivalDistance = 1.5f;
+constexpr float kGunRange = 4.5f;
+constexpr float kHarbourDistance = 6; // from an island's centre
+
+GameEntity Ship()
+{
+    return GameSystem<SceneSystem>().GetPlayerShip();
+}
+
+GameEntity RequireShip()
+{
+    if (!Ship())
+        Fail("the player's ship is not at sea");
+    return Ship();
+}
+
+// What has been collected and is flying aboard no longer counts.
+GameEntity Nearest(Arguments& arguments)
+{
+    const std::string id = arguments.Text("an object id");
+    std::vector<GameEntity> objects = ObjectsWithId(id);
+    std::erase_if(objects, [](GameEntity object) { return !object.hasZoneObject(); });
+    if (objects.empty())
+        Fail("there is no '{}' at sea", id);
+    return std::ranges::min(objects, {},
+                            [ship = RequireShip()](GameEntity object) { return SqrDistance(ship, object); });
+}
+
+// A thumb on the joystick.
+class Helm {
+public:
+    explicit Helm(Session& session) : session(session), ship(RequireShip()) {}
+
+    // Steers along `course` until `isOver`, and lets go. It also ends when the ship is gone or something stops the
+    // game.
+    void Sail(float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver)
+    {
+        const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
+        const float reach = Screen::Height() / 6.0f;
+        const Vec2 center = Screen::Size() * Vec2(0.5f, 0.42f);
+        Press(session, center);
+        const bool isInTime = session.StepUntil(
+            [&] {
+                if (hasEnded())
+                    return true;
+                const Vec3 heading = Normalized(course());
+                finger = MoveTowards(finger, heading * reach, reach / 4);
+                InputFeed::FingerMove(0, center + Vec2(finger.x, finger.z));
+                return false;
+            },
+            limitSeconds);
+        Release(session);
+        if (!isInTime)
+            Fail("the ship is still under way, at world {:.1f} {:.1f}", ship.xPosition(), ship.zPosition());
+    }
+
+    // The open heading nearest to the straight one. It keeps to one side of an obstacle, so as not to dither.
+    Vec3 CourseTo(Vec3 goal, GameEntity destination = {})
+    {
+        const Vec3 straight = goal - ship.position();
+        for (float degrees = 0; degrees <= 120; degrees += 15) {
+            for (float turn : {side, degrees <= 60 && isDetouring ? side : -side}) {
+                const Vec3 heading = AngleAxis(degrees * turn, kUp) * straight;
+                if (IsOpen(heading, destination)) {
+                    side = turn;
+                    isDetouring = degrees > 0;
+                    return heading;
+                }
+            }
+        }
+        return straight;
+    }
+
+    float DistanceTo(Vec3 point) const { return Distance(ship.position(), point); }
+
+    Session& session;
+    const GameEntity ship;
+
+private:
+    bool IsOpen(Vec3 way, GameEntity destination) const
+    {
+        constexpr float kLookAhead = 7, kClearance = 1.3f;
+        const LayerMask land = LayerMask::Of({Constants::LAYER_MASK_ZONE_ISLAND, Constants::LAYER_MASK_INVISIBLE_WALL});
+        for (float ahead = 1.5f; ahead < std::min(kLookAhead, Magnitude(way) - kClearance); ++ahead) {
+            for (const auto& obstacle :
+                 Physics::OverlapSphere(ship.position() + Normalized(way) * ahead, kClearance, land))
+                if (!destination || obstacle->Object() != destination.viewObject())
+                    return false;
+        }
+        return true;
+    }
+
+    Vec3 finger{0}; // from the joystick's centre
+    float side = 1;
+    bool isDetouring = false;
+};
+
+float Limit(Arguments& arguments)
+{
+    return arguments.Accept("within") ? arguments.Seconds() : kDefaultLimitSeconds;
+}
+
+Vec3 GroundPoint(Arguments& arguments)
+{
+    const float x = arguments.Number("x");
+    return {x, 0, arguments.Number("z")};
+}
+
+void Steer(Session& session, Arguments& arguments)
+{
+    const Vec3 heading = GroundPoint(arguments);
+    arguments.Require("for");
+    const float seconds = arguments.Seconds();
+    float sailed = 0;
+    Helm(session).Sail(
+        seconds + 1, [&] { return heading; }, [&] { return (sailed += Session::kFrameSeconds) > seconds; });
+}
+
+void SailTo(Session& session, Arguments& arguments)
+{
+    const GameEntity object = arguments.Accept("world") ? GameEntity() : Nearest(arguments);
+    const bool followsObject = object.isEnabled();
+    Vec3 goal = followsObject ? object.position() : GroundPoint(arguments);
+    const float near = arguments.Accept("near") ? arguments.Number("a distance") : kArrivalDistance;
+
+    Helm helm(session);
+    helm.Sail(
+        Limit(arguments), [&] { return helm.CourseTo(goal, object); },
+        [&] {
+            if (object)
+                goal = object.position();
+            return helm.DistanceTo(goal) < near || (followsObject && !object);
+        });
+}
+
+void Chase(Session& session, Arguments& arguments)
+{
+    const GameEntity prey = Nearest(arguments);
+    Helm helm(session);
+    const auto course = [&] {
+        const Vec3 toPrey = prey.position() - helm.ship.position();
+        const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
+        return helm.CourseTo(isInGunRange ? helm.ship.position() + Cross(kUp, toPrey) : prey.position());
+    };
+    helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject(); });
+}
+
+void DockAt(Session& session, Arguments& arguments)
+{
+    const GameEntity island = Nearest(arguments);
+    Helm helm(session);
+    const auto course = [&] {
+        const Vec3 shore = island.position();
+        return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
+    };
+    helm.Sail(Limit(arguments), course, [&] { return !island; });
+}
+
+std::string ShipFact(Session&, Arguments& arguments)
+{
+    const GameEntity ship = RequireShip();
+    const ZoneObjectStatsComponent& stats = ship.zoneObjectStats();
+    const std::map<std::string, float> values = {
+        {"x", ship.xPosition()}, {"z", ship.zPosition()}, {"hp", stats.hp}, {"speed", stats.currentVelocity}};
+    const auto value = values.find(arguments.Text("x, z, hp or speed"));
+    if (value == values.end())
+        Fail("a ship has x, z, hp and speed");
+    return fmt::format("{:.2f}", value->second);
+}
+
+const bool addedWords = Add<Word>({
+    {"steer", "EAST NORTH for TIME", "holds the joystick in that direction", Steer},
+    {"sail-to", "ID|world X Z [near DISTANCE] [within TIME]", "steers round the land to the nearest such object",
+     SailTo},
+    {"chase", "ID [within TIME]", "follows the nearest such object until it is sunk, caught or collected", Chase},
+    {"dock-at", "ID [within TIME]", "heads for an island until the ship enters it or is asked something", DockAt},
+});
+
+const bool addedFacts = Add<Fact>({
+    {"afloat", "", "whether the player's ship is at sea", [](Session&, Arguments&) { return Say(Ship().isEnabled()); }},
+    {"ship", "x|z|hp|speed", "of the player's ship at sea", ShipFact},
+    {"distance-to", "ID", "from the player's ship to the nearest such object",
+     [](Session&, Arguments& arguments) {
+         return Say(Distance(RequireShip().position(), Nearest(arguments).position()));
+     }},
+    {"under-attack", "", "whether a ship is fighting the player's",
+     [](Session&, Arguments&) { return Say(GameSystem<SceneSystem>().IsPlayerShipUnderAttack()); }},
+});
+
+} // namespace
+} // namespace saltmarrow::driver
