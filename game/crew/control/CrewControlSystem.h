@@ -28,6 +28,8 @@ class CrewControlSystem final : public AwakeStateSystem,
                                 public IDragHandler,
                                 public IEventListener<GameEntity> {
 public:
+    static constexpr char kHireTrigger[] = "crew_hire"; // for the tutorial
+
     void Initialize() override;
     void Execute() override { MoveCrew(); }
     void TearDown() override { UnsubscribeFromEvents(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/Error.h"
+#include "engine/di/Container.h"
 #include "game/core/Ptr.h"
 #include "game/core/entities/GameEntity.h"
 
@@ -54,6 +55,18 @@ public:
 protected:
     // For an unknown id it logs an error and gives none.
     virtual Ptr<IFSM> CreateState(int id) = 0;
+
+    template <class State>
+    static Ptr<IFSM> Make()
+    {
+        return std::shared_ptr<IFSM>(Container::Current().Create<State>());
+    }
+
+    template <class StateId>
+    static FSMTransition Row(StateId current, const char* worldEvent, StateId next)
+    {
+        return {static_cast<int>(current), worldEvent, static_cast<int>(next)};
+    }
 };
 
 } // namespace saltmarrow
