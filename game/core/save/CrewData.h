@@ -27,6 +27,7 @@ struct CrewData {
     std::vector<PlayerCrewMember> discoveredCrewMembers; // met in the tavern
     std::vector<PlayerCrewMember> activeCrewMembers;     // hired and assigned to the ship
 
+    bool HasRoomOnShip() const { return static_cast<int>(activeCrewMembers.size()) < shipCrewSize; }
     bool IsCrewMemberActive(std::string_view id, std::int64_t uniqueId) const;
     bool IsCrewMemberAvailable(std::string_view id, std::int64_t uniqueId) const;
     bool HasDiscoveredCrewMember(std::string_view id, std::int64_t uniqueId) const;

@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "game/core/startup/SystemCatalogue.h"
 #include "game/framework/gesture/GestureService.h"
+#include "game/islands/thieves/ThiefInstatiationSystem.h"
 
 #include <span>
 
@@ -213,6 +214,10 @@ void GameSystemGroups::SetupGestureSystems(const SystemCatalogue& catalogue)
     zoneGestureService = builder.MakeGestureService(kZoneGestures);
     zoneSystems.Add(*zoneGestureService);
     arenaSystems.Add(*zoneGestureService);
+
+    ThiefInstatiationSystem& thieves = catalogue.container.Resolve<ThiefInstatiationSystem>();
+    thieves.AddGestureService(levelGestureService);
+    thieves.AddGestureService(zoneGestureService);
 }
 
 } // namespace saltmarrow

@@ -9,6 +9,7 @@
 #include "game/core/systems/AwakeStateSystem.h"
 #include "game/framework/core/EventDispatcherService.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ class ZoneLevelObjectsLoaderSystem;
 // is taken can be won back from the ship that the raid leaves at sea.
 class ThiefInstatiationSystem final : public AwakeStateSystem,
                                       public ITearDownSystem,
-                                      public IEventListener<std::string> {
+                                      public IEventListener<std::string>,
+                                      public Tracked {
 public:
     void Initialize() override;
     void TearDown() override;
@@ -45,20 +47,30 @@ public:
     // The thief is back aboard.
     void CompleteThiefScene(GameEntity thief);
 
-    bool IsRaiding() const { return static_cast<bool>(raider); }
+    bool IsRaiding() const { return raid.has_value(); }
 
 protected:
     void Awake() override;
 
 private:
+    struct Raid {
+        GameEntity thief;
+        GameEntity ship;
+        std::vector<GameEntity> loot;
+        std::string currentUIState; // to go back to
+        bool isLeaving = false;
+    };
+
     bool IsCooldownOver() const;
     bool HasUnopenedChest() const;
     std::vector<GameEntity> ChooseLoot(const ThiefData& thiefData) const;
     GameEntity LandShip(const std::string& gridShipId);
     bool LeaveShipAtSea(const ThiefData& thiefData, const std::vector<GameEntity>& loot);
+    void BeginRaid(Ptr<const ThiefData> thiefData, GameEntity ship, const std::vector<GameEntity>& loot);
+    Routine ClosePanels();
+    Routine SailAway();
+    void EndRaid();
     void EnableGestures(bool enable);
-    Routine ClosePanels(GameEntity thief);
-    Routine SailAway(GameEntity thief);
 
     Inject<DataProviderSystem> dataProvider;
     Inject<GUIService> guiService;
@@ -71,10 +83,9 @@ private:
     Inject<HUD_Service> hudService;
 
     std::vector<GestureService*> gestureServices;
-    std::string currentUIState;
     Ptr<PlayerData> playerData;
     Ptr<const GameConfig> gameConfig;
-    GameEntity raider;
+    std::optional<Raid> raid;
 };
 
 } // namespace saltmarrow
