@@ -57,3 +57,10 @@ foreach(name touches covered)
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
 endforeach()
 set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
+
+add_test(NAME content.sound COMMAND saltmarrow-driver check-content)
+# A merge table with a misspelt member and a misspelt id, after which nobody can make the first log.
+add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
+set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
+    "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")

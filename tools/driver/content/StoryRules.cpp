@@ -1,0 +1,193 @@
+#include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
+#include "tools/driver/content/Content.h"
+#include "tools/driver/content/Rules.h"
+
+#include <set>
+
+namespace saltmarrow::driver {
+namespace {
+
+using namespace Constants;
+
+// Each lock that a tutorial can set, and the action that lifts it.
+const TextPairs kLocks = {{"lockGrid", "unlockGrid"},
+                          {"lockCamera", "unlockCamera"},
+                          {"lockSelectedHUD", "unlockSelectedHUD"},
+                          {"lockPersistence", "forceSaveGame"},
+                          {"crewFreeze", "crewUnfreeze"},
+                          {"disableGestures", "enableGestures"},
+                          {"disablePinch", "enablePinch"},
+                          {"disableHints", "enableHints"},
+                          {"disableAllUIButtons", "enableAllUIButtons"},
+                          {"pointFinger", "disablePointFinger"},
+                          {"slideFinger", "disableSlideFinger"},
+                          {"slideFingerScreen", "disableSlideFinger"}};
+
+void CheckStep(Content& content, const MissionData& step, const MissionData* previous)
+{
+    const RowCheck check(content, DB_KEY_MISSION_DATA, step.missionStepId);
+    for (const Field& field : {FIELD_OF(step, missionName), FIELD_OF(step, missionDescription),
+                               FIELD_OF(step, completeTrigger), FIELD_OF(step, triggerObject)})
+        check.Filled(field);
+    check.Require(content.Find(&MissionData::missionStepId, step.missionStepId) == &step, "missionStepId",
+                  "has a row already");
+    const bool goesOn = previous && previous->missionId == step.missionId;
+    check.Require(step.missionIndex == (goesOn ? previous->missionIndex + 1 : 0), "missionIndex",
+                  "must count the mission's steps from 0");
+    check.Names(FIELD_OF(step, zoneLevelLocation), &LevelDetailsData::id);
+    check.Names(FIELD_OF(step, islandLevelLocation), &LevelDetailsData::id);
+    check.Names<GridObject>(FIELD_OF(step, rewardId));
+    check.Names<CommandData>(FIELD_OF(step, onCompleteCommand));
+    check.Names(FIELD_OF(step, tutorialCutsceneTrigger), &ActiveTutorial::trigger);
+    check.Each(FIELD_OF(step, completeTrigger), "output of a MISSION_TRIGGER", [&](const std::string& trigger) {
+        return FindIf(content.All<CommandData>(), [&](const CommandData& command) {
+            return command.type == COMMAND_MISSION_TRIGGER && command.output == trigger;
+        });
+    });
+
+    check.Require(step.rewardId.empty() || !step.islandLevelLocation.empty(), "rewardId", "is not given at sea");
+    check.Require(step.stepLoops <= 1 || step.onCompleteCommand.empty(), "onCompleteCommand",
+                  "would run at every loop; use tutorialCutsceneTrigger");
+    if (step.forceSpawnTriggerObject && step.islandLevelLocation.empty())
+        check.Require(previous && !previous->islandLevelLocation.empty(), "forceSpawnTriggerObject",
+                      "the step before must end on an island, or the object lands in a corner of the sea");
+}
+
+void CheckMissions(Content& content)
+{
+    const MissionData* previous = nullptr;
+    for (const MissionData& step : content.All<MissionData>())
+        CheckStep(content, step, std::exchange(previous, &step));
+
+    for (const PirateBlackListData& rung : content.All<PirateBlackListData>()) {
+        const RowCheck check(content, DB_KEY_PIRATE_BLACK_LIST_DATA, rung.arenaLevelId);
+        check.Names(FIELD_OF(rung, arenaLevelId), &LevelDetailsData::id);
+        check.Names<GridObject>(FIELD_OF(rung, rewardId));
+        check.Names(FIELD_OF(rung, requiredMissionStepId), &MissionData::missionStepId);
+        check.Each(FIELD_OF(rung, opponentObjectId), "ship whose sinking wins this arena", [&](const std::string& id) {
+            const auto ship = content.Find<ZoneObjectData>(id);
+            return ship && std::ranges::any_of(content.Chain(ship->onDestroyCommand), [&](const auto& link) {
+                       return link->type == COMMAND_COMPLETE_ARENA && link->output == rung.arenaLevelId;
+                   });
+        });
+    }
+}
+
+template <class Object>
+bool HasIdOrType(const Content& content, const std::string& id)
+{
+    return FindIf(content.All<Object>(), [&](const Object& row) { return row.objectId == id || row.typeId == id; });
+}
+
+void CheckStarMissions(Content& content)
+{
+    std::map<int, std::set<std::string>> tagsByLevel;
+    for (const StarMission& task : content.All<StarMission>()) {
+        const RowCheck check(content, DB_KEY_STAR_MISSIONS_DATA, task.id);
+        check.HasTerm("Missions/", FIELD_OF(task, type));
+        check.HasTerm("MissionDescriptions/", FIELD_OF(task, type));
+        check.Filled(FIELD_OF(task, reward));
+        check.Names<GridObject>(FIELD_OF(task, reward));
+        check.NamesSprite(FIELD_OF(task, targetImage));
+        check.Names(FIELD_OF(task, targetZoneId), &LevelDetailsData::id);
+        check.Each(FIELD_OF(task, targetId), "object or type", [&](const std::string& id) {
+            return HasIdOrType<GridObject>(content, id) || HasIdOrType<ZoneObjectData>(content, id);
+        });
+        check.Positive("amount", task.amount);
+        check.Positive("expireTime", task.expireTime);
+        if (task.type == SM_SELL_ITEM || task.type == SM_TRADE)
+            check.Filled(FIELD_OF(task, targetId));
+        tagsByLevel[task.minShipLevel].insert(task.tag);
+    }
+    RowCheck(content, DB_KEY_STAR_MISSIONS_DATA, "root")
+        .Require(tagsByLevel.empty() || tagsByLevel.begin()->second.size() >= 4, "tag",
+                 "with fewer than four tags at the first level, a freed slot is never refilled");
+}
+
+void CheckTutorialStep(const Content& content, const RowCheck& check, const TutorialStep& step)
+{
+    check.Filled(FIELD_OF(step, successTrigger));
+    check.NamesSprite(FIELD_OF(step, dialogCustomImage));
+    check.Require(std::min({step.stepDelay, step.entryAnimLength, step.exitAnimationLength}) >= 0, "stepDelay",
+                  "no time may be negative");
+    if (step.dialogType != TutorialDialogType::NONE)
+        check.HasTerm("Tutorial/", {"index", step.id + std::to_string(step.index)});
+    for (const Field& field : {FIELD_OF(step, awakeActions), FIELD_OF(step, startActions),
+                               FIELD_OF(step, preExitActions), FIELD_OF(step, exitActions)}) {
+        for (const std::string& action : field.values) {
+            const Ids parts = Split(action, '?');
+            if (parts.front() == "startDialog")
+                check.Names({field.name, parts.back()}, &DialogData::dialogId);
+            else if (parts.front() == "callCommand")
+                check.Names<CommandData>({field.name, parts.back()});
+            else if (parts.front() == "slideFinger" || parts.front() == "lookAt")
+                check.Each({field.name, Split(Split(parts.back(), ':').front(), '-')}, "object", [&](const auto& id) {
+                    return id.starts_with("tile=") || HasIdOrType<GridObject>(content, id) ||
+                           HasIdOrType<ZoneObjectData>(content, id);
+                });
+        }
+    }
+}
+
+void CheckTutorial(Content& content, const ActiveTutorial& tutorial)
+{
+    const RowCheck check(content, DB_KEY_TUTORIALS, tutorial.id);
+    check.Filled(FIELD_OF(tutorial, trigger));
+    check.Names(FIELD_OF(tutorial, id), &TutorialStep::id);
+    check.Each(FIELD_OF(tutorial, prerequisite), "tutorial that persists", [&](const std::string& id) {
+        const auto* earlier = content.Find(&ActiveTutorial::id, id);
+        return earlier && earlier->persist;
+    });
+
+    std::set<std::string> entering;
+    std::set<std::string> leaving;
+    const auto addKeywords = [](std::set<std::string>& keywords, const Ids& first, const Ids& second) {
+        for (const Ids& actions : {first, second}) {
+            for (const std::string& action : actions)
+                keywords.insert(Split(action, '?').front());
+        }
+    };
+    for (const TutorialStep& step : content.All<TutorialStep>()) {
+        if (step.id != tutorial.id)
+            continue;
+        CheckTutorialStep(content, {content, DB_KEY_TUTORIAL_STEPS, fmt::format("{} {}", step.id, step.index)}, step);
+        addKeywords(entering, step.awakeActions, step.startActions);
+        addKeywords(leaving, step.preExitActions, step.exitActions);
+    }
+    for (const auto& [lock, release] : kLocks)
+        check.Require(!entering.contains(lock) || leaving.contains(release), lock,
+                      fmt::format("no pre-exit or exit list has {}", release));
+}
+
+} // namespace
+
+void CheckStory(Content& content)
+{
+    CheckMissions(content);
+    CheckStarMissions(content);
+    for (const DialogData& line : content.All<DialogData>()) {
+        const RowCheck check(content, DB_KEY_DIALOG_DATA, line.text);
+        check.HasTerm("Dialogs/", FIELD_OF(line, text));
+        check.NamesSprite(FIELD_OF(line, characterImage));
+        check.Names<CommandData>(FIELD_OF(line, onStartCommand));
+        check.Names<CommandData>(FIELD_OF(line, onCompleteCommand));
+    }
+    for (const ActiveTutorial& tutorial : content.All<ActiveTutorial>())
+        CheckTutorial(content, tutorial);
+    const auto* first = content.Find(&ActiveTutorial::id, "merge_and_order");
+    RowCheck(content, DB_KEY_TUTORIALS, "merge_and_order")
+        .Require(first && first->persist, "persist", "without it the intro shows at every start");
+
+    int expected = 0;
+    for (const PirateLevelConfig& level : content.All<PirateLevelConfig>()) {
+        const RowCheck check(content, "pirate_level_data", std::to_string(expected));
+        check.Require(level.pirateLevel == expected++, "pirateLevel", "must count from 0");
+        check.Positive("levelUpXp", level.levelUpXp);
+        check.Filled(FIELD_OF(level, hints));
+        check.HasTerm("Hint/", FIELD_OF(level, hints));
+    }
+}
+
+} // namespace saltmarrow::driver
