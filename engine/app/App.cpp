@@ -5,6 +5,7 @@
 #include "engine/app/WindowInput.h"
 #include "engine/audio/Music.h"
 #include "engine/base/Random.h"
+#include "engine/debug/DebugConsole.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/CrashReports.h"
 #include "engine/platform/DataFolderLock.h"
@@ -68,6 +69,10 @@ public:
 private:
     void Handle(const SDL_Event& event)
     {
+#ifdef SALTMARROW_DEBUG_TOOLS
+        if (console.Handle(event))
+            return;
+#endif
         if (event.type == SDL_QUIT)
             Application::RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -133,12 +138,18 @@ private:
     {
         needsRepaint = false;
         Guard("Drawing", [this] { renderer.DrawFrame(); });
+#ifdef SALTMARROW_DEBUG_TOOLS
+        console.Draw();
+#endif
         SDL_RenderPresent(window.Renderer());
     }
 
     Window window{Platform::Package().displayName};
     Renderer renderer{window.Renderer()};
     WindowInput input{window};
+#ifdef SALTMARROW_DEBUG_TOOLS
+    DebugConsole console{window.Renderer()};
+#endif
     Engine engine;
     Clock::time_point frameStart;
     bool needsRepaint = false;

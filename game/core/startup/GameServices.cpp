@@ -77,7 +77,7 @@ IGDPRClientService& GDPRDClientService()
     return ServiceLocator::Instance().GetService<IGDPRClientService>();
 }
 
-void OnDeleteDataFromDevice()
+void DeleteSavedGame()
 {
     Preferences::DeleteAll();
 
@@ -86,7 +86,11 @@ void OnDeleteDataFromDevice()
     Files::Delete(
         Files::InDataFolder(Resources::Load<ApplicationConfig>(Constants::PATH_APP_CONFIG).databaseId + ".db"));
     Files::Delete(Files::InDataFolder(Constants::PATH_VERSION_LOG));
+}
 
+void OnDeleteDataFromDevice()
+{
+    DeleteSavedGame();
     DB().DeleteAll();
     GameUtils::DelayedCall(
         0.1f, [] { Analytics().DestroyAnalyticsData(); }, true);

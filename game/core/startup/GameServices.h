@@ -21,7 +21,9 @@ tolvane::IUserService& User();
 tolvane::IAnalyticsService& Analytics();
 tolvane::IGDPRClientService& GDPRDClientService();
 
-// Deletes everything the game has stored on the device. The running game goes on, but saves no more.
+// Deletes the save and the preferences. The running game goes on, but saves no more.
+void DeleteSavedGame();
+// The same, and also what the framework has stored.
 void OnDeleteDataFromDevice();
 
 } // namespace saltmarrow::GameServices

@@ -20,6 +20,7 @@
 #include "game/core/systems/SystemSwitcher.h"
 #include "game/core/time/GameBackgroundCalculator.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/debug/DebugOptions.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
@@ -94,6 +95,9 @@ void Main::InstallDIContainer()
 
 void Main::LoadGame()
 {
+#ifdef SALTMARROW_DEBUG_TOOLS
+    DebugConsole::SetOptions(container.Resolve<DebugOptions>().List());
+#endif
     AnalyticTracker::SendLoadFunnel("initial_load");
     asyncDataLoader = &container.Resolve<AsyncDataLoader>();
     asyncDataLoader->Start(asyncProgressBar, [this] { RunStartupStep({this, &Main::StartGame}); });

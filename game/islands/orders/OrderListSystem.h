@@ -51,6 +51,8 @@ public:
     void TryCompleteOrder(GameEntity orderEntity);
     // The same for the occupant of the cell, after a delivery; the object is removed after the delay.
     void TryCompleteOrder(GameEntity object, GameEntity cell, float delay);
+    // Gives the rewards, whatever state the list is in.
+    void CompleteOrder(GameEntity orderEntity, const OrderListData& data);
 
     // Whether the grid can take the object that the list gives.
     bool HasEnoughSpaceForCompletion(const OrderListData& data);
@@ -68,7 +70,6 @@ private:
     void SpawnLeftovers(GameEntity orderEntity);
     void UpdateCompletionState(GameEntity orderEntity);
     void CompleteIfThereIsRoom(GameEntity orderEntity);
-    void CompleteOrder(GameEntity orderEntity, const OrderListData& data);
     void GrantProgress(GameEntity orderEntity, const OrderListData& data);
 
     Inject<CameraService> cameraService;

@@ -71,8 +71,12 @@ void IntroTutorialPanelSystem::Initialize()
 void IntroTutorialPanelSystem::OnTap()
 {
     view->TransitionToNextScene();
-    if (!view->HasFinished())
-        return;
+    if (view->HasFinished())
+        CloseIntroTutorial();
+}
+
+void IntroTutorialPanelSystem::CloseIntroTutorial()
+{
     view->DisableAllScenes();
     guiService->ClosePanelView(kPanelId);
     TutorialService::Notify("complete_story_intro");

@@ -35,6 +35,7 @@ private:
 class IntroTutorialPanelSystem final : public IInitializeSystem {
 public:
     void Initialize() override;
+    void CloseIntroTutorial();
 
 private:
     void OnTap();

@@ -11,6 +11,8 @@
 #include "game/core/triggers/AutoDestroySystem.h"
 #include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/triggers/TimedCommandSystem.h"
+#include "game/debug/DebugOptions.h"
+#include "game/debug/ShortcutSystem.h"
 
 namespace saltmarrow {
 
@@ -27,6 +29,10 @@ void BindCoreSystems(SystemCatalogue& catalogue)
     catalogue.Single<DefaultDataSetupSystem>();
     catalogue.Single<DataVersionService>();
     catalogue.PerResolution<DataMigratorBlock0_3_0to0_3_1>();
+#ifdef SALTMARROW_DEBUG_TOOLS
+    catalogue.Single<DebugOptions>();
+    catalogue.Single<ShortcutSystem>();
+#endif
 }
 
 } // namespace saltmarrow
