@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include "engine/base/Error.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Surface.h"
 #include "engine/text/Utf8.h"
 
@@ -19,6 +20,8 @@ constexpr int kLargestPixelsPerEm = 600;
 constexpr std::size_t kMaskBytesKept = 2 << 20;
 // The scripts beyond Cyrillic that the game shows are not kerned.
 constexpr char32_t kFirstUnkerned = 0x530;
+// In ems. The universal font has no bold face, and more than this would fill in its denser ideographs.
+constexpr float kImitatedBold = 0.035f;
 
 using FontHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
@@ -62,6 +65,38 @@ std::uint64_t PairKey(std::uint32_t first, std::uint32_t second)
     return std::uint64_t(first) << 32 | second;
 }
 
+// The game's own fonts have only the ideographs of Japanese, so a Chinese word would come out in two hands.
+bool IsChinese(char32_t character)
+{
+    return character >= 0x3400 && character <= 0x9fff && Platform::Language() != SystemLanguage::Japanese;
+}
+
+// Drags the ink `reach` samples along one axis, in which neighbours lie `stride` apart.
+void Smear(std::vector<std::uint8_t>& coverage, std::size_t stride, float reach)
+{
+    for (; reach > 0; --reach) {
+        for (std::size_t i = coverage.size(); i-- > stride;) {
+            const float before = coverage[i - stride];
+            const float dragged = reach >= 1 ? std::max<float>(coverage[i], before)
+                                             : coverage[i] + std::max(before - coverage[i], 0.0f) * reach;
+            coverage[i] = static_cast<std::uint8_t>(dragged);
+        }
+    }
+}
+
+GlyphMask Thickened(const GlyphMask& thin, float pixels)
+{
+    const float samples = pixels * GlyphMask::kSamplesPerPixel;
+    GlyphMask mask{thin.left - RoundToInt(samples / 2), thin.top - RoundToInt(pixels / 2),
+                   thin.width + CeilToInt(samples), thin.height + CeilToInt(pixels)};
+    mask.coverage.resize(std::size_t(mask.width) * mask.height);
+    for (int y = 0; y < thin.height; ++y)
+        std::copy_n(thin.coverage.begin() + y * thin.width, thin.width, mask.coverage.begin() + y * mask.width);
+    Smear(mask.coverage, 1, samples);
+    Smear(mask.coverage, mask.width, pixels);
+    return mask;
+}
+
 } // namespace
 
 struct Typeface::Handles {
@@ -70,7 +105,7 @@ struct Typeface::Handles {
     int drawingSize = 0;
 };
 
-Typeface::Typeface(std::string pattern) : pattern(std::move(pattern)) {}
+Typeface::Typeface(std::string pattern, float extraWeight) : pattern(std::move(pattern)), extraWeight(extraWeight) {}
 
 Typeface::~Typeface() = default;
 
@@ -79,9 +114,13 @@ Typeface& Typeface::For(Font font, char32_t character)
     // In the order of `Font`, and then whatever the system has for symbols.
     static Typeface faces[] = {Typeface("M PLUS 2:weight=205"), Typeface("M PLUS 2:weight=100"),
                                Typeface("WenQuanYi Micro Hei"), Typeface("sans\\-serif:bold")};
+    static Typeface universalBold("WenQuanYi Micro Hei", kImitatedBold);
     Typeface& own = faces[static_cast<int>(font)];
-    if (character < 0x80 || own.Has(character))
+    if (character < 0x80 || (own.Has(character) && !IsChinese(character)))
         return own;
+    Typeface& universal = font == Font::Bold ? universalBold : faces[static_cast<int>(Font::Universal)];
+    if (universal.Has(character))
+        return universal;
     const auto other = std::ranges::find_if(faces, [&](Typeface& face) { return face.Has(character); });
     return other == std::end(faces) ? own : *other;
 }
@@ -162,7 +201,7 @@ GlyphMask Typeface::Render(char32_t character, int quarterPixels)
         std::transform(RowOf(surface, y), RowOf(surface, y) + mask.width, mask.coverage.begin() + y * mask.width,
                        [](Uint32 pixel) { return pixel >> 24; });
     }
-    return mask;
+    return extraWeight > 0 ? Thickened(mask, extraWeight * float(quarterPixels) / 4) : mask;
 }
 
 } // namespace saltmarrow

@@ -27,8 +27,8 @@ public:
     // The font itself when it has the character, else the first other one that does. Throws when none is installed.
     static Typeface& For(Font font, char32_t character);
 
-    // A fontconfig pattern. Nothing is opened until it is needed.
-    explicit Typeface(std::string pattern);
+    // A fontconfig pattern. Nothing is opened until it is needed. `extraWeight`, in ems, thickens every stroke.
+    explicit Typeface(std::string pattern, float extraWeight = 0);
     ~Typeface();
 
     // In ems, whatever the size drawn, so that a text wraps alike in every window.
@@ -46,6 +46,7 @@ private:
     GlyphMask Render(char32_t character, int quarterPixels);
 
     std::string pattern;
+    float extraWeight;
     std::unique_ptr<Handles> handles;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;

@@ -256,9 +256,11 @@ void GDPRClientService::syncConsentStatusIfNecessary()
     if (persistenceService->HasKey(Keys::LAST_LOCALE))
         request.locale = persistenceService->GetString(Keys::LAST_LOCALE, "");
     const std::string answer = status == ConsentStatus::ACCEPT ? "Accept" : "Deny";
-    const auto onSynced = [this, answer](const auto&...) {
+    const auto onSynced = [this, answer, status](const auto&...) {
         logger.Debug("[GDPR] " + answer + " Consent Sync Succeed");
-        persistenceService->SetBool(Keys::CONSENT_SYNCED, true, true);
+        // The player may have changed their mind while the request was under way.
+        if (status == GetConsentStatus())
+            persistenceService->SetBool(Keys::CONSENT_SYNCED, true, true);
     };
     const auto onError = [this, answer](const auto&...) { logger.Warning(answer + "Consent sync failed."); };
     if (status == ConsentStatus::ACCEPT)

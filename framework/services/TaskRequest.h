@@ -6,6 +6,7 @@
 #include "framework/app/errors/TvCoreErrors.h"
 #include "framework/app/errors/TvException.h"
 #include "framework/app/http/HttpAdapterAsyncImpl.h"
+#include "framework/app/util/ThreadUtils.h"
 
 namespace saltmarrow::tolvane {
 
@@ -13,7 +14,7 @@ namespace saltmarrow::tolvane {
 template <class Record>
 std::future<Record> GetRecord(IHttpAdapterAsync& http, const std::string& url)
 {
-    return std::async(std::launch::async, [task = http.Get(url)]() mutable {
+    return ThreadUtils::RunDetached([task = http.Get(url)]() mutable {
         try {
             const HttpResponse response = task.get();
             if (response.status / 100 != 2)

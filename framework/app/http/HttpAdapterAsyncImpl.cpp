@@ -19,16 +19,15 @@ HttpRequest NewRequest()
     return client;
 }
 
-void Complete(std::promise<HttpResponse>& promise, const HttpRequest& request)
+HttpResponse Exchange(const HttpRequest& request)
 {
     try {
         HttpResponse response = Http::SendAndWait(request);
         if (response.IsNetworkError())
             throw std::runtime_error(response.error);
-        promise.set_value(std::move(response));
+        return response;
     } catch (...) {
-        promise.set_exception(std::make_exception_ptr(
-            TvExceptionHelper::CreateException(TvCoreErrors::HTTP_ADAPTER_EXCEPTION, std::current_exception())));
+        throw TvExceptionHelper::CreateException(TvCoreErrors::HTTP_ADAPTER_EXCEPTION, std::current_exception());
     }
 }
 
@@ -82,11 +81,7 @@ IHttpAdapterAsync::Task HttpAdapterAsyncImpl::Send(const std::string& method, co
     if (payload)
         request.body.emplace(payload->begin(), payload->end());
 
-    // Not std::async: dropping its future would make the caller wait for the network.
-    const auto promise = std::make_shared<std::promise<HttpResponse>>();
-    Task task = promise->get_future();
-    ThreadUtils::runOnThread([promise, request = std::move(request)] { Complete(*promise, request); }).detach();
-    return task;
+    return ThreadUtils::RunDetached([request = std::move(request)] { return Exchange(request); });
 }
 
 } // namespace saltmarrow::tolvane

@@ -29,6 +29,12 @@ public:
     virtual void GetLanguageContentRequest(GetLanguageContentRESTRequest request,
                                            On<GetLanguageContentRESTResponse> success, OnError error) = 0;
     virtual void GetUserData(GetUserDataRESTRequest request, OnUserData success, OnError error) = 0;
+    // The server has no such call: nothing is sent, and neither handler runs.
+    virtual void PostStatusToServer(const std::string& /*url*/,
+                                    const OrderedMap<std::string, std::string>& /*parameters*/,
+                                    const std::string& /*actionPath*/, On<TvRESTBaseResponse>, OnError)
+    {
+    }
 };
 
 class TolvaneGDPRClientAPIAdapter final : public IGDPRClientAPIAdapter {

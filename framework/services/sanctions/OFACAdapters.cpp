@@ -108,11 +108,10 @@ OFACVelmoraAdapter::OFACVelmoraAdapter() : httpAdapter(kTimeoutSeconds, true) {}
 std::future<CheckIPResponse> OFACVelmoraAdapter::CheckIP(const CheckIPRequest& request)
 {
     const std::string url = ServiceSettings::ReleaseAddress(ServiceSettings::RiskUrl, kBasePath) + SignedPath(request);
-    return std::async(std::launch::async,
-                      [task = GetRecord<std::optional<VelmoraOFACResponse>>(httpAdapter, url)]() mutable {
-                          const std::optional<VelmoraOFACResponse> reply = task.get();
-                          return reply ? Interpret(*reply) : Malformed("Response object is null.");
-                      });
+    return ThreadUtils::RunDetached([task = GetRecord<std::optional<VelmoraOFACResponse>>(httpAdapter, url)]() mutable {
+        const std::optional<VelmoraOFACResponse> reply = task.get();
+        return reply ? Interpret(*reply) : Malformed("Response object is null.");
+    });
 }
 
 } // namespace saltmarrow::tolvane

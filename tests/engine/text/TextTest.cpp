@@ -66,7 +66,9 @@ TEST_F(TextTest, FontsFallBackAndKern)
 {
     Typeface& bold = Typeface::For(Font::Bold, 'A');
     EXPECT_NE(&Typeface::For(Font::Bold, U'한'), &bold);
-    EXPECT_EQ(&Typeface::For(Font::Bold, U'한'), &Typeface::For(Font::Universal, 'A'));
+    EXPECT_EQ(&Typeface::For(Font::Medium, U'한'), &Typeface::For(Font::Universal, 'A'));
+    // Japanese shares only the second of these.
+    EXPECT_EQ(&Typeface::For(Font::Bold, U'确'), &Typeface::For(Font::Bold, U'定'));
     EXPECT_LT(bold.Kerning('A', 'V'), -0.01f);
     EXPECT_NEAR(bold.Kerning('H', 'H'), 0, 0.005f);
 }

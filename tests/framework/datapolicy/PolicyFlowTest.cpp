@@ -183,6 +183,20 @@ TEST_F(PolicyTest, ConsentIsAskedInTheEEAAndCanBeChanged)
     EXPECT_EQ(Shown(), DialogType::Consent);
 }
 
+TEST_F(PolicyTest, ALateAcknowledgementDoesNotCoverANewerAnswer)
+{
+    BootPastTheGate();
+    Settle();
+    server.SetHandler([](const TestServer::Request& request) {
+        return PolicyServer(request.path.ends_with("/deny") ? "error" : "ok")(request);
+    });
+    Dialogs()->OnConsentResultWithImmediateSync.Invoke(true, ConsentStatus::ACCEPT);
+    Dialogs()->OnConsentResultWithImmediateSync.Invoke(true, ConsentStatus::DENY);
+    Settle();
+    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_FALSE(Store().GetBool(Keys::CONSENT_SYNCED, true));
+}
+
 TEST_F(PolicyTest, MovingIntoTheEEAAsksOnResume)
 {
     BootPastTheGate();

@@ -247,6 +247,16 @@ TEST_F(SanctionsTest, EveryFailureAnswersEnabledAndIsNotKept)
     EXPECT_EQ(risk.Requests().size(), 4u);
 }
 
+TEST_F(SanctionsTest, DroppingATaskDoesNotWaitForTheServer)
+{
+    risk.SetHandler(TestServer::Always({.body = "{}", .delaySeconds = 2}));
+    const auto start = std::chrono::steady_clock::now();
+    OFACVelmoraAdapter().CheckIP({"203.0.113.7"});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // Lets the request end before the process does.
+    OFACVelmoraAdapter().CheckIP({"203.0.113.7"}).wait();
+}
+
 TEST_F(SanctionsTest, AnAddressCannotAddToTheSignedMessage)
 {
     const std::string hostile = R"(1", "admin": "yes)";
