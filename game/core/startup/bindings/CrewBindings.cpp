@@ -3,8 +3,12 @@
 #include "game/crew/control/CrewControlSystem.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
 #include "game/crew/control/CrewRendererSystem.h"
+#include "game/crew/expeditions/CrewExpeditionPanelSystem.h"
+#include "game/crew/expeditions/ExpeditionBuildingSystem.h"
 #include "game/crew/expeditions/ExpeditionStateUpdateSystem.h"
+#include "game/crew/expeditions/InProgressExpeditionsPanelSystem.h"
 #include "game/crew/fsm/FSMSystem.h"
+#include "game/crew/hiring/CrewSelectionPanelSystem.h"
 #include "game/crew/missions/DialogSystem.h"
 #include "game/crew/missions/MissionSystem.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
@@ -42,6 +46,10 @@ void BindCrewSystems(SystemCatalogue& catalogue)
     catalogue.Single<CrewControlSystem>();
     catalogue.Single<CrewRendererSystem>();
     catalogue.Single<CrewObjectLoaderSystem>();
+    catalogue.Single<CrewSelectionPanelSystem>();
+    catalogue.Single<CrewExpeditionPanelSystem>();
+    catalogue.Single<InProgressExpeditionsPanelSystem>();
+    catalogue.Single<ExpeditionBuildingSystem>();
     catalogue.Single<ExpeditionStateUpdateSystem>();
 
     catalogue.Single<ThiefFSMProvider>();
