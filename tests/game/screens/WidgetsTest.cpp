@@ -1,0 +1,170 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/islands/grid/GridService.h"
+#include "game/screens/chests/LootPreviews.h"
+#include "game/screens/selection/ObjectSelectorHUDSystem.h"
+#include "game/screens/selection/TapHoldHUD.h"
+#include "game/screens/widgets/TimerHUD.h"
+#include "game/screens/widgets/TradeHUD.h"
+#include "game/screens/widgets/WidgetParts.h"
+#include "tests/game/screens/ScreensTest.h"
+
+#include <gmock/gmock.h>
+
+namespace saltmarrow {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetsTest : public ScreensTest {
+protected:
+    static ObjectSelectorHUDSystem& Selector() { return Resolve<ObjectSelectorHUDSystem>(); }
+    static GridService& Grid() { return Resolve<GridService>(); }
+
+    template <class T = HUD_Object>
+    static Handle<T> HudOf(GameEntity entity)
+    {
+        return Resolve<HUD_Service>().GetHUD<T>(entity);
+    }
+
+    static std::string HudId(GameEntity entity) { return HudOf(entity) ? HudOf(entity)->id : ""; }
+
+    Vec2 LookAt(GameEntity entity)
+    {
+        Resolve<CameraService>().SetPosition(entity.position());
+        Step();
+        return Camera::Active()->WorldToScreenPoint(entity.position() + Vec3(0, 0, 0.3f));
+    }
+
+    GameEntity LayOnCounter(GameEntity trader, const std::string& objectId)
+    {
+        const GameEntity item = Spawn(objectId);
+        Grid().DeAttach(item);
+        Grid().Attach(item, Grid().GetAllCells(trader.grid().pivot, trader.grid().footprint, 3).at(0));
+        LookAt(trader);
+        Step(2);
+        return item;
+    }
+};
+
+TEST_F(WidgetsTest, AHoldFillsTheGaugeAndItsWidgetOutlastsTheFinger)
+{
+    const GameConfig& config = *Data().GetGameConfig();
+    const GameEntity heap = All("wood_source").at(0);
+    const Vec2 point = LookAt(heap);
+    Selector().HandleTouchHoldStart(point, 0);
+    EXPECT_EQ(HudId(heap), "container_hud");
+
+    PirateLevel() = static_cast<int>(config.holdSelectUnlockLevel);
+    Selector().HandleTouchHoldStart(point, 0);
+    Selector().HandleTouchHold(point, config.holdSelectElapseTime / 2);
+    EXPECT_FLOAT_EQ(HudOf<TapHoldHUD>(heap)->fillImage->fillAmount, 0.5f);
+    Selector().HandleTouchHold(point, config.holdSelectElapseTime + 0.1f);
+    Selector().HandleTouchHoldEnd(point, config.holdSelectElapseTime + 0.2f);
+    EXPECT_EQ(HudId(heap), "timer_hud");
+    Selector().ResetHUDForAllEntities();
+    EXPECT_EQ(HudId(heap), "container_hud");
+}
+
+TEST_F(WidgetsTest, AnEntityMayGoWhileItIsHeldOrInFocus)
+{
+    PirateLevel() = 5;
+    const GameEntity heap = All("wood_source").at(0);
+    const Vec2 point = LookAt(heap);
+    Selector().HandleTouchHoldStart(point, 0);
+    Selector().FocusOnObject(heap, true, true, 0.5f);
+    Grid().DeAttach(heap);
+    heap.Destroy();
+    Selector().HandleTouchHold(point, 10);
+    EXPECT_TRUE(Resolve<CameraService>().isTweening);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Resolve<CameraService>().isTweening);
+}
+
+TEST_F(WidgetsTest, OnlyAGiverThatTakesTheDraggedObjectAsksForIt)
+{
+    const GameEntity giver = Spawn("locked_thief_chest");
+    const GameEntity wanted = Spawn("iron_2");
+    const auto hudWhileDragging = [&](GameEntity dragged, const OrderListData& orders) {
+        giver.ReplaceOrderList(OrderListComponent::FromData(MakePtr(orders)));
+        Selector().Receive(Constants::EVENT_ENTITY_START_DRAG, dragged);
+        return HudId(giver) == "order_drop_hud";
+    };
+    const CountList iron = {{"iron", 50}};
+    EXPECT_TRUE(hudWhileDragging(wanted, {.objectOrderList = {{"iron_2", 1}}}));
+    EXPECT_TRUE(hudWhileDragging(wanted, {.typeOrderList = iron}));
+    EXPECT_FALSE(hudWhileDragging(Spawn("rope_1"), {.typeOrderList = iron}));
+    EXPECT_FALSE(hudWhileDragging(wanted, {.typeOrderList = iron, .prerequisiteDiscovery = "unheard_of"}));
+    EXPECT_FALSE(hudWhileDragging(wanted, {.typeOrderList = iron, .minShipLevel = 3}));
+    EXPECT_TRUE(hudWhileDragging(wanted, {.typeOrderList = iron, .minShipLevel = 3, .ignoreOrderShipLevel = {"iron"}}));
+}
+
+TEST_F(WidgetsTest, GemsHalveOnlyARunningTimer)
+{
+    const int cost = Data().GetGameConfig()->timerSpeedUpGobalHC;
+    const GameEntity stump = Spawn("wood_stump");
+    Selector().ShowSelectedHUDForEntity(stump, false, false);
+    const auto speedUp = [&](bool running, float seconds) {
+        stump.timedCommand().enabled = running;
+        stump.timedCommand().remainingTime = seconds;
+        HudOf<TimerHUD>(stump)->OnSpeedUp();
+        return stump.timedCommand().remainingTime;
+    };
+    Purse().hardCurrency = 2 * cost;
+    EXPECT_EQ(speedUp(false, 70), 70);
+    EXPECT_EQ(speedUp(true, 70), 35);
+    EXPECT_EQ(speedUp(true, 60), -1);
+    EXPECT_EQ(Purse().hardCurrency, 0);
+    EXPECT_EQ(speedUp(true, 70), 70);
+    EXPECT_EQ(Question(), "Not enough gems");
+}
+
+TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
+{
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    const GameEntity trader = All("trader_post").at(0);
+    TradeData& trade = Database().Get<TradeDataRoot>(Constants::DB_KEY_TRADE_DATA_ROOT)->root.at(0);
+    trade.tradeObjectMapping = {{"wood_1", "iron_2"}};
+    const GameEntity item = LayOnCounter(trader, "wood_1");
+    HudOf<TradeHUD>(trader)->OnTrade();
+    EXPECT_TRUE(item) << "locked by pirate level";
+
+    PirateLevel() = Data().GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+    for (GameEntity cell : Grid().GetAllCells([](GameEntity each) { return !each.cell().occupant; }))
+        cell.cell().lockCell = true;
+    std::vector<std::string>& cellTypes = Database().Get<GridObjectDataExtension>("rope_1")->positionOnTypeCells;
+    cellTypes = {Constants::TILE_TAVERN_ID};
+    HudOf<TradeHUD>(trader)->OnTrade();
+    EXPECT_TRUE(item) << "no room";
+    EXPECT_FALSE(trader.trade().isCooldown);
+
+    cellTypes = {Constants::TILE_TRADE_ID};
+    HudOf<TradeHUD>(trader)->OnTrade();
+    EXPECT_FALSE(item);
+    EXPECT_EQ(All("rope_1").size(), 1u);
+    EXPECT_TRUE(trader.trade().isCooldown);
+}
+
+TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
+{
+    for (const LootData& table : std::vector<LootData>{
+             {.lootId = "common", .guaranteedObjectLoot = {{"wood_1", 1}, {"rope_1", 1}}},
+             {.lootId = "never", .guaranteedObjectLoot = {{"iron_0", 1}}},
+             {.lootId = "bonus", .guaranteedObjectLoot = {{"cloth_1", 1}}},
+             {.lootId = "late", .minShipLevel = 9, .guaranteedObjectLoot = {{"iron_2", 1}}, .chanceLootId = {{"bonus", 1}}}})
+        Database().Set(table.lootId, table, false, false);
+    const auto itemsOf = [](const char* preview, const LootData& loot) {
+        return WidgetParts::AddPooled(preview, Gui().Canvas())->GetComponent<LootPreviewHUD>()->ItemsOf(loot);
+    };
+
+    LootData chest{.guaranteedObjectLoot = {{"rope_1", 2}, {"iron_1", 0}},
+                   .chanceLootId = {{"never", 0}, {"late", 5}, {"missing", 1}, {"common", 1}}};
+    EXPECT_THAT(itemsOf("chance_loot_comp_hud", chest), ElementsAre("wood_1", "rope_1"));
+    chest.guaranteedLootId = {"late", "common"};
+    EXPECT_THAT(itemsOf("guaranteed_loot_comp_hud", chest), ElementsAre("rope_1", "wood_1"));
+    EXPECT_THAT(itemsOf("chance_loot_comp_hud", chest), ElementsAre("wood_1", "rope_1", "cloth_1"));
+}
+
+} // namespace
+} // namespace saltmarrow
