@@ -39,7 +39,8 @@ std::vector<GameEntity> DropOffHUD::Cells() const
 {
     if (!entity.hasGrid() || !entity.grid().pivot)
         return {};
-    std::vector<GameEntity> cells = gridService->GetAllCells(entity.grid().pivot, entity.grid().footprint, footprintMark);
+    std::vector<GameEntity> cells =
+        gridService->GetAllCells(entity.grid().pivot, entity.grid().footprint, footprintMark);
     std::erase_if(cells, [this](GameEntity cell) { return !cell || cell.typeId() != cellTypeId; });
     return cells;
 }
@@ -60,6 +61,9 @@ bool DropOffHUD::TrackItem()
             break;
         }
     }
+    // The offer must not hide behind a neighbour's widget.
+    if (item && item != before)
+        Object()->SetAsLastSibling();
     return item != before;
 }
 

@@ -30,7 +30,7 @@ void AcceptTerms()
     using Keys = tolvane::GDPRClientServiceConsts::Keys;
     tolvane::PlatformPrefsAdapter preferences(false, "");
     preferences.SetBool(Keys::TERMS_STATUS, true, false);
-    preferences.SetString(Keys::ORIGINAL_LOCALE, Platform::Locale(), false);
+    preferences.SetString(Keys::ORIGINAL_LOCALE, Platform::Locale(), true);
 }
 
 } // namespace
