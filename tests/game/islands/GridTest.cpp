@@ -1,0 +1,182 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/islands/grid/CloudSystem.h"
+#include "tests/game/islands/IslandTest.h"
+
+namespace saltmarrow {
+
+using GridTest = IslandTest;
+
+TEST_F(GridTest, TheShipLiesBeyondTheIslandsFirstColumn)
+{
+    EXPECT_EQ(Cell(2, 1).position(), Vec3(3, 0, 1.5f));
+    EXPECT_EQ(Cell(2, -5).cell().levelOffset, (IntVector2{0, -5}));
+    EXPECT_EQ(GridService::MapPositionOf(Cell(2, -5)), (IntVector2{2, 0}));
+    EXPECT_EQ(Grid().grid()->size, (IntVector2{10, 12}));
+
+    // Nearer to the later cell, but within reach of the earlier one.
+    EXPECT_EQ(Grid().GetCell(Lerp(Cell(4, 3).position(), Cell(4, 4).position(), 0.6f)), Cell(4, 3));
+    EXPECT_FALSE(Grid().GetCell(Vec3(-40, 0, 0)));
+}
+
+TEST_F(GridTest, AFootprintNeedsFreeUnlockedCellsOfItsTypes)
+{
+    const GameEntity mill = Put("sawmill_1", 4, 1);
+    Put("wood_0", 7, 5);
+    Cell(3, 6).cell().lockCell = true;
+    EXPECT_TRUE(Grid().DoesFit(mill, 6, 2));
+    EXPECT_FALSE(Grid().DoesFit(mill, 4, 1)) << "its own cells";
+    EXPECT_FALSE(Grid().DoesFit(mill, 6, 4)) << "occupied";
+    EXPECT_TRUE(Grid().DoesFit(mill, 6, 4, true));
+    EXPECT_FALSE(Grid().DoesFit(mill, 9, 3)) << "over the edge";
+    EXPECT_FALSE(Grid().DoesFit(mill, 2, 5)) << "locked";
+    EXPECT_FALSE(Grid().DoesFit(mill, 1, -5)) << "the deck";
+}
+
+TEST_F(GridTest, ADropMovesSwapsOrLandsBeside)
+{
+    const GameEntity plank = Put("wood_0", 3, 3);
+    const GameEntity rope = Put("rope_0", 5, 3);
+    Put("wood_source", 6, 5);
+
+    Drag(plank, Cell(4, 2));
+    EXPECT_EQ(At(4, 2), plank);
+    EXPECT_FALSE(At(3, 3));
+
+    Drag(plank, rope);
+    EXPECT_EQ(At(5, 3), plank);
+    EXPECT_EQ(At(5, 2), rope) << "the earliest of the nearest cells";
+
+    Drag(plank, Cell(6, 5));
+    EXPECT_EQ(IdAt(6, 5), "wood_source");
+    EXPECT_EQ(At(6, 4), plank);
+    StepSeconds(0.6f);
+    EXPECT_EQ(plank.position(), Cell(6, 4).position());
+    EXPECT_EQ(rope.position(), Cell(5, 2).position());
+}
+
+TEST_F(GridTest, APlacementWithoutRoomChangesNothing)
+{
+    const GameEntity mill = Put("sawmill_1", 4, 1);
+    Grid().Lift(mill);
+    Put("wood_0", 4, 1);
+    for (GameEntity cell : Grid().GetAllCellsWithTypeId("grid"))
+        if (!Grid().IsOccupied(cell) && cell != Cell(5, 1) && cell != Cell(4, 2))
+            Put("deco_rock", cell);
+
+    EXPECT_FALSE(Grid().SetEntityOn(mill, Cell(4, 1), false));
+    EXPECT_EQ(IdAt(4, 1), "wood_0");
+    EXPECT_FALSE(mill.grid().pivot);
+}
+
+TEST_F(GridTest, TwinsMergeAndTheirCellsAreMarkedMeanwhile)
+{
+    const GameEntity twig = Put("wood_raw_0", 3, 3);
+    Put("wood_raw_0", 5, 3);
+    Put("wood_raw_0", 6, 5);
+    Put("wood_raw_0", 7, 2);
+    Cell(7, 2).cell().lockCell = true;
+
+    Press(twig);
+    MoveTo(OnScreen(Cell(5, 3)));
+    Step();
+    EXPECT_EQ(Entities(GameMatcher::Highlight).size(), 3) << "two unlocked partners, and the footprint";
+    Release();
+    EXPECT_TRUE(Entities(GameMatcher::Highlight).empty());
+    EXPECT_EQ(IdAt(5, 3), "wood_raw_1");
+    EXPECT_FALSE(At(3, 3));
+
+    Drag(At(6, 5), Cell(7, 2));
+    EXPECT_EQ(CountOf("wood_raw_0"), 2) << "a locked partner";
+}
+
+TEST_F(GridTest, AMergeWhoseOutputHasNoRoomKeepsBoth)
+{
+    Design<GridObjectDataExtension>("wood_raw_1").footprintData = {{1, 1}, {1, 1}};
+    const GameEntity twig = Put("wood_raw_0", 3, 3);
+    const GameEntity twin = Put("wood_raw_0", 6, 5);
+    FillWith("coin_4");
+
+    Drag(twig, twin);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(twig && twin);
+    EXPECT_EQ(twig.position(), twig.grid().pivot.position());
+    EXPECT_EQ(twin.position(), twin.grid().pivot.position());
+    EXPECT_EQ(CountOf("wood_raw_1"), 0);
+}
+
+TEST_F(GridTest, WhatCannotBePickedUpPansTheCameraWhichGlidesOn)
+{
+    const CameraService& camera = Resolve<CameraService>();
+    const GameEntity locked = Put("wood_0", 3, 3);
+    Cell(3, 3).cell().lockCell = true;
+    const float start = camera.position().x;
+
+    Press(locked);
+    MoveTo(finger - Vec2(60, 0));
+    Release();
+    const float atRelease = camera.position().x;
+    EXPECT_GT(atRelease, start);
+    EXPECT_EQ(At(3, 3), locked);
+    StepSeconds(1);
+    EXPECT_GT(camera.position().x, atRelease);
+
+    const Vec3 rest = camera.position();
+    Drag(Put("rope_0", 5, 3), Cell(6, 4));
+    StepSeconds(1);
+    EXPECT_EQ(camera.position(), rest) << "a drop starts no glide of its own";
+}
+
+TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)
+{
+    const GameEntity plank = Put("wood_0", 3, 3);
+    const auto sprite = plank.viewObject()->GetComponentInChildren<SpriteRenderer>();
+    Press(plank);
+    EXPECT_EQ(sprite->sortingOrder, -150 + 100);
+    MoveTo(OnScreen(Cell(6, 4)));
+    EXPECT_EQ(sprite->sortingLayer.Name(), "Drag");
+
+    InputFeed::FingerDown(1, finger + Vec2(200, 0)); // a pinch
+    StepSeconds(0.8f);
+    EXPECT_EQ(plank.position(), Cell(3, 3).position());
+    EXPECT_EQ(sprite->sortingLayer.Name(), "Default");
+    EXPECT_EQ(sprite->sortingOrder, -50);
+}
+
+TEST_F(GridTest, ATapReachesAProducerUnlessItsCellIsLocked)
+{
+    const GameEntity source = Put("wood_source", 5, 3);
+    source.objectContainer().currentAmount = 5;
+    Cell(5, 3).cell().lockCell = true;
+    Press(source);
+    Release();
+    EXPECT_EQ(CountOf("wood_raw_0"), 0);
+
+    Cell(5, 3).cell().lockCell = false;
+    Press(source);
+    Release();
+    InputFeed::FingerDown(0, finger);
+    Step(2);
+    source.timedCommand().remainingTime = 4;
+    Release();
+    EXPECT_EQ(CountOf("wood_raw_0"), 2) << "a tap, and the second of a double tap";
+    EXPECT_NEAR(source.timedCommand().remainingTime, 3, 0.1f);
+}
+
+TEST_F(GridTest, CloudsOpenByGroupAndLevelAndBringOutWhatTheyHid)
+{
+    Put("cloud_2", 9, 5);
+    Put("cloud_2_sign", 7, 5);
+    Put("cloud_3", 8, 6);
+
+    Resolve<CloudSystem>().TryUnlockCloud("level_2");
+    EXPECT_EQ(IdAt(9, 5), "cloud_2");
+
+    Data().GetProgressionData()->pirateLevel = 3;
+    Resolve<CloudSystem>().TryUnlockCloud("level_2");
+    EXPECT_EQ(IdAt(9, 5), "wood_node");
+    EXPECT_EQ(IdAt(7, 5), "");
+    EXPECT_EQ(IdAt(8, 6), "cloud_3");
+}
+
+} // namespace saltmarrow

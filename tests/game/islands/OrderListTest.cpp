@@ -1,0 +1,191 @@
+#include "engine/ui/Button.h"
+#include "game/framework/hud/HUD_Service.h"
+#include "game/islands/orders/OrderComponentHUDs.h"
+#include "game/islands/orders/OrderListExpandHUD.h"
+#include "game/islands/orders/OrderListSystem.h"
+#include "game/screens/selection/ObjectSelectorHUDSystem.h"
+#include "tests/game/islands/IslandTest.h"
+
+namespace saltmarrow {
+
+using States = OrderListComponent::States;
+
+// A sawmill that wants rope worth 4 and gives an iron_4 and 3 experience, unless the test asks for more.
+class OrderListTest : public IslandTest {
+protected:
+    void Build(const std::function<void(OrderListData&)>& change = {})
+    {
+        Database().Set("reward", SpawnOnGridRecord("iron_4"), false, false);
+        OrderListData& data = Design<OrderListData>("order_sawmill_1");
+        data = {.id = data.id, .onOrderCompleteCommand = "reward", .typeOrderList = {{"rope", 4}}, .rewardXp = 3};
+        if (change)
+            change(data);
+        mill = Put("sawmill_1", 5, 2);
+    }
+
+    OrderListComponent& List() const { return mill.orderList(); }
+    static int Xp() { return Data().GetProgressionData()->pirateXp; }
+
+    void Deliver(const std::string& id)
+    {
+        Drag(Put(id, 3, 4), mill);
+        StepSeconds(0.5f);
+    }
+
+    Handle<OrderListExpandHUD> Panel() const
+    {
+        Resolve<ObjectSelectorHUDSystem>().ShowSelectedHUDForEntity(mill, false, false);
+        return Resolve<HUD_Service>().GetHUD<OrderListExpandHUD>(mill);
+    }
+
+    template <class Row>
+    Handle<Row> Shown()
+    {
+        const Handle<OrderListExpandHUD> panel = Panel();
+        Step();
+        return panel->Object()->GetComponentInChildren<Row>();
+    }
+
+    GameEntity mill;
+};
+
+TEST_F(OrderListTest, DeliveriesCountByLevelAndOneLeftoverComesBack)
+{
+    Build([](OrderListData& data) { data.resetWhenCompleted = true; });
+    Deliver("rope_0");
+    EXPECT_EQ(List().OrderAmount("rope"), 1);
+    EXPECT_EQ(CountOf("rope_0"), 0);
+    Deliver("cloth_0");
+    EXPECT_EQ(CountOf("cloth_0"), 1);
+
+    Deliver("rope_3"); // 5 too many
+    EXPECT_EQ(CountOf("rope_2"), 1);
+    EXPECT_EQ(CountOf("rope_0"), 0);
+    EXPECT_EQ(CountOf("iron_4"), 1);
+    EXPECT_EQ(Xp(), 3);
+    EXPECT_EQ(List().currentState, States::ORDER);
+    EXPECT_EQ(List().OrderAmount("rope"), 0);
+}
+
+TEST_F(OrderListTest, APaidTimedListRewardsOnceAndThenTakesNothing)
+{
+    Build([](OrderListData& data) {
+        data.scCost = 20;
+        data.completionTime = 2;
+        data.requiresCompleteConfirmation = true;
+    });
+    EXPECT_FALSE(Shown<OrderCostComponentHUD>()->payButton->interactable);
+    List().ForceFillAllOders();
+    const int gold = Data().GetCurrencyData()->softCurrency;
+    Shown<OrderCostComponentHUD>()->payButton->Click();
+    EXPECT_EQ(Data().GetCurrencyData()->softCurrency, gold - 20);
+    EXPECT_EQ(List().currentState, States::UNDER_COMPLETION);
+    StepSeconds(2.1f);
+    EXPECT_EQ(CountOf("iron_4"), 0);
+
+    Shown<OrderListCompletedComponentHUD>()->complete->Click();
+    Resolve<OrderListSystem>().TryCompleteOrder(mill);
+    EXPECT_EQ(CountOf("iron_4"), 1);
+    EXPECT_EQ(Xp(), 3);
+    Deliver("rope_0");
+    EXPECT_EQ(CountOf("rope_0"), 1);
+}
+
+TEST_F(OrderListTest, WithoutRoomTheRewardWaits)
+{
+    Build([](OrderListData& data) { data.completionTime = 1; });
+    Deliver("rope_2");
+    FillWith("coin_4");
+    StepSeconds(1);
+    Shown<OrderListCompletedComponentHUD>()->complete->Click();
+    EXPECT_EQ(List().currentState, States::COMPLETE_READY);
+    EXPECT_EQ(Xp(), 0);
+
+    Remove(At(2, 2));
+    Shown<OrderListCompletedComponentHUD>()->complete->Click();
+    EXPECT_EQ(IdAt(2, 2), "iron_4");
+}
+
+TEST_F(OrderListTest, LeavingDuringTheLastDeliveryCompletesAtTheReturn)
+{
+    Build();
+    Drag(Put("rope_2", 3, 4), mill);
+    EXPECT_EQ(CountOf("iron_4"), 0);
+    ComeBackAfter(1);
+    StepSeconds(1);
+    EXPECT_EQ(CountOf("iron_4"), 1);
+    EXPECT_EQ(CountOf("rope_2"), 0);
+    EXPECT_EQ(Xp(), 3);
+}
+
+TEST_F(OrderListTest, PrerequisitesRefuseDropsAndAnArenaHoldsTheReward)
+{
+    Build([](OrderListData& data) {
+        data.minShipLevel = 3;
+        data.prerequisiteDiscovery = "sail_3";
+        data.requiresArenaCompletion = "arena_level_1";
+    });
+    Deliver("rope_2");
+    EXPECT_TRUE(Shown<OrderListShipUnlockComponentHUD>());
+    Data().GetProgressionData()->pirateLevel = 3;
+    Resolve<ObjectSelectorHUDSystem>().ShowIdleHUDForEntity(mill);
+    Deliver("rope_2");
+    EXPECT_TRUE(Shown<OrderListDiscoverComponentHUD>());
+    EXPECT_EQ(CountOf("rope_2"), 2);
+
+    Data().Discover("sail_3");
+    Resolve<ObjectSelectorHUDSystem>().ShowIdleHUDForEntity(mill);
+    Deliver("rope_2");
+    EXPECT_TRUE(Shown<OrderListArenaComponentHUD>());
+    Database().Set("arena_level_1_completed", true, true, false);
+    ComeBackAfter(1);
+    EXPECT_EQ(CountOf("iron_4"), 1);
+}
+
+TEST_F(OrderListTest, AnUnlimitedEntrysSurplusGoesToTheBuildingThatReplacesIt)
+{
+    Build([](OrderListData& data) { data.storeUnlimited = {"rope"}; });
+    Design<OrderListData>("order_loom_1").typeOrderList = {{"rope", 20}};
+    Design<CommandData>("reward").output = "loom_1";
+    Design<CommandData>("reward").destroyTrigger = true;
+    Deliver("rope_3");
+    EXPECT_FALSE(mill);
+    EXPECT_EQ(At(5, 2).orderList().OrderAmount("rope"), 4);
+}
+
+TEST_F(OrderListTest, CollectingTakesTheLeastObjectAndOneAtATime)
+{
+    Build();
+    Put("rope_1", 2, 2);
+    Put("rope_0", 2, 3);
+    Panel()->CollectTypeOrder("rope");
+    Panel()->CollectTypeOrder("rope");
+    StepSeconds(0.5f);
+    EXPECT_EQ(List().OrderAmount("rope"), 1);
+    EXPECT_EQ(CountOf("rope_0"), 0);
+    EXPECT_EQ(CountOf("rope_1"), 1);
+}
+
+TEST_F(OrderListTest, GemsPayForWhatIsMissingAndHalveTheWait)
+{
+    Build([](OrderListData& data) {
+        data.hcCost = 20;
+        data.scCost = int(5 * Data().GetGameConfig()->HCtoSC);
+        data.speedUpType = SpeedUpType::HALF_TIME_COST;
+    });
+    List().SetOrder("rope", 2);
+    EXPECT_EQ(Panel()->ForceFillCost(), 15);
+
+    Data().GetCurrencyData()->hardCurrency = 100;
+    List().currentState = States::UNDER_COMPLETION;
+    List().hasPurchased = true;
+    List().completionTime = 100;
+    Shown<OrderListUnderCompletionComponentHUD>()->speedUpButton->Click();
+    EXPECT_NEAR(List().completionTime, 50, 0.1f);
+    Shown<OrderListUnderCompletionComponentHUD>()->speedUpButton->Click();
+    Step();
+    EXPECT_EQ(CountOf("iron_4"), 1);
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100 - 2 * Data().GetGameConfig()->timerSpeedUpGobalHC);
+}
+
+} // namespace saltmarrow

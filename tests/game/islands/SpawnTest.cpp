@@ -1,0 +1,129 @@
+#include "game/islands/trade/DynamicTradeSpawnerSystem.h"
+#include "tests/game/islands/IslandTest.h"
+
+#include <gmock/gmock.h>
+
+namespace saltmarrow {
+
+using SpawnTest = IslandTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(SpawnTest, ARunEndsAtTheFirstObjectWithoutRoom)
+{
+    FillWith("coin_4");
+    Remove(At(5, 5));
+    CommandData three = SpawnOnGridRecord("wood_0");
+    three.count = 3;
+    int reports = 0;
+    Commands().Execute([&](const CommandCallback&) { ++reports; }, three, Cell(2, 2), GameEntity());
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(IdAt(5, 5), "wood_0");
+    EXPECT_EQ(CountOf("wood_0"), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not fit the entity wood_0")));
+}
+
+TEST_F(SpawnTest, OthersArePushedAsideEvenWhenTheOnlyRoomIsAtTheGivenCell)
+{
+    for (GameEntity cell : Grid().GetAllCellsWithTypeId("grid")) {
+        const bool isInSquare = (cell.row() == 4 || cell.row() == 5) && (cell.column() == 2 || cell.column() == 3);
+        Put(isInSquare ? "wood_0" : "deco_rock", cell);
+    }
+    EXPECT_EQ(Put("sawmill_1", 4, 2).grid().pivot, Cell(4, 2));
+    EXPECT_EQ(Resolve<SceneSystem>().GetAllEntitiesWithTypeOnGrid("wood").size(), 4);
+}
+
+TEST_F(SpawnTest, AnObjectMayBeDestroyedByItsOwnSpawnCommand)
+{
+    Database().Set("vanish", CommandData{.type = "SPAWN_ON_GRID", .destroyTrigger = true}, false, false);
+    Design<GridObjectDataExtension>("iron_3").onSpawnCommand = "vanish";
+    EXPECT_FALSE(Put("iron_3", 4, 4));
+    EXPECT_FALSE(At(4, 4));
+    EXPECT_TRUE(Data().HasDiscovered("iron_3"));
+}
+
+TEST_F(SpawnTest, AChestKeepsWhatDoesNotFitAndGoesWithItsLastItem)
+{
+    const GameEntity crate = Put("crate_wood", 4, 4);
+    crate.lootHolder().remainingLoot = {{"", "sawmill_1", 1}};
+    FillWith("coin_4");
+    Remove(At(2, 2));
+    Commands().Execute({}, "take_loot", crate);
+    ASSERT_TRUE(crate);
+    EXPECT_EQ(crate.lootHolder().GetTotalLootCount(), 1);
+
+    crate.lootHolder().remainingLoot = {{"", "rope_1", 1}};
+    const GameEntity cell = crate.grid().pivot;
+    Commands().Execute({}, "take_loot", crate);
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(cell.cell().occupant.objectId(), "rope_1");
+}
+
+TEST_F(SpawnTest, AnUnlockedChestHoldsTheLockedOnesLoot)
+{
+    const GameEntity locked = Put("locked_thief_chest", 4, 4);
+    locked.ReplaceLootHolder({"stolen", {{"", "rope_2", 3}}});
+    Commands().Execute({}, "unlock_chest_thief", locked);
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(At(4, 4).lootHolder().triggerLootId, "stolen");
+    EXPECT_EQ(At(4, 4).lootHolder().GetTotalLootCount(), 3);
+}
+
+TEST_F(SpawnTest, AnObjectSentToAFullIslandTakesAResourcesPlaceOrWaits)
+{
+    const auto send = [](const std::string& id) {
+        bool completed = false;
+        Commands().Execute([&](const CommandCallback& result) { completed = result.completed; },
+                           CommandData{.type = "SPAWN_IN_ISLAND", .output = id}, GameEntity());
+        return completed;
+    };
+    Put("rope_0", 4, 4);
+    FillWith("coin_4");
+    EXPECT_TRUE(send("npc_dot"));
+    EXPECT_EQ(IdAt(4, 4), "npc_dot");
+
+    EXPECT_FALSE(send("npc_clinker"));
+    EXPECT_EQ(TakeErrors().size(), 1);
+    Remove(At(2, 2));
+    ComeBackAfter(1);
+    EXPECT_EQ(IdAt(2, 2), "npc_clinker");
+}
+
+TEST_F(SpawnTest, AnIslandNeverVisitedGetsItsOwnObjectsAndTheOneSentThere)
+{
+    const CommandData send{
+        .type = "SPAWN_IN_ISLAND", .output = "crate_rope", .payload = {{"ISLAND_LOCATION", "island_level_1"}}};
+    Commands().Execute({}, send, GameEntity());
+    EXPECT_EQ(CountOf("crate_rope"), 0);
+    Leave();
+    Enter("island_level_1");
+    EXPECT_EQ(CountOf("ropewalk_0"), 1);
+    EXPECT_GT(Find("crate_rope").lootHolder().GetTotalLootCount(), 0);
+}
+
+TEST_F(SpawnTest, TradersComeToTheCampInTurnUpToThree)
+{
+    const auto tryArrival = [] {
+        Player().dynamicTradeCooldown = 0;
+        Resolve<DynamicTradeSpawnerSystem>().TryInstatiateDynamicTrader();
+        return Resolve<SceneSystem>().GetAllEntitiesWithTypeOnGrid("dynamic_trader").size();
+    };
+    Leave();
+    Enter("camp_island_level");
+    TutorialService::CompleteAllTutorials();
+    EXPECT_EQ(tryArrival(), 0) << "too early in the game";
+
+    Data().GetProgressionData()->pirateLevel = 4;
+    Database().Set("dynamic_trade_index", 17, true, false);
+    EXPECT_EQ(tryArrival(), 1);
+    EXPECT_EQ(CountOf("trader_timber"), 1);
+    EXPECT_GT(Player().dynamicTradeCooldown, 0);
+    tryArrival();
+    EXPECT_EQ(CountOf("trader_silk"), 1);
+    tryArrival();
+    EXPECT_EQ(tryArrival(), 3);
+    EXPECT_EQ(Database().Get<int>("dynamic_trade_index"), 0);
+}
+
+} // namespace saltmarrow
