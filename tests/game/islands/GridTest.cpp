@@ -137,6 +137,8 @@ TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)
     EXPECT_EQ(sprite->sortingLayer.Name(), "Drag");
 
     InputFeed::FingerDown(1, finger + Vec2(200, 0)); // a pinch
+    Step();
+    InputFeed::FingerMove(1, finger + Vec2(240, 0));
     StepSeconds(0.8f);
     EXPECT_EQ(plank.position(), Cell(3, 3).position());
     EXPECT_EQ(sprite->sortingLayer.Name(), "Default");
