@@ -1,0 +1,214 @@
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Screen.h"
+#include "game/core/time/GameTimeSystem.h"
+#include "game/sea/guidance/PathMarkerSystem.h"
+#include "game/sea/guidance/PointOfInterestHUDSystem.h"
+#include "game/sea/ships/PlayerShipControlSystem.h"
+#include "game/sea/ships/PlayerShipSpawnerSystem.h"
+#include "tests/game/sea/SeaTest.h"
+
+namespace saltmarrow {
+
+namespace {
+
+class SailingTest : public OpenWaterTest {
+protected:
+    static PlayerShipControlSystem& Joystick() { return Resolve<PlayerShipControlSystem>(); }
+    static Vec3 Heading() { return Ship().zoneObjectStats().targetDirection.value(); }
+    static int Cargo() { return Count(Player().collectedObjectsFromZone); }
+
+    static void Pull(std::initializer_list<Vec2> points)
+    {
+        for (Vec2 point : points)
+            Joystick().HandleDrag(point);
+    }
+};
+
+TEST_F(SeaTest, TheShipStartsAtThePortOrWhereItWasLeft)
+{
+    GoTo(kZone);
+    EXPECT_EQ(Ship().position(), Find("island_driftwood").GetPivot("PortPivot")->Position());
+
+    const Vec3 atSea(30, 0, -64);
+    Ship().SetPosition(atSea);
+    Step();
+    GoTo("ship_level_1");
+    GoTo(kZone);
+    EXPECT_EQ(Ship().position(), atSea);
+
+    GoTo("zone_level_1");
+    EXPECT_EQ(Ship().position(), Vec3(20, 0, -16)) << "its own tile, in a zone without that port";
+
+    Progress().zoneAreasUnlocked["zone_level_1"].clear();
+    Player().playerShipPosition.reset();
+    Ship().Destroy();
+    Resolve<PlayerShipSpawnerSystem>().SpawnPlayer3DShip(true);
+    EXPECT_EQ(Ship().position(), Vec3(106, 0, -30)) << "the middle of the map, without a tile";
+}
+
+TEST_F(SailingTest, TheShipTurnsToTheJoystickAndCoastsToRest)
+{
+    const Vec3 start = Ship().position();
+    Pull({{600, 300}});
+    Step(3);
+    EXPECT_EQ(Ship().localEulerAngles(), Vec3(0)) << "a pull of no length turns nothing";
+
+    Pull({{600, 340}});
+    StepSeconds(3);
+    EXPECT_LT(Angle(-Ship().transform().Right(), kForward), 6);
+    EXPECT_GT(Ship().zPosition(), start.z + 5);
+    EXPECT_EQ(Ship().zoneObjectStats().currentVelocity, Ship().zoneObjectStats().maxSpeed);
+
+    GameTimeSystem::Stop();
+    Step();
+    const Vec3 paused = Ship().position();
+    Step(5);
+    EXPECT_EQ(Ship().position(), paused);
+    GameTimeSystem::Resume();
+
+    Joystick().HandleDragEnd({});
+    StepSeconds(4);
+    EXPECT_LT(Magnitude(Ship().rigidbody().value->Velocity()), 0.05f);
+    EXPECT_EQ(Vec3(*Player().playerShipPosition).y, 0);
+}
+
+TEST_F(SailingTest, TheJoysticksCentreTrailsTheFingerOnlyWhenAllowed)
+{
+    const float radius = Config().joystickRadius * Screen::Height() / 1080;
+    Pull({{300, 300}, {800, 300}, {790 - radius, 300}});
+    EXPECT_EQ(Heading(), -kRight);
+    Joystick().HandleDragEnd({});
+
+    Config().canDragJoystick = false;
+    Pull({{300, 300}, {800, 300}, {790 - radius, 300}});
+    EXPECT_EQ(Heading(), kRight);
+}
+
+TEST_F(SailingTest, ADragThatOutlivesItsShipOrItsLevelLeavesNothingBehind)
+{
+    Pull({{300, 300}, {330, 300}});
+    Ship().Destroy();
+    EXPECT_FALSE(Joystick().HandleDrag({330, 300}));
+    Resolve<PlayerShipSpawnerSystem>().SpawnPlayer3DShip(true);
+    Pull({{900, 500}, {900, 470}});
+    EXPECT_EQ(Heading(), -kForward);
+
+    GoTo("island_level_0");
+    GoTo(kZone);
+    Pull({{200, 200}, {200, 230}});
+    EXPECT_EQ(Heading(), kForward);
+}
+
+TEST_F(SailingTest, TheFirstFlotsamWaitsAndTheSecondIsTakenAtOnce)
+{
+    Config().autoCollectDelay = 0.5f;
+    const GameEntity first = Launch("flotsam_wood", 1, 0);
+    const GameEntity second = Launch("flotsam_rope", 0, 1);
+    const GameEntity far = Launch("flotsam_rope", 4, 0);
+    Player().nonOccupiedShipCellsCount = 0;
+    StepSeconds(1);
+    EXPECT_EQ(Cargo(), 0);
+
+    Player().nonOccupiedShipCellsCount = 5;
+    Step();
+    EXPECT_EQ(Player().collectedObjectsFromZone, std::vector<std::string>{"crate_rope"});
+    StepSeconds(0.8f);
+    EXPECT_EQ(Cargo(), 1);
+    StepSeconds(1);
+    EXPECT_EQ(Cargo(), 2);
+    EXPECT_TRUE(!first && !second && far);
+}
+
+TEST_F(SailingTest, OneFishIsCaughtEachFrame)
+{
+    Player().nonOccupiedShipCellsCount = 0;
+    Launch("sea_fish", 1, 0);
+    Launch("sea_fish", 0, 1);
+    Launch("sea_fish", 3, 0);
+    Step();
+    EXPECT_EQ(CountOf("sea_fish"), 2);
+    Step(3);
+    EXPECT_EQ(CountOf("sea_fish"), 1);
+    EXPECT_EQ(CountOf("flotsam_catch"), 2);
+}
+
+TEST_F(SailingTest, ACloudRepairsOnceUntilTheShipHasBeenFarFromIt)
+{
+    const GameEntity cloud = Resolve<FactoryEntity>().CreateCloud("view_sea_cloud");
+    const Vec3 start = Ship().position();
+    const auto sailThrough = [&] {
+        Ship().SetPosition(start);
+        cloud.SetPosition(start - kRight * 5.0f);
+        Ship().zoneObjectStats().targetDirection = -kRight;
+        StepSeconds(2);
+        return Ship().zoneObjectStats().hp;
+    };
+
+    Player().currentShipHp = Ship().zoneObjectStats().hp = 75;
+    EXPECT_EQ(sailThrough(), 90);
+    EXPECT_EQ(sailThrough(), 90);
+    cloud.SetPosition(start + kForward * 40.0f);
+    Step();
+    EXPECT_EQ(sailThrough(), 100);
+    EXPECT_EQ(Player().currentShipHp, 100);
+}
+
+TEST_F(SailingTest, CloudsThatLeaveInTheEastComeBackInTheWest)
+{
+    Config().maxCloudAmount = 3;
+    Step();
+    const GameEntity leaving = Entities(GameMatcher::ZoneCloud)[0];
+    leaving.SetXPosition(500);
+    Step();
+    EXPECT_FALSE(leaving);
+    ASSERT_EQ(Entities(GameMatcher::ZoneCloud).size(), 3u);
+    EXPECT_EQ(Entities(GameMatcher::ZoneCloud)[2].xPosition(), -Config().cloudGridBorderOffset);
+
+    Config().maxCloudAmount = 4;
+    Config().cloudPrefabs.clear();
+    Step();
+    EXPECT_EQ(Entities(GameMatcher::ZoneCloud).size(), 3u);
+}
+
+TEST_F(SailingTest, ThePathArrowWorksThroughItsQueue)
+{
+    const GameEntity first = Launch("flotsam_iron", 30, 0);
+    const GameEntity second = Launch("flotsam_iron", 0, 6);
+    Resolve<PathMarkerSystem>().DrawPathTo({"flotsam_iron", "nothing_of_the_kind", "flotsam_iron", "flotsam_iron"});
+    Step(2);
+    const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kForward), first.position()), 0.01f);
+    EXPECT_TRUE(Shows("30.0 km"));
+
+    first.Destroy();
+    Step(3);
+    EXPECT_EQ(marker.markerPath().target, second);
+    EXPECT_FALSE(Shows("6.0 km")) << "the target is in sight";
+
+    second.Destroy();
+    Step(2);
+    EXPECT_FALSE(marker);
+}
+
+TEST_F(SailingTest, ShipsJustOutOfSightGetAPinWhileThereAreAny)
+{
+    Progress().pirateLevel = Config().pointInterestMinShipLevel;
+    Config().pointInterestMaxAvailable = 1;
+    Resolve<PointOfInterestHUDSystem>().Initialize();
+    Launch("company_barge", 6, 0);
+    Launch("company_barge", 60, 0);
+    const GameEntity pinned = Launch("company_skiff", 0, 20);
+    const GameEntity waiting = Launch("company_skiff", 20, 0);
+    Step(2);
+    ASSERT_EQ(Entities(GameMatcher::PointOfInterest).size(), 1u);
+    const Vec3 pin = Entities(GameMatcher::PointOfInterest)[0].position();
+    EXPECT_LT(Distance(pin, Ship().position() + kForward * Config().pointInterestHUDDistance), 0.1f);
+
+    pinned.Destroy();
+    Step();
+    EXPECT_EQ(Entities(GameMatcher::PointOfInterest)[0].pointOfInterest().pointEntity, waiting);
+}
+
+} // namespace
+
+} // namespace saltmarrow

@@ -1,0 +1,233 @@
+#include "game/core/commands/spawn/Spawning.h"
+#include "game/islands/grid/GridService.h"
+#include "game/sea/ships/ExtensionsSystem.h"
+#include "game/sea/ships/ShipCrackedTileSystem.h"
+#include "tests/game/sea/SeaTest.h"
+
+namespace saltmarrow {
+
+namespace {
+
+class InPortTest : public SeaTest {
+protected:
+    static GridService& Grid() { return Resolve<GridService>(); }
+
+    static GameEntity Put(const std::string& objectId, const std::string& cellType)
+    {
+        const GameEntity cell = Grid().GetClosestCell(Vec3(0), true, {}, cellType);
+        Resolve<CommandSystem>().Execute({}, SpawnOnGridRecord(objectId), cell, GameEntity());
+        return cell.cell().occupant;
+    }
+
+    static void ExpectUpgradeToKeepTheLoad()
+    {
+        std::vector<GameEntity> load;
+        while (Grid().GetClosestCell(Vec3(0), true, {}, "ship"))
+            load.push_back(Put("wood_0", "ship"));
+        const GameEntity plating = Put("hull_0", "extension");
+        const int crewSize = Data().GetCrewData()->shipCrewSize;
+        Player().currentShipHp = 1;
+
+        Run("launch_ship_2");
+        for (GameEntity object : load)
+            EXPECT_EQ(object.grid().pivot.typeId(), "ship");
+        EXPECT_EQ(plating.grid().pivot.typeId(), "extension");
+        EXPECT_EQ(CountOf("ship_hull_1"), 0);
+        EXPECT_EQ(CountOf("ship_hull_2"), 1);
+        EXPECT_EQ(CountOf("locked_chest_premium_0"), 1);
+        EXPECT_EQ(Player().currentShipLevelId, "ship_level_2");
+        EXPECT_EQ(Player().currentShipHp, Data().GetZoneObjectStatsData("sea_brig")->hp + Player().shipHpExtension);
+        EXPECT_GT(Player().shipHpExtension, 0);
+        EXPECT_EQ(Data().GetCrewData()->shipCrewSize, crewSize + 1);
+    }
+};
+
+TEST_F(InPortTest, AnUpgradeBesideAnIslandKeepsTheLoadOnDeck)
+{
+    ExpectUpgradeToKeepTheLoad();
+    EXPECT_EQ(Player().currentLevelId, "island_level_0");
+}
+
+TEST_F(InPortTest, AnUpgradeAtAnchorReplacesTheLevel)
+{
+    GoTo("ship_level_1");
+    ExpectUpgradeToKeepTheLoad();
+    EXPECT_EQ(Player().currentLevelId, "ship_level_2");
+
+    const int load = CountOf("wood_0");
+    GoTo(kZone);
+    GoTo("ship_level_2");
+    EXPECT_EQ(CountOf("wood_0"), load);
+}
+
+TEST_F(InPortTest, OnlyFittingsOnExtensionCellsCountAndTheLastOneTakesItsBonusAlong)
+{
+    const GameEntity plating = Put("hull_0", "extension");
+    Resolve<ExtensionsSystem>().UpdateExtensions();
+    EXPECT_EQ(Player().shipHpExtension, 25);
+
+    Run({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true}, plating);
+    GoTo(kZone);
+    EXPECT_EQ(Ship().zoneObjectStats().maxHp, 100);
+
+    GoTo("island_level_0");
+    Put("hull_0", "ship");
+    EXPECT_EQ(Player().shipHpExtension, 0);
+}
+
+TEST_F(InPortTest, TheShipMendsOnceASecondAndGetsItsArmorBackWhenWhole)
+{
+    Put("tar_pot", "grid");
+    Step();
+    Player().maxShipArmor = 5;
+    Player().currentShipHp = 85;
+    StepSeconds(1.5f);
+    EXPECT_EQ(Player().currentShipHp, 97);
+    EXPECT_EQ(Player().currentShipArmor, 0);
+    StepSeconds(1);
+    EXPECT_EQ(Player().currentShipHp, 100);
+    EXPECT_EQ(Player().currentShipArmor, 5);
+}
+
+TEST_F(InPortTest, ARepairKitIsUsedUpOnlyWhenItRepairs)
+{
+    const GameEntity kit = Put("repair_kit", "grid");
+    const GameEntity cell = kit.grid().pivot;
+    Run("use_repair_kit", kit);
+    EXPECT_TRUE(kit && Shows("Already full HP"));
+
+    Player().currentShipHp = 10;
+    Run({.type = Constants::COMMAND_RESTORE_SHIP_HP, .count = 30});
+    EXPECT_EQ(Player().currentShipHp, 40);
+    Run("use_repair_kit", kit);
+    EXPECT_EQ(Player().currentShipHp, 100);
+    EXPECT_FALSE(kit || Grid().IsOccupied(cell));
+}
+
+TEST_F(InPortTest, AContainerRefillsWhileItHasRoomAndGoesWithItsLastObject)
+{
+    const GameEntity heap = Find("wood_source");
+    heap.objectContainer().currentAmount = heap.objectContainer().containerStorage - 1;
+    Run({.type = Constants::COMMAND_OBJ_CONTAINER, .count = 3}, heap);
+    EXPECT_EQ(heap.objectContainer().currentAmount, heap.objectContainer().containerStorage);
+    EXPECT_FALSE(heap.timedCommand().enabled);
+
+    const int twigs = CountOf("wood_raw_0");
+    heap.objectContainer().currentAmount = 1;
+    Run({.type = Constants::COMMAND_OBJ_CONTAINER, .count = -2}, heap);
+    EXPECT_EQ(CountOf("wood_raw_0"), twigs + 1);
+    EXPECT_TRUE(Shows("NO SPACE") && heap.timedCommand().enabled);
+
+    heap.objectContainer().currentAmount = 2;
+    Run({.type = Constants::COMMAND_OBJ_CONTAINER, .destroyTrigger = true, .count = -5}, heap);
+    EXPECT_EQ(CountOf("wood_raw_0"), twigs + 3);
+    EXPECT_FALSE(heap);
+}
+
+TEST_F(InPortTest, GoodsGiveGemsWindAndLootOnce)
+{
+    const int gems = Data().GetCurrencyData()->hardCurrency;
+    const GameEntity gem = Put("gem_0", "grid");
+    Run({.type = Constants::COMMAND_COLLECT_HC, .count = 5}, gem);
+    EXPECT_TRUE(gem.grid().pivot);
+    Run({.type = Constants::COMMAND_COLLECT_HC, .destroyTrigger = true}, gem);
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, gems + 6);
+    EXPECT_FALSE(gem);
+
+    Player().quickTravelCharges = Config().quickTravelCharges;
+    Run("use_fair_wind", Put("fair_wind", "grid"));
+    EXPECT_EQ(Player().quickTravelCharges, Config().quickTravelCharges + 2);
+
+    const GameEntity chest = Put("chest_small", "grid");
+    ASSERT_GT(chest.lootHolder().GetTotalLootCount(), 0);
+    chest.lootHolder().remainingLoot.clear();
+    Run("fill_chest_small", chest);
+    EXPECT_EQ(chest.lootHolder().GetTotalLootCount(), 0);
+
+    Run({.type = Constants::COMMAND_DONT_PERSIST, .output = "chest_small"});
+    GoTo("island_level_0");
+    EXPECT_EQ(CountOf("chest_small"), 0);
+}
+
+TEST_F(InPortTest, ADeckCellCracksOnlyWhenDue)
+{
+    GridObjectDataExtension crack = *Database().Get<GridObjectDataExtension>("wood_0");
+    crack.objectId = Constants::OBJECT_ID_CRACKED_TILE;
+    crack.positionOnTypeCells = {"ship"};
+    Database().Set(crack.objectId, crack, false, false);
+    Config().minCrackedShipTiles = 2;
+    Config().enableCrackedShipTileShipLevel = 0;
+    Player().crackedShipTileCooldown = 0;
+    ShipCrackedTileSystem& cracks = Resolve<ShipCrackedTileSystem>();
+    cracks.Initialize();
+
+    for (int expected : {1, 2, 2}) {
+        cracks.TrySpawnCrackedTile();
+        cracks.TrySpawnCrackedTile();
+        EXPECT_EQ(CountOf(crack.objectId), expected);
+        Player().crackedShipTileCooldown = 0;
+    }
+    Find(crack.objectId).Destroy();
+    EXPECT_EQ(Player().crackedShipTileCooldown, Config().crackedShipTileCooldown);
+}
+
+TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
+{
+    const ObjectRef reminder = Resolve<GUIService>().GetPanelView("level_hud")->ViewObject("sail_reminder");
+    Progress().pirateLevel = 1;
+    Config().sailReminderDelayTime = 1;
+    Config().sailReminderBlockersObjectTypeIds = {"crate_iron"};
+    Run("ui_enable_set_sail");
+    GoTo("island_level_0");
+
+    const GameEntity crate = Put("crate_iron", "grid");
+    StepSeconds(2);
+    EXPECT_FALSE(reminder->ActiveSelf());
+    Run({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true}, crate);
+    Step();
+    EXPECT_TRUE(reminder->ActiveSelf());
+
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_UP, Find("wood_source"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(reminder->ActiveSelf());
+}
+
+TEST_F(OpenWaterTest, AThiefsChestIsWonBackOnlyWithinReachAndWithRoomOnDeck)
+{
+    Data().GetThievesSaveData()->AddThief(7, "thief_petty", {"wood_1"});
+    const Ptr<ActiveThief> thief = Data().GetThievesSaveData()->GetActiveThief(7);
+    const GameEntity chest = Launch("flotsam_thief_chest", Config().minShipTapCollectDistance + 1, 0);
+    chest.AddThiefZoneObject({7});
+
+    Run("collect_thief_chest", chest);
+    EXPECT_TRUE(Shows("TOO FAR"));
+    chest.SetXPosition(chest.xPosition() - 1);
+    Player().nonOccupiedShipCellsCount = 0;
+    Run("collect_thief_chest", chest);
+    EXPECT_TRUE(Shows("NO SPACE ON SHIP"));
+    EXPECT_FALSE(thief->chestId);
+
+    Player().nonOccupiedShipCellsCount = 1;
+    Run("collect_thief_chest", chest);
+    Run("collect_thief_chest", chest);
+    EXPECT_EQ(thief->chestId, "locked_thief_chest");
+    EXPECT_EQ(Player().collectedObjectsFromZone, std::vector<std::string>{"locked_thief_chest"});
+    EXPECT_EQ(Player().nonOccupiedShipCellsCount, 0);
+
+    chest.CancelTween();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(chest);
+}
+
+TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)
+{
+    const GameEntity trigger = Launch("sea_rocks", 9, 0);
+    Player().currentShipHp = Ship().zoneObjectStats().hp = 10;
+    Run("use_repair_kit", trigger);
+    EXPECT_EQ(Ship().zoneObjectStats().hp, 100);
+    EXPECT_TRUE(trigger);
+}
+
+} // namespace
+
+} // namespace saltmarrow
