@@ -1,7 +1,8 @@
 #include "game/screens/hints/HintsHud.h"
+#include "game/screens/hud/PlayerHUDSystem.h"
 #include "engine/text/Localization.h"
 #include "game/sea/logic/GameCommands.h"
-#include "game/sea/logic/IGameLogic.h"
+#include "game/sea/logic/GameLogic.h"
 #include "game/sea/logic/Messages.h"
 #include "game/sea/presenters/SmallPresenters.h"
 #include "tests/game/screens/ScreensTest.h"
@@ -17,7 +18,7 @@ TEST_F(PlayerHudTest, TheFiguresFollowTheRecords)
     Data().GetCrewData()->shipCrewSize = 7;
     Player().maxShipHp = Player().maxHpCap = 120;
     Player().currentShipHp = 45.6f;
-    Step();
+    Resolve<PlayerHUDSystem>().Execute();
     EXPECT_EQ(Bound(BindingKeys::kCrewActive), "0/7");
     EXPECT_EQ(Bound(BindingKeys::kShipHpCurrentValue), "46/120");
 }
@@ -62,7 +63,7 @@ TEST_F(PlayerHudTest, SurrenderingReturnsToTheIsland)
 class HintsTest : public ScreensTest {
 protected:
     static HintsHud& Hints() { return *Gui().Canvas()->GetComponentInChildren<HintsHud>(true); }
-    static std::vector<PirateLevelConfig>& Levels() { return Resolve<GameConfigs>().PirateLevelConfigList; }
+    static std::vector<PirateLevelConfig>& Levels() { return Resolve<GameLogic>().GameConfigs().PirateLevelConfigList; }
 
     // The key, once its hint stands complete in the open box.
     std::string Typed(const std::string& key)

@@ -15,6 +15,7 @@ protected:
 
     static void OpenWith(std::vector<ItemShopData> records)
     {
+        Resolve<CommandSystem>().Execute({}, "ui_enable_shop_HUD", GameEntity());
         Database().Get<ItemShopDataRoot>(Constants::DB_KEY_ITEM_SHOP_DATA_ROOT)->root = std::move(records);
         Shop().ShowItemPanel();
     }
