@@ -56,6 +56,7 @@ TEST_F(DialogTest, ADialogWithoutLinesDoesNotSpoilTheNext)
     Resolve<DialogSystem>().StartDialog("none");
     EXPECT_FALSE(IsOpen("dialogs_panel"));
     Resolve<DialogSystem>().StartDialog("first");
+    Step();
     EXPECT_TRUE(Says("Ann"));
 }
 

@@ -35,6 +35,7 @@ TEST_F(MissionChainTest, OnlyTheRightDeedOnTheRightObjectAtTheRightLevelCounts)
     Report("visit_maud", Find("npc_maud"));
     EXPECT_EQ(Chain().currentMissionStepId, "salvage_timber");
     EXPECT_EQ(CountOf("weapon_1_0"), 1);
+    Step();
     EXPECT_TRUE(Shows("mission_completed_dialog", "The Bosun"));
 
     GameTimeSystem::Stop();
@@ -157,8 +158,8 @@ TEST_F(MissionChainTest, InterfaceAndZonesAreRecordedOnce)
 
 TEST_F(MissionChainTest, TheLastMapPieceAnnouncesANewZone)
 {
-    const int price = Data().GetLevelDetails("zone_level_1")->mapPiecesUnlock;
-    Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = price - 1});
+    Database().Get<LevelDetailsData>("zone_level_1")->mapPiecesUnlock = 3;
+    Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = 2});
     EXPECT_FALSE(Player().showNewZones);
     Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = 1});
     EXPECT_TRUE(Player().showNewZones);
