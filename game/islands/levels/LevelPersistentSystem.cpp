@@ -7,13 +7,11 @@
 #include "game/core/data/DatabaseService.h"
 #include "game/core/data/Records.h"
 #include "game/core/entities/Contexts.h"
-#include "game/core/utils/GameUtils.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
 #include "game/crew/fsm/FSMProvider.h"
 #include "game/framework/core/LogWrapper.h"
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/factory/FactoryEntity.h"
-#include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
 #include "game/islands/grid/GridService.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
@@ -208,39 +206,19 @@ void LevelPersistentSystem::BuildFirstRecord(const std::string& levelId)
     database->Set(LevelRecordKey(levelId), std::move(record), true, false);
 }
 
+// An area that is not unlocked yet is stored as its cloud: unlocking it is what brings its objects.
 void LevelPersistentSystem::AddFirstZoneEntries(RuntimeLevelData& record)
 {
-    const std::string& zoneId = record.levelId;
-    // An empty id takes every object of the layer.
-    const auto addLayer = [&](std::string_view layer, std::string_view onlyId) {
-        for (const auto& [objectId, cells] : tiledDataProvider->GetLayerObjects(zoneId, layer))
-            if (onlyId.empty() || objectId == onlyId)
-                for (Vec2 cell : cells)
-                    record.runtimeZoneObjects.push_back(FirstZoneEntry(zoneId, objectId, cell));
-    };
-
-    const Rows<ZoneMapData> areas = dataProvider->GetZoneMapDataByZone(zoneId);
-    for (const auto& area : areas) {
-        if (dataProvider->GetProgressionData()->pirateLevel >= area->pirateLevel)
-            addLayer(area->layerId, {});
-        else if (!area->areaCloudId.empty())
-            addLayer(DB_KEY_LAYER_TILED_CLOUDS, area->areaCloudId);
+    if (dataProvider->GetZoneMapDataByZone(record.levelId).empty())
+        return;
+    for (const auto& [objectId, position] : zoneLevelObjectsLoader->GetMapPlacements(record.levelId)) {
+        const GameEntity object = factoryEntity->CreateZoneObject(objectId, record.levelId, false);
+        const Ptr<RuntimeZoneObjectData> entry = zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(object);
+        entry->forceSpawnGroup = object.hasGroupSpawner();
+        entry->worldPos = position;
+        object.Destroy();
+        record.runtimeZoneObjects.push_back(entry.shared());
     }
-    if (!areas.empty())
-        addLayer(DB_KEY_LAYER_TILED_BOUNDARY, {});
-}
-
-std::shared_ptr<RuntimeZoneObjectData> LevelPersistentSystem::FirstZoneEntry(const std::string& zoneId,
-                                                                             const std::string& objectId, Vec2 cell)
-{
-    const GameEntity object = factoryEntity->CreateZoneObject(objectId, zoneId, false);
-    const Ptr<RuntimeZoneObjectData> entry = zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(object);
-    entry->forceSpawnGroup = object.hasGroupSpawner();
-    object.Destroy();
-
-    const GridSettings& sea = dataProvider->GetGameConfig()->cartGridSettings;
-    entry->worldPos = {sea.startPos.x + sea.cellSpacing.x * cell.x, 0, sea.startPos.y - sea.cellSpacing.y * cell.y};
-    return entry.shared();
 }
 
 } // namespace saltmarrow

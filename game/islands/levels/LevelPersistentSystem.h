@@ -3,11 +3,9 @@
 #include "engine/di/Inject.h"
 #include "engine/ecs/Systems.h"
 #include "game/core/Ptr.h"
-#include "game/core/ValueTypes.h"
 #include "game/core/data/RecordsFwd.h"
 #include "game/core/entities/GameEntity.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@ class DatabaseService;
 class FactoryEntity;
 class GridLevelObjectsLoaderSystem;
 class GridService;
-class TILED_DataProvider;
 class TILED_MapReader;
 class ZoneLevelObjectsLoaderSystem;
 
@@ -55,14 +52,11 @@ private:
 
     void BuildFirstRecord(const std::string& levelId);
     void AddFirstZoneEntries(RuntimeLevelData& record);
-    std::shared_ptr<RuntimeZoneObjectData> FirstZoneEntry(const std::string& zoneId, const std::string& objectId,
-                                                          Vec2 cell);
 
     Inject<DatabaseService> database;
     Inject<DataProviderSystem> dataProvider;
     Inject<GridService> gridService;
     Inject<FactoryEntity> factoryEntity;
-    Inject<TILED_DataProvider> tiledDataProvider;
     Inject<TILED_MapReader> mapReader;
     Inject<GridLevelObjectsLoaderSystem> gridLevelObjectsLoader;
     Inject<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/islands/grid/CloudSystem.h"
@@ -179,6 +180,25 @@ TEST_F(GridTest, CloudsOpenByGroupAndLevelAndBringOutWhatTheyHid)
     EXPECT_EQ(IdAt(9, 5), "wood_node");
     EXPECT_EQ(IdAt(7, 5), "");
     EXPECT_EQ(IdAt(8, 6), "cloud_3");
+}
+
+TEST_F(GridTest, ARayMeetsTheFrontmostPaintedSprite)
+{
+    const GameEntity behind = Put("sawmill_1", 5, 1);
+    const GameEntity inFront = Put("deco_palm", 4, 2);
+    Step();
+    const auto pick = [](Vec2 point, ObjectRef ignored = {}) {
+        return Physics::Pick(*Camera::Active(), point, ignored);
+    };
+    const Rect palm = inFront.viewObject()->GetComponentInChildren<SpriteRenderer>()->ScreenBounds(*Camera::Active());
+    EXPECT_FALSE(pick(palm.Min() + Vec2(1))) << "an empty corner of the picture";
+
+    int overlaps = 0;
+    for (float y = palm.y; y < palm.Max().y; y += 4) {
+        const Vec2 point(palm.Center().x + palm.width / 4, y);
+        overlaps += pick(point) == inFront.viewObject() && pick(point, inFront.viewObject()) == behind.viewObject();
+    }
+    EXPECT_GT(overlaps, 0);
 }
 
 } // namespace saltmarrow

@@ -144,4 +144,13 @@ TEST_F(LevelSaveTest, OverlappingSwitchesBuildOneLevel)
     EXPECT_TRUE(Resolve<GUIService>().IsInState("level_hud_state"));
 }
 
+TEST_F(LevelSaveTest, AZonesFirstRecordHidesAreasThatAreNotUnlocked)
+{
+    const auto area = Data().GetZoneMapDataByZone("zone_level_0").back();
+    Data().GetProgressionData()->pirateLevel = area->pirateLevel;
+    Resolve<LevelPersistentSystem>().SaveLevel("zone_level_0", true, false);
+    EXPECT_THAT(SavedRow("runtime_zone_level_0"), HasSubstr('"' + area->areaCloudId + '"'));
+    EXPECT_THAT(SavedRow("runtime_zone_level_0"), HasSubstr(Data().GetLevelDetails(kIsland)->zoneObjectId));
+}
+
 } // namespace saltmarrow

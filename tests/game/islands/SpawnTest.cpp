@@ -126,4 +126,25 @@ TEST_F(SpawnTest, TradersComeToTheCampInTurnUpToThree)
     EXPECT_EQ(Database().Get<int>("dynamic_trade_index"), 0);
 }
 
+TEST_F(SpawnTest, ACommandGivenOnlyAPositionRunsAtTheNearestCell)
+{
+    Commands().Execute({}, SpawnOnGridRecord("wood_0"), Cell(9, 4).position() + Vec3(1, 0, 1), GameEntity());
+    EXPECT_EQ(IdAt(9, 4), "wood_0");
+}
+
+TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)
+{
+    const CommandData draw{.type = "SPAWN_CREW_GOTCHA", .count = 1};
+    Commands().Execute({}, draw, Cell(4, 4), GameEntity());
+    EXPECT_EQ(Entities(GameMatcher::CrewMember).size(), 1);
+
+    Leave();
+    Enter("camp_island_level");
+    const std::size_t present = Entities(GameMatcher::CrewMember).size();
+    const std::size_t met = Data().GetCrewData()->discoveredCrewMembers.size();
+    Commands().Execute({}, draw, Cell(4, 4), GameEntity());
+    EXPECT_EQ(Entities(GameMatcher::CrewMember).size(), present);
+    EXPECT_EQ(Data().GetCrewData()->discoveredCrewMembers.size(), met + 1);
+}
+
 } // namespace saltmarrow
