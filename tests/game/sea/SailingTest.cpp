@@ -177,7 +177,7 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueue)
     Resolve<PathMarkerSystem>().DrawPathTo({"flotsam_iron", "nothing_of_the_kind", "flotsam_iron", "flotsam_iron"});
     Step(2);
     const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
-    EXPECT_LT(Distance(marker.transform().TransformPoint(kForward), first.position()), 0.01f);
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), first.position()), 0.01f);
     EXPECT_TRUE(Shows("30.0 km"));
 
     first.Destroy();
