@@ -1,0 +1,149 @@
+#include "game/crew/control/CrewControlSystem.h"
+#include "game/crew/control/CrewFreezer.h"
+#include "game/crew/control/CrewObjectLoaderSystem.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/islands/grid/DragSystem.h"
+#include "tests/game/crew/CrewTest.h"
+
+namespace saltmarrow {
+namespace {
+
+using enum CrewState;
+
+class CrewAtWorkTest : public CrewTest {
+protected:
+    static void Tap(GameEntity entity) { EventDispatcherService<GameEntity>::Dispatch("tap_up", entity); }
+
+    // Two stalks far enough apart for the carrying to take a while.
+    void PlaceStalks()
+    {
+        first = Spawn("rope_raw_0");
+        second = Spawn("rope_raw_0");
+        ASSERT_TRUE(Grid().SetDown(second, Grid().GetClosestCell({100, 0, 100}, true, {}, "grid"), false));
+    }
+
+    GameEntity first, second;
+};
+
+TEST_F(CrewAtWorkTest, OneMemberTakesAHarvestUntilItIsCalledOffOrSpent)
+{
+    const GameEntity node = Spawn("rope_node");
+    const GameEntity worker = Aboard(kDeckhand), other = Aboard(kDeckhand);
+    Tap(node);
+    ASSERT_TRUE(Reaches(worker, HARVEST));
+    EXPECT_EQ(CrewStateOf(other), IDLE_HIRED);
+    Tap(worker);
+    EXPECT_EQ(CrewStateOf(worker), HARVEST);
+    Tap(node);
+    EXPECT_EQ(CrewStateOf(worker), IDLE_HIRED);
+
+    const int stock = node.objectContainer().currentAmount;
+    Tap(node);
+    ASSERT_TRUE(StepUntil([&] { return !node; }, 60));
+    EXPECT_EQ(CountOf("rope_raw_1"), stock);
+    EXPECT_TRUE(Reaches(worker, IDLE_HIRED));
+}
+
+TEST_F(CrewAtWorkTest, ALockKeepsTheSelectionAsItIs)
+{
+    CrewControlSystem& control = Resolve<CrewControlSystem>();
+    const GameEntity selected = Aboard(kDeckhand), other = Meet(kDeckhand);
+    Tap(selected);
+    control.lockCrewSelection = true;
+    control.HandleTouchUp({});
+    Tap(other);
+    EXPECT_EQ(CrewStateOf(selected), SELECTED_HIRED);
+    EXPECT_EQ(CrewStateOf(other), IDLE_NOT_HIRED);
+
+    control.lockCrewSelection = false;
+    control.HandleTouchUp({});
+    EXPECT_EQ(CrewStateOf(selected), IDLE_HIRED);
+}
+
+TEST_F(CrewAtWorkTest, TwoMembersNeverClaimTheSameObject)
+{
+    PlaceStalks();
+    Spawn("rope_raw_0");
+    const GameEntity carrier = Aboard(kRigger), other = Aboard(kRigger);
+    Step();
+    EXPECT_EQ(carrier.crewMember().fromMerge, first);
+    EXPECT_EQ(carrier.crewMember().toMerge, second);
+    EXPECT_EQ(CrewStateOf(other), IDLE_HIRED);
+
+    ASSERT_TRUE(StepUntil([] { return CountOf("rope_raw_1") == 1; }, 20));
+    EXPECT_EQ(CountOf("rope_raw_0"), 1);
+}
+
+TEST_F(CrewAtWorkTest, WhatIsCarriedIsNeverLost)
+{
+    PlaceStalks();
+    GameEntity carrier = Aboard(kRigger);
+    ASSERT_TRUE(Reaches(carrier, CARRY_MERGE));
+    EXPECT_FALSE(first.grid().pivot);
+    CrewFreezer::FreezeAll();
+    EXPECT_TRUE(first.grid().pivot);
+
+    CrewFreezer::UnfreezeAll();
+    ASSERT_TRUE(Reaches(carrier, CARRY_MERGE));
+    Resolve<CrewObjectLoaderSystem>().RemoveCrewMembersFromLevel({Who(carrier)});
+    EXPECT_TRUE(first.grid().pivot);
+
+    carrier = Meet(kRigger, Crew().activeCrewMembers[0].uniqueId);
+    ASSERT_TRUE(Reaches(carrier, CARRY_MERGE));
+    Crew().activeCrewMembers.clear();
+    Travel("island_level_1");
+    Travel("island_level_0");
+    EXPECT_EQ(CountOf("rope_raw_0"), 2);
+}
+
+TEST_F(CrewAtWorkTest, TheCrewLeavesAloneWhatThePlayerHolds)
+{
+    PlaceStalks();
+    const GameEntity carrier = Aboard(kRigger);
+    ASSERT_TRUE(Reaches(carrier, CARRY_MERGE));
+
+    DragSystem& drag = Resolve<DragSystem>();
+    const Vec2 finger = Resolve<CameraService>().activeCamera()->WorldToScreenPoint(second.position());
+    drag.HandleTouchDown(finger);
+    drag.HandleDragStart(finger);
+    ASSERT_EQ(drag.Dragged(), second);
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        ASSERT_EQ(CrewStateOf(carrier), IDLE_HIRED);
+    }
+    EXPECT_TRUE(first.grid().pivot);
+
+    drag.Cancel();
+    EXPECT_EQ(CrewStateOf(carrier), GOTO_MERGE);
+}
+
+TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)
+{
+    Aboard(kDeckhand);
+    Step(2);
+    Resolve<CommandSystem>().Execute({}, "launch_ship_1", GameEntity());
+    StepSeconds(40);
+    ASSERT_EQ(CountOf(kDeckhand), 1);
+    const Vec3 spot = All(kDeckhand)[0].crewMember().movePosition;
+    EXPECT_LT(Distance(spot, Grid().GetClosestCell(spot, false, {}, "ship").position()), 1.1f);
+}
+
+TEST_F(CrewAtWorkTest, ALevelKeepsItsOwnMemberUntilHired)
+{
+    Travel("island_level_1");
+    const PlayerCrewMember met = Who(All(kDeckhand).at(0));
+    Travel("island_level_0");
+    auto& saved = Database().Get<RuntimeLevelData>("runtime_island_level_1")->runtimeCrewObjectData;
+    saved.push_back(saved.at(0));
+    Travel("island_level_1");
+    ASSERT_EQ(CountOf(kDeckhand), 1);
+    EXPECT_EQ(Who(All(kDeckhand)[0]), met);
+
+    Travel("island_level_0");
+    Crew().availableCrewMembers.push_back(met);
+    Travel("island_level_1");
+    EXPECT_EQ(CountOf(kDeckhand), 0);
+}
+
+} // namespace
+} // namespace saltmarrow
