@@ -18,7 +18,7 @@ endfunction()
 
 function(saltmarrow_library name)
     saltmarrow_sources(sources ${name})
-    add_library(${name} STATIC ${sources} cmake/Empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} PRIVATE ${SALTMARROW_PRECOMPILED_HEADERS})
 endfunction()
 

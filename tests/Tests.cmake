@@ -15,7 +15,7 @@ set_source_files_properties(tests/support/EngineTest.cpp PROPERTIES
 # Shared helpers of a layer's tests, from tests/<layer>/support/.
 function(saltmarrow_test_support layer)
     saltmarrow_sources(sources tests/${layer}/support)
-    add_library(test_support_${layer} STATIC ${sources} cmake/Empty.cpp)
+    add_library(test_support_${layer} STATIC ${sources})
     target_link_libraries(test_support_${layer} PUBLIC ${layer} test_support PRIVATE ${ARGN})
 endfunction()
 
