@@ -4,8 +4,11 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Surface.h"
+#include "engine/resources/Resources.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_opengl.h>
 
 namespace saltmarrow {
@@ -71,6 +74,12 @@ bool IsEmulated(const GraphicsInfo& graphics)
                                [&](const char* mark) { return graphics.name.find(mark) != std::string::npos; });
 }
 
+void SetIcon(SDL_Window* window)
+{
+    const std::string picture = Resources::ReadText("icon.svg");
+    SDL_SetWindowIcon(window, AdoptSurface(IMG_Load_RW(OpenBytes(picture), 1), "The icon").get());
+}
+
 } // namespace
 
 Window::Window(const std::string& title)
@@ -82,6 +91,7 @@ Window::Window(const std::string& title)
     Device::SetGraphics(Describe(renderer));
     Log::Info("Drawing with " + Device::Graphics().name);
     SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
+    SetIcon(window);
     SDL_ShowWindow(window);
 }
 

@@ -79,6 +79,28 @@ std::vector<ScriptLine> LoadScript(const std::string& path)
     return lines;
 }
 
+bool PlayScript(Session& session, const std::string& path)
+{
+    const std::vector<ScriptLine> lines = LoadScript(path);
+    for (std::size_t next = std::stoul(session.Option("lines-done", "0")); next < lines.size(); ++next) {
+        session.SetOption("lines-done", Say(next + 1));
+        try {
+            RunLine(session, lines[next].text);
+        } catch (...) {
+            ReportFailure(session, lines[next].place + ": " + lines[next].text);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReportFailure(Session& session, const std::string& place)
+{
+    fmt::print(stderr, "{}\n    {}\n", place, DescribeCurrentException());
+    if (!session.Option("shots").empty())
+        Guard("Drawing the failed frame", [&] { session.Screenshot("failure"); });
+}
+
 void RunLine(Session& session, std::string_view line)
 {
     RunLine(session, Arguments::FromLine(line));

@@ -13,6 +13,11 @@ struct ScriptLine {
 // The lines that do something, with those of included files in their places. An unknown word throws here already.
 std::vector<ScriptLine> LoadScript(const std::string& path);
 
+// Goes on where the process before a restart left off. False, after a report, when a line does not hold.
+bool PlayScript(Session& session, const std::string& path);
+// Prints the exception that is being handled, and draws the frame into failure.png.
+void ReportFailure(Session& session, const std::string& place);
+
 // Words can be made of other words: `RunLine(session, "tap shop_panel/close")`.
 void RunLine(Session& session, std::string_view line);
 void RunLine(Session& session, Arguments line);

@@ -25,13 +25,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kFirstMoment = 1'750'000'000;
-
 void SetScreenSize(const std::string& text)
 {
     Arguments size(Split(text, 'x'));
     const int width = size.Integer("a size such as 1280x720");
     Screen::SetSize(width, size.Integer("a size such as 1280x720"));
+}
+
+void FailIfGivenUp()
+{
+    if (!Application::AbortMessage().empty())
+        Fail("the game gave up: {}", Application::AbortMessage());
 }
 
 } // namespace
@@ -94,8 +98,8 @@ void Session::Step(int frames)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         WaitForLoader();
         engine->Step(kFrameSeconds);
-        if (!Application::AbortMessage().empty())
-            Fail("the game gave up: {}", Application::AbortMessage());
+        frameEnded.Invoke();
+        FailIfGivenUp();
         if (Application::IsQuitRequested())
             Quit();
         FailOnLoggedError();
@@ -120,7 +124,7 @@ bool Session::StepUntil(const std::function<bool()>& condition, float seconds)
 void Session::FailOnLoggedError()
 {
     const std::lock_guard guard(errorMutex);
-    if (!firstError.empty())
+    if (!firstError.empty() && Option("errors") != "allowed")
         Fail("an error was logged: {}", std::exchange(firstError, {}));
 }
 
@@ -140,6 +144,7 @@ void Session::Quit()
 {
     hasQuit = true;
     engine->Quit();
+    FailIfGivenUp();
 }
 
 void Session::Restart(float secondsAway)

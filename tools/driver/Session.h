@@ -1,6 +1,7 @@
 // One run of the game without a window, on a fixed step, a seed and a wall clock of its own.
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "tools/driver/Arguments.h"
 
@@ -16,11 +17,12 @@ class Engine;
 namespace saltmarrow::driver {
 
 // It understands the options --data-dir (else a fresh folder, removed at the end), --seed, --shots, --size, --locale,
-// --network, --overlay and --scene. All the options pass to the next process at a restart, so they are also
+// --network, --errors ("allowed" lets logged errors pass), --overlay and --scene. All the options pass to the next process at a restart, so they are also
 // where to keep what must outlast one.
 class Session {
 public:
     static constexpr float kFrameSeconds = 1.0f / 30;
+    static constexpr double kFirstMoment = 1'750'000'000; // on the wall clock
 
     explicit Session(CommandLine commandLine);
     ~Session();
@@ -49,6 +51,8 @@ public:
     // Draws the frame, and writes it to the --shots folder if there is one.
     void Screenshot(const std::string& name);
     const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
+
+    Event<> frameEnded;
 
 private:
     void ChooseDataFolder();

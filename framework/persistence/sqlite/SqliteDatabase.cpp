@@ -54,6 +54,12 @@ bool SqliteDatabase::TryCloseConnection()
     return wasOpen;
 }
 
+bool SqliteDatabase::IsIntact()
+{
+    const auto stopUnlessOk = [](void*, int, char** finding, char**) { return int(std::string_view(*finding) != "ok"); };
+    return connection && sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
+}
+
 std::optional<SqliteQueryResult> SqliteDatabase::Query(const std::string& query,
                                                        const std::vector<SqliteField>& parameters)
 {

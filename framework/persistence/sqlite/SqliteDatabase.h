@@ -31,6 +31,8 @@ public:
     void OpenConnection();
     bool TryCloseConnection();
     void CloseConnectionImmediately() { connection.reset(); }
+    // Whether the file passes SQLite's own check of its pages and indexes.
+    bool IsIntact();
 
     // Nothing when the connection is closed. A parameter named "key" is "@key" in the statement.
     std::optional<SqliteQueryResult> Query(const std::string& query, const std::vector<SqliteField>& parameters = {});

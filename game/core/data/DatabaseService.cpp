@@ -8,6 +8,8 @@
 #include "game/core/design/ApplicationConfig.h"
 #include "game/framework/core/LogWrapper.h"
 
+#include <filesystem>
+
 namespace saltmarrow {
 
 using tolvane::SqliteFieldType;
@@ -55,7 +57,11 @@ void DatabaseService::Initialize()
 {
     ReadApplicationConfig();
     try {
+        RefuseEmptiedFile();
         ConnectDatabase();
+        // Reading the rows does not touch the index, and a damaged one would spoil every later save.
+        if (!sqlDatabase->IsIntact())
+            Fail("The file is damaged.");
         TryLoadDatabase();
     } catch (...) {
         FailOnSaveFile(DescribeCurrentException());
@@ -65,7 +71,8 @@ void DatabaseService::Initialize()
 void DatabaseService::FailOnSaveFile(const std::string& reason)
 {
     Close();
-    Fail("The saved game {} cannot be read, and has been left as it is.\n{}", SaveFilePath(), reason);
+    Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
+         "Put a copy of it in its place, or move it away to begin a new game.", SaveFilePath(), reason);
 }
 
 void DatabaseService::ReadApplicationConfig()
@@ -74,6 +81,15 @@ void DatabaseService::ReadApplicationConfig()
                 false);
     LogWrapper::DebugLog("[{0}] loaded app config succesfully and added to the database with key: {1}",
                          "DatabaseService", Constants::DB_KEY_APP_CONFIG);
+}
+
+// SQLite takes an empty file for a new one, which it is only until a first start has got as far as the version log.
+void DatabaseService::RefuseEmptiedFile()
+{
+    std::error_code missing;
+    if (std::filesystem::file_size(SaveFilePath(), missing) == 0 &&
+        Files::Exists(Files::InDataFolder(Constants::PATH_VERSION_LOG)))
+        Fail("The file is empty.");
 }
 
 void DatabaseService::ConnectDatabase()
@@ -216,7 +232,15 @@ void DatabaseService::Flush(bool)
         if (record.persist)
             rows.push_back({{DB_PRIMARY_KEY, SqliteFieldType::String, key},
                             {DB_DATA_FIELD, SqliteFieldType::String, RowText(record)}});
-    sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows);
+    const bool isWritten = sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows) > 0;
+    hasFailedToFlush = !isWritten && !rows.empty();
+}
+
+std::string DatabaseService::FlushFailure()
+{
+    if (!sqlDatabase || !hasFailedToFlush)
+        return {};
+    return fmt::format("The game cannot be saved to {}. The disk may be full, or the folder read-only.", SaveFilePath());
 }
 
 } // namespace saltmarrow

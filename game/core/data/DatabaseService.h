@@ -115,6 +115,8 @@ public:
 
     // Writes all persistent records in one transaction. It is finished on return, whatever `threaded` says.
     void Flush(bool threaded = false);
+    // A message for the player when the last flush could not write; otherwise empty.
+    std::string FlushFailure();
 
     // The last moment to change what a flush is about to write.
     Event<> willFlush;
@@ -151,11 +153,13 @@ private:
     void FlushIf(bool flush);
 
     void ReadApplicationConfig();
+    void RefuseEmptiedFile();
     void ConnectDatabase();
     void TryLoadDatabase();
 
     OrderedMap<std::string, DBData> database;
     std::unique_ptr<tolvane::SqliteDatabase> sqlDatabase;
+    bool hasFailedToFlush = false;
 };
 
 } // namespace saltmarrow

@@ -117,6 +117,9 @@ void Main::StartGame()
     AnalyticTracker::InitPayload();
 
     LoadCurrentLevel();
+    // Better to say so now than to let hours be played that cannot be kept.
+    if (const std::string failure = container.Resolve<DatabaseService>().FlushFailure(); !failure.empty())
+        Fail("{}", failure);
     container.Resolve<GameBackgroundCalculator>().StartSession();
     SystemSwitcher::ResumeExecution();
     executeFrame = true;

@@ -1,5 +1,6 @@
 #include "game/islands/levels/LevelPersistentSystem.h"
 
+#include "engine/app/Engine.h"
 #include "engine/base/Lists.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
@@ -56,6 +57,8 @@ void LevelPersistentSystem::OnQuit()
 {
     if (const auto level = dataProvider->GetLevelDetails(playerData->currentLevelId); level && level->isArena)
         FlushDatabase(false);
+    if (const std::string failure = database->FlushFailure(); !failure.empty())
+        Application::Abort(failure + "\nWhat was played since the last save has not been kept.");
 }
 
 void LevelPersistentSystem::SavePlayerCurrentLevel(bool forceSave, bool threaded)

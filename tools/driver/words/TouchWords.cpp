@@ -153,6 +153,11 @@ const bool addedFacts = Add<Fact>({
          const std::optional<Target> target = FindTarget(session, arguments);
          return Say(target && IsOnScreen(target->position));
      }},
+    {"pixel", "AIM", "where it is in the window, from the upper left",
+     [](Session& session, Arguments& arguments) {
+         const Vec2 place = Reach(session, arguments).Grip();
+         return fmt::format("{:.0f} {:.0f}", place.x, Screen::Size().y - place.y);
+     }},
     {"reachable", "AIM", "whether a touch would get there",
      [](Session& session, Arguments& arguments) {
          const std::optional<Target> target = FindTarget(session, arguments);

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
+# and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+driver=$1/saltmarrow-driver
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+data=$work/data
+save=$data/saltmarrow.db
+
+fail() {
+    echo "$1" >&2
+    echo "$output" >&2
+    exit 1
+}
+
+start_from_good_folder() {
+    [[ ! -d $data ]] || chmod -R u+w "$data"
+    rm -rf "$data"
+    cp -r "$work/good" "$data"
+}
+
+# check CASE OUTCOMES [WRAPPER...]: OUTCOMES is "plays", "stops" or both.
+check() {
+    local before status=0
+    before=$(cksum <"$save")
+    output=$(timeout 600 "${@:3}" "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) || status=$?
+    if ((status == 0)); then
+        [[ $2 == *plays* ]] || fail "$1: the game carried on"
+        [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "$1: the game wrote into a damaged save"
+    else
+        [[ $2 == *stops* && $status == 1 && $output == *"gave up: "*"$save"* ]] || fail "$1: it ended with status $status"
+        [[ $(cksum <"$save") == "$before" ]] || fail "$1: the game stopped, but changed the save"
+    fi
+    echo "$1: $( ((status)) && echo stops || echo plays)"
+}
+
+# garble FILE OFFSET LENGTH: the same noise at every run.
+garble() {
+    gzip -cn content/Data/grid_objects_data.json | tail -c +100 |
+        dd of="$1" bs=1 seek="$2" count="$3" conv=notrunc status=none || (($? == 141))
+}
+
+damage() {
+    local size
+    size=$(stat -c %s "$1")
+    case $2 in
+    emptied) truncate -s 0 "$1" ;;
+    halved) truncate -s $((size / 2)) "$1" ;;
+    clipped) truncate -s $((size > 20 ? size - 20 : 1)) "$1" ;;
+    zeroed) truncate -s 0 "$1" && truncate -s "$size" "$1" ;;
+    garbled-start) garble "$1" 0 24 ;;
+    garbled-middle) garble "$1" $((size / 2)) 24 ;;
+    esac
+}
+
+output=$("$driver" play tests/saves/leave.play --data-dir "$work/good" 2>&1) || fail "No save could be made"
+echo '{"support": {"address": "help@example.org"}}' >"$work/good/settings.json"
+
+echo "-- Kills"
+start_from_good_folder
+"$driver" kills --data-dir "$data" --count "${2:-200}"
+
+echo "-- Damaged files"
+for file in "$work"/good/*; do
+    name=$(basename "$file")
+    for harm in emptied halved clipped zeroed garbled-start garbled-middle; do
+        start_from_good_folder
+        damage "$data/$name" $harm
+        check "$name $harm" "$([[ $data/$name == "$save" ]] && echo plays,stops || echo plays)"
+    done
+done
+for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
+    start_from_good_folder
+    garble "$save" $((end - 40)) 24
+    check "saltmarrow.db garbled before byte $end" plays,stops
+done
+
+echo "-- No room, and no right to write"
+# The kernel refuses every byte, as on a full disk. Unlike mounting a tiny one, this needs no privilege.
+start_from_good_folder
+check "no room" stops bash -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' -
+# Root may write anywhere until it gives that power up.
+start_from_good_folder
+chmod -R a-w "$data"
+((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
+check "read-only" stops "${as_user[@]}"
