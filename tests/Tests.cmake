@@ -51,6 +51,12 @@ foreach(script IN LISTS scripts)
     add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})
 endforeach()
 
+add_test(NAME monkey.new COMMAND saltmarrow-driver monkey --frames 6000 --reach control,merge,deliver)
+foreach(stage early middle late)
+    add_test(NAME monkey.${stage} COMMAND saltmarrow-driver monkey ${PROJECT_SOURCE_DIR}/tests/monkey/${stage}.play
+        --frames 12000 --gifts on --reach control,sail)
+endforeach()
+
 # The driver's own scripts are played on a scene without the game.
 foreach(name touches covered)
     add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play

@@ -4,6 +4,7 @@
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/CommandData.h"
+#include "game/core/save/MissionProgressionData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/GUIService.h"
@@ -21,6 +22,20 @@ void SkipTutorials(Session&, Arguments&)
     TutorialService::CompleteAllTutorials();
 }
 
+// The steps before it count as completed, though nothing that they do has been done.
+void SetMission(const std::string& stepId)
+{
+    DataProviderSystem& data = GameSystem<DataProviderSystem>();
+    MissionProgressionData& missions = *data.GetMissionProgressionData();
+    while (missions.currentMissionStepId != stepId) {
+        const auto next = data.GetNextMissionDataFromStep(missions.currentMissionStepId);
+        if (!next)
+            Fail("no step '{}' lies ahead", stepId);
+        missions.completedMissionSteps.push_back(std::exchange(missions.currentMissionStepId, next->missionStepId));
+        missions.currentMission = MakePtr(*next);
+    }
+}
+
 void Set(Session&, Arguments& arguments)
 {
     DataProviderSystem& data = GameSystem<DataProviderSystem>();
@@ -28,6 +43,8 @@ void Set(Session&, Arguments& arguments)
         data.GetCurrencyData()->softCurrency = arguments.Integer("an amount");
     } else if (arguments.Accept("gems")) {
         data.GetCurrencyData()->hardCurrency = arguments.Integer("an amount");
+    } else if (arguments.Accept("mission")) {
+        SetMission(arguments.Text("a step's id"));
     } else {
         arguments.Require("pirate-level");
         data.GetProgressionData()->pirateLevel = arguments.Integer("a level");
@@ -70,7 +87,7 @@ void ScreenshotsInEveryShape(Session& session, Arguments& arguments)
 
 const bool added = Add<Word>({
     {"skip-tutorials", "", "closes the opening story and completes every tutorial", SkipTutorials},
-    {"set", "gold | gems | pirate-level NUMBER", "changes the saved record and nothing else", Set},
+    {"set", "(gold | gems | pirate-level) NUMBER | mission STEP", "changes the saved record and nothing else", Set},
     {"spawn", "ID", "puts that object on the grid, near the middle of the screen", Spawn},
     {"run-command", "ID", "runs a row of the command table", RunCommand},
     {"travel", "LEVEL", "loads that level", Travel},
