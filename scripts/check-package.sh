@@ -7,7 +7,7 @@ if [[ -z ${SALTMARROW_OWN_DISPLAY:-} ]]; then
 fi
 build=$(realpath "$1")
 work=$(mktemp -d)
-trap 'kill -KILL $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 data=$work/data/saltmarrow
 

@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace saltmarrow {
 namespace {
 
@@ -71,6 +73,27 @@ TEST_F(StartupTest, SaveThatIsNoDatabaseIsLeftAlone)
 {
     Files::WriteAtomically(SavePath(), std::string(4096, 'x'));
     ExpectRefusal(HasSubstr(SavePath()));
+}
+
+TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
+{
+    ASSERT_TRUE(StartGame());
+    // The journal of a transaction cannot be made where a folder is.
+    const std::string journal = SavePath() + "-journal";
+    const auto flushWith = [&](int gold) {
+        Data().GetCurrencyData()->softCurrency = gold;
+        Database().Flush();
+        return Database().FlushFailure();
+    };
+    std::filesystem::create_directory(journal);
+    EXPECT_THAT(flushWith(1), HasSubstr(SavePath()));
+    std::filesystem::remove(journal);
+    EXPECT_EQ(flushWith(2), "");
+
+    std::filesystem::create_directory(journal);
+    engine->Quit();
+    EXPECT_THAT(Application::AbortMessage(), HasSubstr("cannot be saved"));
+    EXPECT_FALSE(TakeErrors().empty());
 }
 
 struct DamagedRow {

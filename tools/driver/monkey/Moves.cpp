@@ -173,8 +173,9 @@ std::optional<GameEntity> DragOnto(Session& session, const std::function<bool(Ga
 {
     GameEntity goal;
     const GameEntity loose = AnyInReach([&](GameEntity candidate) {
-        goal = IsLoose(candidate) ? AnyInReach([&](GameEntity other) { return other != candidate && suits(candidate, other); })
-                                  : GameEntity();
+        goal = IsLoose(candidate)
+                   ? AnyInReach([&](GameEntity other) { return other != candidate && suits(candidate, other); })
+                   : GameEntity();
         return bool(goal);
     });
     if (!loose)
@@ -239,7 +240,8 @@ bool Sail(Session& session)
     if (!ship || !IsWorldInReach())
         return false;
     const auto anyGoal = [&] {
-        return AnyEntity([&](GameEntity goal) { return goal != ship && (goal.hasZoneObjectStats() || goal.hasObjectHUD()); });
+        return AnyEntity(
+            [&](GameEntity goal) { return goal != ship && (goal.hasZoneObjectStats() || goal.hasObjectHUD()); });
     };
     const auto distance = [&](GameEntity goal) { return goal ? Distance(goal.position(), ship.position()) : 1e9f; };
     const GameEntity goal = std::ranges::min({anyGoal(), anyGoal(), anyGoal()}, {}, distance);
@@ -264,7 +266,8 @@ bool Sail(Session& session)
 bool TapAnywhere(Session& session)
 {
     const Vec2 place = Anywhere();
-    if (const Handle<Control> control = UIEvents::ControlAt(place); control && control->Object()->Name() == kForbiddenControl)
+    if (const Handle<Control> control = UIEvents::ControlAt(place);
+        control && control->Object()->Name() == kForbiddenControl)
         return false;
     Tap(session, place);
     return true;
@@ -392,7 +395,7 @@ bool GiveWantedObject(Session& session)
         return false;
     if (building.orderList().IsTypeOrder(id)) {
         const auto object = GameSystem<DataProviderSystem>().GetObjectIdWithTypeAndLevel(id, Random::Range(0, 4));
-        id = object ? object->id : "";
+        id = object ? object->objectId : "";
     }
     if (id.empty() || !ObjectsWithId(id).empty())
         return false;
