@@ -147,71 +147,51 @@ const GestureChains kZoneGestures{
 
 using Roles = SystemCatalogue::Roles;
 
-class Builder {
-public:
-    Builder(const SystemCatalogue& catalogue, std::vector<std::string>& unboundNames)
-        : catalogue(catalogue), unboundNames(unboundNames)
-    {
-    }
+template <class Role>
+Role* Resolve(const SystemCatalogue& catalogue, std::string_view name, Role* Roles::*role)
+{
+    Role* object = catalogue.Resolve(name).*role;
+    if (!object)
+        Fail("{} is listed as an {} but is none", name, TypeName<Role>());
+    return object;
+}
 
-    void Fill(SystemGroup& group, std::span<const std::string_view> names)
-    {
-        for (ISystem* system : Resolve(names, &Roles::system))
-            group.Add(*system);
-    }
+void Fill(const SystemCatalogue& catalogue, SystemGroup& group, std::span<const std::string_view> names)
+{
+    for (std::string_view name : names)
+        group.Add(*Resolve(catalogue, name, &Roles::system));
+}
 
-    GestureService* MakeGestureService(const GestureChains& chains)
-    {
-        GestureService& service = catalogue.container.Resolve<GestureService>();
-        for (IPinchHandler* handler : Resolve(chains.pinch, &Roles::pinch))
-            service.AddPinchHandler(handler);
-        for (IDragHandler* handler : Resolve(chains.drag, &Roles::drag))
-            service.AddDragHandler(handler);
-        for (ITouchHandler* handler : Resolve(chains.touch, &Roles::touch))
-            service.AddTouchHandler(handler);
-        for (ITouchHoldHandler* handler : Resolve(chains.hold, &Roles::hold))
-            service.AddTouchHoldHandler(handler);
-        return &service;
-    }
-
-private:
-    template <class Role>
-    std::vector<Role*> Resolve(std::span<const std::string_view> names, Role* Roles::*role)
-    {
-        std::vector<Role*> objects;
-        for (std::string_view name : names) {
-            if (!catalogue.Has(name))
-                unboundNames.emplace_back(name);
-            else if (Role* object = catalogue.Resolve(name).*role)
-                objects.push_back(object);
-            else
-                Fail("{} is listed as an {} but is none", name, TypeName<Role>());
-        }
-        return objects;
-    }
-
-    const SystemCatalogue& catalogue;
-    std::vector<std::string>& unboundNames;
-};
+GestureService* MakeGestureService(const SystemCatalogue& catalogue, const GestureChains& chains)
+{
+    GestureService& service = catalogue.container.Resolve<GestureService>();
+    for (std::string_view name : chains.pinch)
+        service.AddPinchHandler(Resolve(catalogue, name, &Roles::pinch));
+    for (std::string_view name : chains.drag)
+        service.AddDragHandler(Resolve(catalogue, name, &Roles::drag));
+    for (std::string_view name : chains.touch)
+        service.AddTouchHandler(Resolve(catalogue, name, &Roles::touch));
+    for (std::string_view name : chains.hold)
+        service.AddTouchHoldHandler(Resolve(catalogue, name, &Roles::hold));
+    return &service;
+}
 
 } // namespace
 
 void GameSystemGroups::SetupGameSystems(const SystemCatalogue& catalogue)
 {
-    Builder builder(catalogue, unboundNames);
-    builder.Fill(globalSystems, kGlobalSystems);
-    builder.Fill(levelSystems, kLevelSystems);
-    builder.Fill(zoneSystems, kZoneSystems);
-    builder.Fill(arenaSystems, kArenaSystems);
+    Fill(catalogue, globalSystems, kGlobalSystems);
+    Fill(catalogue, levelSystems, kLevelSystems);
+    Fill(catalogue, zoneSystems, kZoneSystems);
+    Fill(catalogue, arenaSystems, kArenaSystems);
 }
 
 void GameSystemGroups::SetupGestureSystems(const SystemCatalogue& catalogue)
 {
-    Builder builder(catalogue, unboundNames);
-    levelGestureService = builder.MakeGestureService(kLevelGestures);
+    levelGestureService = MakeGestureService(catalogue, kLevelGestures);
     levelSystems.Add(*levelGestureService);
 
-    zoneGestureService = builder.MakeGestureService(kZoneGestures);
+    zoneGestureService = MakeGestureService(catalogue, kZoneGestures);
     zoneSystems.Add(*zoneGestureService);
     arenaSystems.Add(*zoneGestureService);
 

@@ -2,9 +2,6 @@
 
 #include "engine/ecs/Systems.h"
 
-#include <string>
-#include <vector>
-
 namespace saltmarrow {
 
 class GestureService;
@@ -22,9 +19,6 @@ struct GameSystemGroups {
     SystemGroup arenaSystems;
     GestureService* levelGestureService = nullptr;
     GestureService* zoneGestureService = nullptr; // shared with the arena
-
-    // Names on the lists that no binding answers to; they are left out.
-    std::vector<std::string> unboundNames;
 };
 
 } // namespace saltmarrow

@@ -6,7 +6,7 @@ namespace saltmarrow {
 
 SystemCatalogue::Roles SystemCatalogue::Resolve(std::string_view className) const
 {
-    if (!Has(className))
+    if (!classes.contains(className))
         Fail("No class {} is bound", className);
     return classes.at(className)(container);
 }

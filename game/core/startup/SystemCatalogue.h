@@ -57,7 +57,6 @@ public:
         commands.push_back({std::move(key), [](Container& from) -> BaseCommand& { return from.Resolve<T>(); }});
     }
 
-    bool Has(std::string_view className) const { return classes.contains(className); }
     // Throws for a class that is not bound.
     Roles Resolve(std::string_view className) const;
     // Makes the commands, so everything they need must be bound by now.

@@ -19,7 +19,6 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr char kActiveMissionKey[] = "active_mission_data";
 constexpr float kCameraSeconds = 0.3f;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kCampMapFocusSeconds = 0.5f;
@@ -55,7 +54,7 @@ void MissionSystem::StartCurrentMission()
         StartInCurrentZone(*mission);
     } else {
         mission->targetObjectId = mission->islandLevelLocation.empty() ? mission->triggerObject : "";
-        database->Set(kActiveMissionKey, mission, false, false);
+        database->Set(Constants::DB_KEY_ACTIVE_MISSION_DATA, mission, false, false);
     }
 }
 
@@ -100,7 +99,7 @@ void MissionSystem::StartInCurrentZone(const MissionData& mission)
     } else {
         StartOnIsland(mission);
     }
-    database->Clear(kActiveMissionKey, false);
+    database->Clear(Constants::DB_KEY_ACTIVE_MISSION_DATA, false);
 }
 
 void MissionSystem::StartOnIsland(const MissionData& mission)

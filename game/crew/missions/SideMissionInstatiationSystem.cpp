@@ -13,7 +13,6 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/GridService.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
-#include "game/screens/ladder/ArenaKeys.h"
 #include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
 
 namespace saltmarrow {
@@ -55,7 +54,8 @@ bool SideMissionInstatiationSystem::CanCreateSideMission()
     const bool isSuitablePlace = level->isIsland && !level->isTavern && level->id != Constants::CAMP_LEVEL_ID &&
                                  database->HasKey(LevelRecordKey(player.currentZoneLevelId));
     const bool isPlayerBusy = !Entities(GameMatcher::SideMission).empty() || IsThereAnyThief() || player.showNewZones ||
-                              TutorialService::IsTutorialActive() || database->Get<bool>(ArenaKeys::kDidCompleteArena);
+                              TutorialService::IsTutorialActive() ||
+                              database->Get<bool>(Constants::DB_KEY_DID_COMPLETE_ARENA);
     return isSuitablePlace && !isPlayerBusy && IsCooledDown();
 }
 

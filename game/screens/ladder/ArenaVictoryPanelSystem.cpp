@@ -1,5 +1,6 @@
 #include "game/screens/ladder/ArenaVictoryPanelSystem.h"
 
+#include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/data/Records.h"
@@ -8,7 +9,6 @@
 #include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
-#include "game/screens/ladder/ArenaKeys.h"
 
 namespace saltmarrow {
 
@@ -20,7 +20,8 @@ void ArenaVictoryPanelSystem::Initialize()
 
 void ArenaVictoryPanelSystem::OnAppear()
 {
-    const auto opponent = dataProvider->GetBlackListData(database->Get<std::string>(ArenaKeys::kCurrentArenaId));
+    const auto opponent =
+        dataProvider->GetBlackListData(database->Get<std::string>(Constants::DB_KEY_CURRENT_ARENA_ID));
     const auto reward = database->Get<GridObjectDataExtension>(opponent->rewardId);
     databinding->AddData(BindingKeys::kArenaVictoryRewardImage, reward->icon);
 }

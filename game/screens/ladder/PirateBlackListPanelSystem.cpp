@@ -3,6 +3,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Layout.h"
+#include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/save/PlayerData.h"
@@ -12,7 +13,6 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
-#include "game/screens/ladder/ArenaKeys.h"
 #include "game/screens/ladder/BlackListTab.h"
 
 namespace saltmarrow {
@@ -58,7 +58,7 @@ void PirateBlackListPanelSystem::OnRefresh()
 void PirateBlackListPanelSystem::OnDisappear()
 {
     content.Clear();
-    database->Set(ArenaKeys::kDidCompleteArena, false, false, false);
+    database->Set(Constants::DB_KEY_DID_COMPLETE_ARENA, false, false, false);
 }
 
 void PirateBlackListPanelSystem::Close()

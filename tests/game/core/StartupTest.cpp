@@ -3,6 +3,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Constants.h"
+#include "game/core/commands/CommandSystem.h"
 #include "game/core/loading/DesignTables.h"
 #include "game/core/startup/GameServices.h"
 #include "tests/game/support/GameTest.h"
@@ -53,6 +54,34 @@ TEST_F(StartupTest, NewGameTakesItsRecordsFromTheTables)
     const auto mission = Data().GetMissionProgressionData()->currentMission;
     EXPECT_NE(mission.get(), Data().GetMissionDataFromStep(mission->missionStepId).get()) << "needs its own copy";
     StepSeconds(2);
+}
+
+TEST_F(StartupTest, EveryCommandTypeIsRegistered)
+{
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    for (const char* type : {"SPAWN_ON_GRID",
+                             "SPAWN_IN_ZONE",
+                             "SPAWN_IN_ISLAND",
+                             "OBJ_CONTAINER",
+                             "UPDATE_SHIP",
+                             "ENABLE_UI",
+                             "ASSIGN_LOOT",
+                             "SPAWN_LOOT",
+                             "COLLECT_FROM_ZONE",
+                             "START_DIALOG",
+                             "SPAWN_CREW",
+                             "COMPLETE_ARENA",
+                             "COLLECT_HC",
+                             "MISSION_TRIGGER",
+                             "COMPLETE_ZONE",
+                             "QUICK_TRAVEL_CHARGE",
+                             "COLLECT_THIEF_CHEST_ZONE",
+                             "SPAWN_UNLOCKED_LOOT",
+                             "RESTORE_SHIP_HP",
+                             "SPAWN_CREW_GOTCHA",
+                             "DONT_PERSIST",
+                             "COLLECT_ZONE_MAP_PIECE"})
+        EXPECT_TRUE(Resolve<CommandSystem>().HasCommand(type)) << type;
 }
 
 TEST_F(StartupTest, MalformedTableIsNamed)

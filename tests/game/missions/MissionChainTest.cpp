@@ -80,6 +80,19 @@ TEST_F(MissionChainTest, AStepFinishedAtSeaPaysNothing)
     EXPECT_EQ(CountOf("crate_wood"), 0);
 }
 
+TEST_F(MissionChainTest, TheNextStepsShipWaitsInItsOwnZoneWhereverTheStepEnds)
+{
+    const std::string arena = Data().GetAllPirateBlackListData().front()->arenaLevelId;
+    int sent = 0;
+    for (const std::string& level : {std::string("island_level_1"), std::string("zone_level_0"), arena}) {
+        GoTo(level);
+        JumpTo("build_glasshouse_0").onCompleteCommand = "";
+        Report("build_glasshouse_0");
+        EXPECT_EQ(CountOf("company_juicer"), 0) << level;
+        EXPECT_EQ(Resolve<ZoneLevelObjectsLoaderSystem>().GetObjectCount("zone_level_1", "company_juicer"), ++sent);
+    }
+}
+
 TEST_F(MissionChainTest, TheLastStepPaysOnce)
 {
     MissionData& last = JumpTo(TableQueries::All<MissionData>(Database()).back()->missionStepId);

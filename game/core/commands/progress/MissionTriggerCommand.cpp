@@ -5,6 +5,7 @@
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/commands/CommandSystem.h"
+#include "game/core/commands/spawn/SpawnInZoneCommand.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
@@ -180,10 +181,12 @@ void MissionTriggerCommand::TrySpawnTriggerObject(const MissionData& mission)
     if (!mission.islandLevelLocation.empty()) {
         spawn.type = Constants::COMMAND_SPAWN_IN_ISLAND;
         spawn.payload[Constants::COMMAND_ISLAND_LOCATION_PAYLOAD_KEY] = mission.islandLevelLocation;
-    } else if (!mission.zoneLevelLocation.empty()) {
+    } else if (mission.zoneLevelLocation == dataProvider->GetPlayerData()->currentLevelId) {
         spawn.type = Constants::COMMAND_SPAWN_IN_ZONE;
-        spawn.payload[Constants::COMMAND_ZONE_LOCATION_PAYLOAD_KEY] = mission.zoneLevelLocation;
     } else {
+        // At sea and in an arena the command would spawn right here, whichever zone it is told.
+        if (!mission.zoneLevelLocation.empty())
+            spawnInZone->StoreNearIsland(mission.triggerObject, mission.zoneLevelLocation);
         return;
     }
     commandSystem->Execute({}, spawn, GameEntity());

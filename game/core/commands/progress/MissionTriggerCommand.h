@@ -15,6 +15,7 @@ class GUIService;
 class MissionTimelinePanelSystem;
 class ObjectSelectorHUDSystem;
 class Routine;
+class SpawnInZoneCommand;
 struct MissionData;
 
 // MISSION_TRIGGER: reports the deed named by `output` to the mission chain. When that finishes the current step it
@@ -46,6 +47,7 @@ private:
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<FactoryGUI> factoryGui;
     Inject<MissionTimelinePanelSystem> missionTimelinePanelSystem;
+    Inject<SpawnInZoneCommand> spawnInZone;
 
     GameEntity spawnedMissionEntity; // the last reward
     bool isPayingReward = false;

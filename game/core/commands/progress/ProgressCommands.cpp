@@ -1,4 +1,5 @@
 #include "game/core/commands/progress/ProgressCommands.h"
+#include "game/core/Constants.h"
 
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
@@ -39,8 +40,9 @@ void CompleteArenaCommand::ExecuteBodyCommand(const CommandRun& run)
     if (arenaId.empty())
         return;
 
-    database->Set(ArenaKeys::kCurrentArenaId, arenaId, false, false);
-    database->Set(ArenaKeys::kDidCompleteArena, true, false, false);
+    database->Set(Constants::DB_KEY_CURRENT_ARENA_ID, arenaId, false, false);
+    // It holds thieves, traders and side missions back until the ladder is left.
+    database->Set(Constants::DB_KEY_DID_COMPLETE_ARENA, true, false, false);
     database->Set(ArenaKeys::Completed(arenaId), true, true, false);
     LogWrapper::DebugLog("[{0}] Marked arena as completed {1}", "CompleteArenaCommand", arenaId);
     guiService->ChangeState("arena_victory_state");

@@ -61,13 +61,17 @@ void SpawnInZoneCommand::StoreInZone(const CommandRun& run)
     const CommandData& record = run.commandData;
     const PlayerData& player = *dataProvider->GetPlayerData();
     const std::string zoneId = PayloadOr(record, COMMAND_ZONE_LOCATION_PAYLOAD_KEY, player.currentZoneLevelId);
-    if (record.payload.contains(COMMAND_SPAWN_IN_ZONE_IN_POSITION)) {
+    if (record.payload.contains(COMMAND_SPAWN_IN_ZONE_IN_POSITION))
         zoneLevelObjectsLoader->AddObjectInZone(record.output, zoneId, run.executePos);
-    } else {
-        const auto island = dataProvider->GetLevelDetails(player.currentIslandLevelId);
-        zoneLevelObjectsLoader->AddObjectInZone(record.output, zoneId, island->zoneObjectId, kIslandOffset);
-    }
+    else
+        StoreNearIsland(record.output, zoneId);
     PlayEffect(run);
+}
+
+void SpawnInZoneCommand::StoreNearIsland(const std::string& objectId, const std::string& zoneId)
+{
+    const auto island = dataProvider->GetLevelDetails(dataProvider->GetPlayerData()->currentIslandLevelId);
+    zoneLevelObjectsLoader->AddObjectInZone(objectId, zoneId, island->zoneObjectId, kIslandOffset);
 }
 
 bool SpawnInZoneCommand::SpawnAtSea(const CommandRun& run, const std::string& levelId)

@@ -13,6 +13,8 @@ class SpawnInZoneCommand final : public BaseCommand {
 public:
     // Keeps a position inside the level's map.
     Vec3 ClampPosition(const std::string& levelId, Vec3 spawnPos);
+    // Adds an object to a zone that is not loaded, near the player's island or, if that lies elsewhere, another one.
+    void StoreNearIsland(const std::string& objectId, const std::string& zoneId);
 
 private:
     void ExecuteBodyCommand(const CommandRun& run) override;
