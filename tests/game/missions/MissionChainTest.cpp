@@ -171,7 +171,8 @@ TEST_F(MissionChainTest, InterfaceAndZonesAreRecordedOnce)
 
 TEST_F(MissionChainTest, TheLastMapPieceAnnouncesANewZone)
 {
-    Database().Get<LevelDetailsData>("zone_level_1")->mapPiecesUnlock = 3;
+    auto& levels = Database().Get<LevelDetailsDataRoot>(Constants::DB_KEY_LEVEL_DETAILS_DATA_ROOT)->root;
+    std::ranges::find(levels, "zone_level_1", &LevelDetailsData::id)->mapPiecesUnlock = 3;
     Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = 2});
     EXPECT_FALSE(Player().showNewZones);
     Run({.type = Constants::COMMAND_COLLECT_ZONE_MAP_PIECE, .count = 1});
