@@ -43,6 +43,8 @@ public:
     bool HandleDragEnd(Vec2 screenPos) override;
     bool HandleDragCancel(Vec2) override { return false; }
 
+    // The id of the entry that takes the object; empty when the list refuses it.
+    std::string OrderThatTakes(GameEntity object, GameEntity orderEntity);
     // Counts one object of that level.
     void AddOrder(const std::string& orderId, int level, GameEntity orderEntity);
     // Takes a counted object off the grid and sends its view into the building.
@@ -63,8 +65,6 @@ public:
 private:
     void Awake() override;
     GameEntity DropTarget(Vec2 screenPos, GameEntity object);
-    // The id of the entry that takes the object; empty when the list refuses it.
-    std::string OrderThatTakes(GameEntity object, GameEntity orderEntity);
     Routine Deliver(GameEntity object, GameEntity orderEntity);
     Routine Remove(GameEntity object, GameEntity cell, float delay);
     void SpawnLeftovers(GameEntity orderEntity);

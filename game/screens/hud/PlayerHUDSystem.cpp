@@ -2,22 +2,22 @@
 
 #include "engine/base/Lists.h"
 #include "engine/text/Localization.h"
-#include "game/core/analytics/AnalyticTracker.h"
-#include "game/core/data/DatabaseService.h"
 #include "game/core/Constants.h"
+#include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/design/LevelData.h"
 #include "game/core/design/ObjectData.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/save/CrewData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/databinding/DataBindingService.h"
-#include "game/screens/bindings/BindingKeys.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
-#include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
+#include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/screens/GUIStates.h"
+#include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 #include "game/screens/dialogs/GenericYesNoPanelSystem.h"
 #include "game/sea/logic/IGameLogic.h"
@@ -143,7 +143,8 @@ void PlayerHUDSystem::SetupLevel(const std::string& levelId)
 
 bool PlayerHUDSystem::CameFromShip() const
 {
-    const Ptr<const LevelDetailsData> previous = dataProvider->GetLevelDetails(playerData->previousLevelId.value_or(""));
+    const Ptr<const LevelDetailsData> previous =
+        dataProvider->GetLevelDetails(playerData->previousLevelId.value_or(""));
     return previous && previous->isShip;
 }
 
@@ -228,7 +229,8 @@ void PlayerHUDSystem::RefreshCrew()
 {
     const int active = Count(crewData->activeCrewMembers);
     const int available = Count(crewData->availableCrewMembers);
-    if (active == activeCrewMemberCount && available == availableCrewMemberCount && shipCrewSize == crewData->shipCrewSize)
+    if (active == activeCrewMemberCount && available == availableCrewMemberCount &&
+        shipCrewSize == crewData->shipCrewSize)
         return;
     activeCrewMemberCount = active;
     availableCrewMemberCount = available;
@@ -238,10 +240,11 @@ void PlayerHUDSystem::RefreshCrew()
 
 void PlayerHUDSystem::RefreshShipHp()
 {
-    if (std::abs(playerData->currentShipHp - currentShipHp) <= kFloatEpsilon)
+    const float maxHp = playerData->maxShipExtendedHp();
+    if (playerData->currentShipHp == currentShipHp && maxHp == maxShipHp)
         return;
     currentShipHp = playerData->currentShipHp;
-    const float maxHp = playerData->maxShipExtendedHp();
+    maxShipHp = maxHp;
     databinding->AddData(BindingKeys::kShipHpCurrentValue,
                          fmt::format("{}/{}", std::lround(currentShipHp), std::lround(maxHp)));
     databinding->AddData(BindingKeys::kShipHpCurrentPerc, maxHp > 0 ? currentShipHp / maxHp : 0.0f);
@@ -250,9 +253,10 @@ void PlayerHUDSystem::RefreshShipHp()
 void PlayerHUDSystem::CheckWorldMap()
 {
     const IZoneDataProvider& zones = gameData->ZoneDataProvider();
-    const bool canUnlock = std::ranges::any_of(zones.GetZoneAreaInfoList(zones.CurrentZoneId()), [](const ZoneAreaInfo& area) {
-        return area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock;
-    });
+    const bool canUnlock =
+        std::ranges::any_of(zones.GetZoneAreaInfoList(zones.CurrentZoneId()), [](const ZoneAreaInfo& area) {
+            return area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock;
+        });
     databinding->AddData(BindingKeys::kWorldMapNew, canUnlock);
 }
 
@@ -272,7 +276,9 @@ void PlayerHUDSystem::OnPirateXpUpdated(const PirateXpUpdatedEvent& event)
 void PlayerHUDSystem::OnPirateLeveledUp(const PirateLeveledUpEvent& event)
 {
     CheckWorldMap();
-    guiService->OpenPanelView("pirate_levelUp_dialog")->GetComponent<PirateLevelUpViewPresenter>()->SetData(event.NewLevel);
+    guiService->OpenPanelView("pirate_levelUp_dialog")
+        ->GetComponent<PirateLevelUpViewPresenter>()
+        ->SetData(event.NewLevel);
 }
 
 void PlayerHUDSystem::OnZoneAreaUnlocked(const ZoneAreaUnlockedEvent&)

@@ -98,6 +98,7 @@ private:
     int availableCrewMemberCount = 0;
     int shipCrewSize = 0;
     float currentShipHp = 0;
+    float maxShipHp = 0;
 };
 
 } // namespace saltmarrow

@@ -1,6 +1,5 @@
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
-#include "engine/base/Lists.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
@@ -15,6 +14,7 @@
 #include "game/framework/gesture/GestureService.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/orders/OrderListSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
 
 namespace saltmarrow {
@@ -52,8 +52,9 @@ bool HasNothingLeftToAsk(GameEntity entity)
 
 void ObjectSelectorHUDSystem::Initialize()
 {
-    for (const char* eventId : {EVENT_ENTITY_START_DRAG, EVENT_GAME_GRID_ENTITY_CREATION, EVENT_ZONE_ENTITY_CREATION,
-                                EVENT_CREW_ENTITY_CREATION, EVENT_ENTITY_END_DRAG, EVENT_ENTITY_ORDER_USE, EVENT_ENTITY_MERGE})
+    for (const char* eventId :
+         {EVENT_ENTITY_START_DRAG, EVENT_GAME_GRID_ENTITY_CREATION, EVENT_ZONE_ENTITY_CREATION,
+          EVENT_CREW_ENTITY_CREATION, EVENT_ENTITY_END_DRAG, EVENT_ENTITY_ORDER_USE, EVENT_ENTITY_MERGE})
         EventDispatcherService<GameEntity>::Subscribe(this, eventId);
 }
 
@@ -106,24 +107,11 @@ void ObjectSelectorHUDSystem::ShowDropHUDForOrderList(GameEntity dragged)
         if (giver == dragged || giver.orderList().currentState != OrderState::ORDER)
             continue;
         const ObjectHUDData& huds = HudsOf(giver);
-        if (!huds.orderListDropHUD.empty() && Accepts(giver.orderList(), dragged))
+        if (!huds.orderListDropHUD.empty() && !orderLists->OrderThatTakes(dragged, giver).empty())
             hudService->AssignHUD(huds.orderListDropHUD, giver);
         else if (!huds.orderListDenyHUD.empty())
             hudService->AssignHUD(huds.orderListDenyHUD, giver);
     }
-}
-
-bool ObjectSelectorHUDSystem::Accepts(const OrderListComponent& orders, GameEntity dragged) const
-{
-    const OrderListData& data = *orders.data;
-    const auto wants = [&](const std::string& id) { return orders.HasOrder(id) && orders.CanAddOrder(id); };
-    const bool discovered = data.prerequisiteDiscovery.empty() || dataProvider->HasDiscovered(data.prerequisiteDiscovery);
-    const bool missionDone = data.prerequisiteMissionStepCompletion.empty() ||
-                             dataProvider->HasCompletedMissionStep(data.prerequisiteMissionStepCompletion);
-    const bool levelReached = dataProvider->GetProgressionData()->pirateLevel >= data.minShipLevel ||
-                              Contains(data.ignoreOrderShipLevel, dragged.objectId()) ||
-                              Contains(data.ignoreOrderShipLevel, dragged.typeId());
-    return (wants(dragged.objectId()) || wants(dragged.typeId())) && discovered && missionDone && levelReached;
 }
 
 void ObjectSelectorHUDSystem::ShowSelectedHUDForEntity(GameEntity entity, bool moveCamera, bool forceMoveCamera)

@@ -12,8 +12,8 @@ class CameraService;
 class DataProviderSystem;
 class GridService;
 class HUD_Service;
+class OrderListSystem;
 class SceneSystem;
-struct OrderListComponent;
 
 // Decides which widget each entity shows: at rest, after a tap, during a drag and under a held finger. It watches
 // gestures without ever consuming one.
@@ -51,7 +51,6 @@ public:
 private:
     void Deselect();
     void ShowDropHUDForOrderList(GameEntity dragged);
-    bool Accepts(const OrderListComponent& orders, GameEntity dragged) const;
     void ShowOnTop(const std::string& hudId, GameEntity entity);
     GameEntity EntityAt(Vec2 screenPos) const;
     bool CanHold() const;
@@ -62,6 +61,7 @@ private:
     Inject<CameraService> cameraService;
     Inject<GridService> gridService;
     Inject<DataProviderSystem> dataProvider;
+    Inject<OrderListSystem> orderLists;
     GameEntity touchedSelected; // by the last tap, or under a running hold
     GameEntity holdSelected;
     bool isOnUI = false;

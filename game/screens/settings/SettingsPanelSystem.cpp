@@ -5,16 +5,17 @@
 #include "engine/resources/Settings.h"
 #include "engine/ui/Toggle.h"
 #include "framework/app/util/AppSettings.h"
+#include "framework/app/util/PercentEncode.h"
 #include "framework/datapolicy/IGDPRClientService.h"
 #include "framework/services/identity/IUserService.h"
-#include "game/core/data/DatabaseService.h"
 #include "game/core/Constants.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/startup/GameServices.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/framework/databinding/DataBindingService.h"
-#include "game/screens/bindings/BindingKeys.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/bindings/BindingKeys.h"
 
 namespace saltmarrow {
 
@@ -26,8 +27,10 @@ void WriteToSupport()
 {
     const std::string body =
         fmt::format("User%20ID:%20{}%0AVersion:%20{}({})%0A%0AType%20your%20message%20here:%0A%0A",
-                    GameServices::User().GetUserID(), tolvane::AppSettings::version(), tolvane::AppSettings::buildNumber());
-    Platform::OpenUrl(fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", Settings::Get("support.address"), body));
+                    tolvane::PercentEncode(GameServices::User().GetUserID()),
+                    tolvane::PercentEncode(tolvane::AppSettings::version()), tolvane::AppSettings::buildNumber());
+    Platform::OpenUrl(
+        fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", Settings::Get("support.address"), body));
 }
 
 } // namespace

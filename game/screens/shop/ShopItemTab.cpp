@@ -2,14 +2,14 @@
 
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/commands/CommandSystem.h"
-#include "game/core/design/CommandData.h"
-#include "game/core/data/DatabaseService.h"
-#include "game/core/Constants.h"
+#include "game/core/commands/spawn/Spawning.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/ObjectData.h"
 #include "game/core/save/PlayerData.h"
@@ -52,7 +52,7 @@ void ShopItemTab::Buy()
     if (offer->amountLeft <= 0)
         return;
     if (!HasRoom()) {
-        factoryGUI->DisplayFloatingTextAtPointer("NO SPACE");
+        factoryGUI->DisplayFloatingTextAtPointer(kNoSpaceText);
         return;
     }
     if (!Pay())
@@ -61,8 +61,7 @@ void ShopItemTab::Buy()
     --offer->amountLeft;
     if (record->singlePurchase)
         database->Set(Constants::DB_KEY_PURCHASE_PREFIX + record->objectId, true, true, false);
-    const CommandData spawn{.type = Constants::COMMAND_SPAWN_ON_GRID, .output = record->objectId, .count = 1};
-    commandSystem->Execute({}, spawn, cameraService->position(), GameEntity());
+    commandSystem->Execute({}, SpawnOnGridRecord(record->objectId), cameraService->position(), GameEntity());
     GameUtils::FlashUI(Object(), 1);
     ShowStock();
 }

@@ -2,15 +2,15 @@
 
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/commands/CommandSystem.h"
-#include "game/core/design/CommandData.h"
+#include "game/core/commands/spawn/Spawning.h"
 #include "game/core/components/Components.h"
-#include "game/core/data/DatabaseService.h"
-#include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/GameConfig.h"
 #include "game/core/design/ObjectData.h"
@@ -78,7 +78,8 @@ const TradeData& TradeHUD::Trade() const
 bool TradeHUD::IsLocked() const
 {
     return dataProvider->GetPlayerData()->currentLevelId == Constants::TAVERN_SAVE_LEVEL_ID &&
-           dataProvider->GetProgressionData()->pirateLevel < dataProvider->GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+           dataProvider->GetProgressionData()->pirateLevel <
+               dataProvider->GetGameConfig()->unlockTradeAtTavernAtShipLevel;
 }
 
 // A pair of types goes before a pair of objects.
@@ -149,7 +150,8 @@ bool TradeHUD::HasRoomFor(const GridObjectDataExtension& received) const
     const auto fits = [&](GameEntity pivot) {
         return !gridService->IsThereAnyNullCell(pivot, footprint) &&
                gridService->AreFootprontCellOfEntityPositionType(pivot, footprint, received.positionOnTypeCells) &&
-               std::ranges::all_of(gridService->GetOccupants(pivot, footprint), [this](GameEntity each) { return each == item; });
+               std::ranges::all_of(gridService->GetOccupants(pivot, footprint),
+                                   [this](GameEntity each) { return each == item; });
     };
     return !gridService->GetAllCells(fits).empty();
 }
@@ -160,7 +162,7 @@ void TradeHUD::OnTrade()
     if (!received)
         return;
     if (!HasRoomFor(*received)) {
-        factoryGUI->DisplayFloatingTextWorldPos("NO SPACE", item.position(), "", 100);
+        ShowNoSpace(*factoryGUI, item.position());
         return;
     }
     const GameEntity building = entity;
@@ -174,8 +176,7 @@ void TradeHUD::OnTrade()
         RunDestroyCommand(given);
         gridService->DeAttach(given);
     });
-    const CommandData spawn{.type = Constants::COMMAND_SPAWN_ON_GRID, .output = received->objectId, .count = 1};
-    commandSystem->Execute({}, spawn, cell, GameEntity());
+    commandSystem->Execute({}, SpawnOnGridRecord(received->objectId), cell, GameEntity());
     GameUtils::Flash2D(building, kFlashTime);
 }
 

@@ -1,6 +1,6 @@
+#include "engine/text/Localization.h"
 #include "game/screens/hints/HintsHud.h"
 #include "game/screens/hud/PlayerHUDSystem.h"
-#include "engine/text/Localization.h"
 #include "game/sea/logic/GameCommands.h"
 #include "game/sea/logic/GameLogic.h"
 #include "game/sea/logic/Messages.h"
@@ -16,11 +16,16 @@ TEST_F(PlayerHudTest, TheFiguresFollowTheRecords)
 {
     EXPECT_EQ(Bound(BindingKeys::kShipLevel), "0");
     Data().GetCrewData()->shipCrewSize = 7;
-    Player().maxShipHp = Player().maxHpCap = 120;
+    Player().maxShipHp = 120;
+    Player().maxHpCap = 200;
     Player().currentShipHp = 45.6f;
     Resolve<PlayerHUDSystem>().Execute();
     EXPECT_EQ(Bound(BindingKeys::kCrewActive), "0/7");
     EXPECT_EQ(Bound(BindingKeys::kShipHpCurrentValue), "46/120");
+
+    Player().shipHpExtension = 30; // a hull plate is fitted
+    Resolve<PlayerHUDSystem>().Execute();
+    EXPECT_EQ(Bound(BindingKeys::kShipHpCurrentValue), "46/150");
 }
 
 TEST_F(PlayerHudTest, FlyingExperienceGoesBackToItsPool)
