@@ -12,6 +12,8 @@
 namespace saltmarrow {
 namespace {
 
+constexpr float kJumpDistance = 2;
+
 // Not the game's generator: retouching an effect must not change what a seed plays like.
 std::minstd_rand generator;
 
@@ -117,7 +119,8 @@ void ParticleSystem::EmitDue(float seconds)
 {
     if (std::exchange(isBurstDue, false))
         Emit(burst);
-    owed += rate * seconds;
+    const float travelled = Distance(std::exchange(lastPosition, Object()->Position()), Object()->Position());
+    owed += rate * seconds + (travelled < kJumpDistance ? ratePerDistance * travelled : 0);
     Emit(FloorToInt(owed));
     owed -= std::floor(owed);
     elapsed += seconds;

@@ -18,6 +18,8 @@ public:
     // Emitted each second, for `duration` seconds or, with 0, for ever.
     float rate = 0;
     float duration = 0;
+    // Emitted for each unit that the object travels; a jump does not count.
+    float ratePerDistance = 0;
     int maxParticles = 200;
     // Where they start: a rectangle of the object's own x and z, which scales with it.
     Vec2 area{0};
@@ -42,8 +44,9 @@ public:
     // Shares of the lifetime.
     float fadeIn = 0;
     float fadeOut = 0.4f;
-    FIELDS_AFTER(Drawable, sprite, burst, rate, duration, maxParticles, area, worldSpace, lifetime, speed, direction,
-                 spread, gravity, drag, size, growth, angle, spin, color, palette, endColor, fadeIn, fadeOut)
+    FIELDS_AFTER(Drawable, sprite, burst, rate, duration, ratePerDistance, maxParticles, area, worldSpace, lifetime,
+                 speed, direction, spread, gravity, drag, size, growth, angle, spin, color, palette, endColor, fadeIn,
+                 fadeOut)
 
     // Starts the effect anew, or goes on after a pause. Enabling it starts it too.
     void Play();
@@ -73,6 +76,7 @@ private:
     Color ColorOf(const Particle& particle) const;
 
     std::vector<Particle> particles;
+    Vec3 lastPosition{0};
     float elapsed = 0;
     float owed = 0; // the part of a particle that the rate has earned
     bool isEmitting = false;

@@ -218,7 +218,7 @@ void LevelPersistentSystem::AddFirstZoneEntries(RuntimeLevelData& record)
         const GameEntity object = factoryEntity->CreateZoneObject(objectId, record.levelId, false);
         const Ptr<RuntimeZoneObjectData> entry = zoneLevelObjectsLoader->BuildRuntimeZoneObjectData(object);
         entry->forceSpawnGroup = object.hasGroupSpawner();
-        entry->worldPos = position;
+        entry->worldPos = entry->AISpawnPos = position;
         object.Destroy();
         record.runtimeZoneObjects.push_back(entry.shared());
     }

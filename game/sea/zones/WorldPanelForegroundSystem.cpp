@@ -8,6 +8,7 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
+#include "game/islands/levels/LevelPersistentSystem.h"
 
 namespace saltmarrow {
 
@@ -70,14 +71,16 @@ void WorldPanelForegroundSystem::ClearForegroundInPos(int x, int y, int radius)
 
 void WorldPanelForegroundSystem::SaveTexture()
 {
-    runtimeLevelData->mapForeground.bytes = texture->EncodePng();
+    GameUtils::GetRuntimeLevelData(*database, *levelPersistent, currentZoneId)->mapForeground.bytes =
+        texture->EncodePng();
 }
 
 void WorldPanelForegroundSystem::LoadTexture()
 {
-    runtimeLevelData = GameUtils::GetRuntimeLevelData(*database, *levelPersistent, currentZoneId);
-    const std::vector<std::uint8_t>& saved = runtimeLevelData->mapForeground.bytes;
-    texture = MakePtr(saved.empty() ? *templateTexture : Texture::DecodePng(saved));
+    // A zone that is being entered for the first time has no record yet.
+    const Ptr<RuntimeLevelData> record = database->Get<RuntimeLevelData>(LevelRecordKey(currentZoneId));
+    const bool isSaved = record && !record->mapForeground.bytes.empty();
+    texture = MakePtr(isSaved ? Texture::DecodePng(record->mapForeground.bytes) : *templateTexture);
 }
 
 bool WorldPanelForegroundSystem::IsPositionDiscovered(Vec2 point) const

@@ -57,7 +57,6 @@ private:
     Ptr<const GameConfig> gameConfig;
     Ptr<PlayerData> playerData;
     Ptr<Texture> texture;
-    Ptr<RuntimeLevelData> runtimeLevelData;
     std::string currentZoneId;
     std::string zonePath;
     IntVector2 mapSize;

@@ -67,10 +67,8 @@ TEST_F(InPortTest, OnlyFittingsOnExtensionCellsCountAndTheLastOneTakesItsBonusAl
     EXPECT_EQ(Player().shipHpExtension, 25);
 
     Run({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true}, plating);
-    GoTo(kZone);
-    EXPECT_EQ(Ship().zoneObjectStats().maxHp, 100);
-
     GoTo("island_level_0");
+    EXPECT_EQ(Player().shipHpExtension, 0);
     Put("hull_0", "ship");
     EXPECT_EQ(Player().shipHpExtension, 0);
 }

@@ -78,6 +78,8 @@ TEST_F(ZoneRecordsTest, AnAreaOpenedFromAshoreGoesIntoTheRecord)
 {
     Progress().pirateLevel = 3;
     ASSERT_EQ(StoredCount("fog_0_1"), 1);
+    EXPECT_EQ(StoredCount("sea_sloop"), 0);
+    EXPECT_EQ(Vec3(Stored("camp")->AISpawnPos), Vec3(Stored("camp")->worldPos));
     OpenSecondArea();
     GoTo(kZone);
     ExpectSecondAreaOnce();

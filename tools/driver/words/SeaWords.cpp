@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/entities/SceneSystem.h"
@@ -120,6 +121,11 @@ float Limit(Arguments& arguments)
     return arguments.Accept("within") ? arguments.Seconds() : kDefaultLimitSeconds;
 }
 
+std::function<bool()> After(float seconds)
+{
+    return [end = Time::RealNow() + seconds] { return Time::RealNow() >= end; };
+}
+
 Vec3 GroundPoint(Arguments& arguments)
 {
     const float x = arguments.Number("x");
@@ -131,9 +137,8 @@ void Steer(Session& session, Arguments& arguments)
     const Vec3 heading = GroundPoint(arguments);
     arguments.Require("for");
     const float seconds = arguments.Seconds();
-    float sailed = 0;
     Helm(session).Sail(
-        seconds + 1, [&] { return heading; }, [&] { return (sailed += Session::kFrameSeconds) > seconds; });
+        seconds + 1, [&] { return heading; }, After(seconds));
 }
 
 void SailTo(Session& session, Arguments& arguments)
@@ -162,7 +167,8 @@ void Chase(Session& session, Arguments& arguments)
         const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
         return helm.CourseTo(isInGunRange ? helm.ship.position() + Cross(kUp, toPrey) : prey.position());
     };
-    helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject(); });
+    const auto isTimeUp = After(arguments.Accept("for") ? arguments.Seconds() : std::numeric_limits<float>::max());
+    helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject() || isTimeUp(); });
 }
 
 void DockAt(Session& session, Arguments& arguments)
@@ -192,7 +198,8 @@ const bool addedWords = Add<Word>({
     {"steer", "EAST NORTH for TIME", "holds the joystick in that direction", Steer},
     {"sail-to", "ID|world X Z [near DISTANCE] [within TIME]", "steers round the land to the nearest such object",
      SailTo},
-    {"chase", "ID [within TIME]", "follows the nearest such object until it is sunk, caught or collected", Chase},
+    {"chase", "ID [for TIME] [within TIME]", "follows the nearest such object until it is sunk, caught or collected",
+     Chase},
     {"dock-at", "ID [within TIME]", "heads for an island until the ship enters it or is asked something", DockAt},
 });
 

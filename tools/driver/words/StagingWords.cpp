@@ -10,6 +10,9 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/sea/logic/GameCommands.h"
+#include "game/sea/logic/IGameServiceLocator.h"
+#include "game/sea/logic/services/CommandService.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Script.h"
 
@@ -51,6 +54,12 @@ void Set(Session&, Arguments& arguments)
     }
 }
 
+void GainXp(Session&, Arguments& arguments)
+{
+    const AddPirateXpCommand gain(arguments.Integer("an amount"), Vec3(Screen::Size() / 2.0f, 0));
+    GameSystem<IGameServiceLocator>().CommandService().ExecuteCommand(gain);
+}
+
 void Spawn(Session& session, Arguments& arguments)
 {
     const CommandData spawn{
@@ -88,6 +97,7 @@ void ScreenshotsInEveryShape(Session& session, Arguments& arguments)
 const bool added = Add<Word>({
     {"skip-tutorials", "", "closes the opening story and completes every tutorial", SkipTutorials},
     {"set", "(gold | gems | pirate-level) NUMBER | mission STEP", "changes the saved record and nothing else", Set},
+    {"gain-xp", "AMOUNT", "as a finished order gives it, with any level-up", GainXp},
     {"spawn", "ID", "puts that object on the grid, near the middle of the screen", Spawn},
     {"run-command", "ID", "runs a row of the command table", RunCommand},
     {"travel", "LEVEL", "loads that level", Travel},
