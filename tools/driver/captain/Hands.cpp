@@ -1,0 +1,191 @@
+#include "tools/driver/captain/Hands.h"
+
+#include "engine/base/Lists.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "game/core/Constants.h"
+#include "game/core/data/DatabaseService.h"
+#include "game/core/entities/Contexts.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/GUIPanelView.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/TutorialService.h"
+#include "tools/driver/Fingers.h"
+#include "tools/driver/Script.h"
+
+namespace saltmarrow::driver {
+namespace {
+
+constexpr int kPatience = 300; // hindrances in a row
+
+ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
+{
+    return GameSystem<GUIService>().GetPanelView(panelId)->ViewObject(viewId);
+}
+
+} // namespace
+
+DataProviderSystem& Facts()
+{
+    return GameSystem<DataProviderSystem>();
+}
+
+Ptr<const GridObjectDataExtension> DesignOf(const std::string& objectId)
+{
+    return GameSystem<DatabaseService>().Find<GridObjectDataExtension>(objectId);
+}
+
+Ptr<const LevelDetailsData> CurrentLevel()
+{
+    return Facts().GetLevelDetails(Facts().GetPlayerData()->currentLevelId);
+}
+
+std::string GroundOf(GameEntity object)
+{
+    return object.hasGrid() && object.grid().pivot ? object.grid().pivot.typeId() : "";
+}
+
+std::vector<GameEntity> FreeCells(std::string_view type)
+{
+    std::vector<GameEntity> cells = Entities(GameMatcher::Cell).ToList();
+    std::erase_if(cells, [&](GameEntity cell) { return cell.cell().occupant || cell.typeId() != type; });
+    return cells;
+}
+
+std::vector<GameEntity> Loose(const std::string& objectId)
+{
+    std::vector<GameEntity> objects = ObjectsWithId(objectId);
+    std::erase_if(objects, [](GameEntity object) {
+        return GroundOf(object).empty() || GroundOf(object) == Constants::TILE_EXTENSION_ID;
+    });
+    return objects;
+}
+
+bool IsPanelOpen(std::string_view panelId)
+{
+    const GUIService& gui = GameSystem<GUIService>();
+    return Contains(gui.globalActivePanels(), panelId) || Contains(gui.stateActivePanels(), panelId);
+}
+
+void Hands::Run(std::string_view line)
+{
+    RunLine(session, line);
+}
+
+bool Hands::ClearOneHindrance()
+{
+    if (GameSystem<GUIService>().IsInState("loading_state") || !Entities(GameMatcher::Thief).ToList().empty())
+        session.StepSeconds(0.3f);
+    else if (IsPanelOpen("dialogs_panel") || TutorialService::IsTutorialActive())
+        driver::Tap(session, Screen::Size() * Vec2(0.55f, 0.99f));
+    else if (IsPanelOpen("generic_confirmation_panel"))
+        Push("generic_confirmation_panel", "close");
+    else
+        return false;
+    return true;
+}
+
+void Hands::Settle()
+{
+    for (int tries = 0; ClearOneHindrance(); ++tries) {
+        if (tries == kPatience)
+            Fail("the game does not give the controls back");
+    }
+}
+
+void Hands::Wait(float seconds)
+{
+    if (seconds > 1.5f) {
+        session.Pause();
+        session.Resume(seconds);
+    }
+    session.StepSeconds(seconds > 1.5f ? 0.2f : seconds);
+    Settle();
+}
+
+void Hands::LookAt(Vec3 point)
+{
+    CameraService& camera = GameSystem<CameraService>();
+    session.StepUntil([&] { return !camera.isTweening; }, 2);
+    camera.SetPosition({point.x, camera.position().y, point.z});
+    session.Step();
+}
+
+void Hands::Deselect()
+{
+    for (GameEntity cell : FreeCells(Constants::TILE_GRID_ID)) {
+        const Target spot{TargetOf(cell)->position};
+        if (ObstacleTo(spot).empty() && !Physics::Pick(*Camera::Active(), spot.position))
+            return driver::Tap(session, spot.position);
+    }
+}
+
+std::optional<Vec2> Hands::Grip(GameEntity object)
+{
+    std::string obstacle;
+    for (int tries = 0; tries < 40 && object; ++tries) {
+        Settle();
+        const Vec3 before = object ? object.position() : Vec3(0);
+        LookAt(before);
+        const std::optional<Target> target = TargetOf(object);
+        if (!target)
+            break;
+        const bool isAtRest = object.hasCrewMember() || Distance(before, object.position()) < 0.01f;
+        obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
+        if (obstacle.empty())
+            return target->Grip();
+        if (isAtRest)
+            Deselect();
+        session.Step(3);
+    }
+    if (object)
+        Fail("cannot touch {}: {}", object.objectId(), obstacle);
+    return std::nullopt;
+}
+
+void Hands::Tap(GameEntity object, int times)
+{
+    if (const std::optional<Vec2> grip = Grip(object)) {
+        driver::Tap(session, *grip);
+        for (int i = 1; i < times && object; ++i) {
+            Press(session, *grip);
+            Release(session);
+        }
+    }
+}
+
+void Hands::Carry(GameEntity object, GameEntity destination)
+{
+    const std::optional<Vec2> grip = Grip(object);
+    if (!grip || !destination)
+        return;
+    Press(session, *grip);
+    MoveTo(session, *grip + Vec2(0, Screen::Height() / 20.0f), 0);
+    LookAt(destination.position());
+    if (const std::optional<Target> target = TargetOf(destination))
+        MoveTo(session, destination.hasOrderList() ? target->Grip() : target->position, 0);
+    Release(session);
+}
+
+void Hands::Push(ObjectRef control)
+{
+    const auto target = [&] { return Target{control->Rect().WorldRect().Center(), control}; };
+    session.StepSeconds(0.5f);
+    if (!session.StepUntil([&] { return control->ActiveInHierarchy() && ObstacleTo(target()).empty(); }, 5))
+        Fail("cannot push {}: {}", control->Path(), ObstacleTo(target()));
+    driver::Tap(session, target().position);
+}
+
+void Hands::Push(std::string_view panelId, std::string_view viewId)
+{
+    Push(ViewOf(panelId, viewId));
+}
+
+bool Hands::CanPush(std::string_view panelId, std::string_view viewId) const
+{
+    return ViewOf(panelId, viewId)->ActiveInHierarchy();
+}
+
+} // namespace saltmarrow::driver

@@ -1,0 +1,51 @@
+// The touches of a simulated player. It may look at the game's state and move the camera, and changes nothing else.
+#pragma once
+
+#include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/Records.h"
+#include "tools/driver/Game.h"
+#include "tools/driver/Session.h"
+
+namespace saltmarrow::driver {
+
+DataProviderSystem& Facts();
+Ptr<const GridObjectDataExtension> DesignOf(const std::string& objectId);
+Ptr<const LevelDetailsData> CurrentLevel();
+// The type of the cell that the object stands on; empty while it stands on none.
+std::string GroundOf(GameEntity object);
+std::vector<GameEntity> FreeCells(std::string_view type);
+// The objects with that id that stand on the grid and can be taken, so not those on a gun ring.
+std::vector<GameEntity> Loose(const std::string& objectId);
+bool IsPanelOpen(std::string_view panelId);
+
+class Hands {
+public:
+    explicit Hands(Session& session) : session(session) {}
+
+    // Reads dialogs and tips, and sits out raids and loading, until the game waits for the player.
+    void Settle();
+    void Run(std::string_view line);
+    // Short waits are played; for longer ones the game is put away.
+    void Wait(float seconds);
+
+    void LookAt(Vec3 point);
+    void Tap(GameEntity object, int times = 1);
+    // Drags the object onto another, or onto a cell.
+    void Carry(GameEntity object, GameEntity destination);
+    // Taps a control that is on the screen, or on the HUD of something that the camera looks at.
+    void Push(ObjectRef control);
+    void Push(std::string_view panelId, std::string_view viewId);
+    bool CanPush(std::string_view panelId, std::string_view viewId) const;
+
+
+    Session& session;
+
+private:
+    bool ClearOneHindrance();
+    // Where a touch takes hold of the object; nothing when it has gone meanwhile.
+    std::optional<Vec2> Grip(GameEntity object);
+    void Deselect();
+};
+
+} // namespace saltmarrow::driver

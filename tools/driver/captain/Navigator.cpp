@@ -1,0 +1,162 @@
+#include "tools/driver/captain/Navigator.h"
+
+#include "engine/base/Lists.h"
+#include "game/core/Constants.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/entities/SceneSystem.h"
+#include "game/framework/tiled/TILED_DataProvider.h"
+
+namespace saltmarrow::driver {
+namespace {
+
+constexpr int kMostLegs = 30;
+constexpr float kSecondsToMend = 120;
+
+bool IsAtSea()
+{
+    return CurrentLevel()->isZone || CurrentLevel()->isArena;
+}
+
+bool IsAfloat(const std::string& objectId)
+{
+    return std::ranges::any_of(ObjectsWithId(objectId), &GameEntity::hasZoneObject);
+}
+
+bool LiesIn(const std::string& zoneId, const std::string& zoneObjectId)
+{
+    return std::ranges::any_of(Facts().GetZoneMapDataByZone(zoneId), [&](const auto& area) {
+        return GameSystem<TILED_DataProvider>().GetLayerObjects(zoneId, area->layerId).contains(zoneObjectId);
+    });
+}
+
+bool CanOpenArea()
+{
+    const auto progress = Facts().GetProgressionData();
+    return std::ranges::any_of(Facts().GetZoneMapDataByZone(CurrentLevel()->id), [&](const auto& area) {
+        return area->pirateLevel <= progress->pirateLevel &&
+               !progress->IsAreaUnlocked(area->zoneLevelId, area->layerId);
+    });
+}
+
+} // namespace
+
+void Navigator::GoTo(const std::string& levelId)
+{
+    for (int legs = 0; hands.Settle(), CurrentLevel()->id != levelId; ++legs) {
+        if (legs == kMostLegs)
+            Fail("cannot get from {} to {}", CurrentLevel()->id, levelId);
+        TakeNextLeg(levelId);
+    }
+}
+
+void Navigator::GoAshore()
+{
+    if (IsAtSea())
+        GoTo(Facts().GetPlayerData()->currentIslandLevelId);
+}
+
+void Navigator::TakeNextLeg(const std::string& levelId)
+{
+    if (!IsAtSea()) {
+        const bool hasShortcut = levelId == Constants::CAMP_LEVEL_ID && hands.CanPush("level_hud", "camp_island");
+        hands.Push("level_hud", hasShortcut ? "camp_island" : "goto_zone");
+        return;
+    }
+    OpenAreas();
+    const std::string& place = Facts().GetLevelDetails(levelId)->zoneObjectId;
+    if (LiesIn(CurrentLevel()->id, place))
+        return Dock(place);
+    for (const std::string& zoneId : Facts().GetGameConfig()->visibleZonesOnWorldMap) {
+        if (zoneId != CurrentLevel()->id)
+            return Dock(Facts().GetLevelDetails(zoneId)->zoneObjectId);
+    }
+}
+
+void Navigator::OpenAreas()
+{
+    FightOffAttackers();
+    if (!CurrentLevel()->isZone || !CanOpenArea() || GameSystem<SceneSystem>().IsPlayerShipUnderAttack())
+        return;
+    hands.Push("zone_hud", "open_world_map");
+    hands.Wait(0.6f);
+    hands.Run("tap ZoneMapPanel/Explore");
+    hands.Run("tap ZoneMapPanel/Close");
+    hands.Settle();
+}
+
+void Navigator::Dock(const std::string& zoneObjectId)
+{
+    if (!IsAfloat(zoneObjectId))
+        return;
+    Sail(fmt::format("dock-at {} within 40", zoneObjectId));
+    if (IsPanelOpen("generic_yes_no_panel"))
+        hands.Push("generic_yes_no_panel", "yes");
+}
+
+void Navigator::FightOffAttackers()
+{
+    const GameEntity ship = GameSystem<SceneSystem>().GetPlayerShip();
+    for (GameEntity enemy : Entities(GameMatcher::AIShip)) {
+        if (ship && enemy && enemy.aIShip().fightTarget == ship)
+            Sail(fmt::format("chase {} within 40", enemy.objectId()));
+    }
+}
+
+// Running out of time is no fault here: a fight or a dialog may have come between, and the caller tries again.
+void Navigator::Sail(const std::string& line)
+{
+    try {
+        if (GameSystem<SceneSystem>().GetPlayerShip())
+            hands.Run(line);
+    } catch (const Error&) {
+        if (Log::ErrorCount() > 0)
+            throw;
+    }
+    hands.Wait(0.3f);
+    RecoverIfSunk();
+}
+
+void Navigator::RecoverIfSunk()
+{
+    constexpr char kPanel[] = "player_ship_respawn_panel";
+    if (!IsAtSea() || GameSystem<SceneSystem>().GetPlayerShip())
+        return;
+    hands.session.StepUntil([&] { return IsPanelOpen(kPanel); }, 5);
+    hands.Settle();
+    fmt::print("    sunk in {}\n", CurrentLevel()->id);
+    hands.Push(kPanel, Facts().HasSC(Facts().GetGameConfig()->shipRespawnSCCost) ? "respaw_here" : "respaw_island");
+    hands.Settle();
+    if (!IsAtSea())
+        hands.Wait(kSecondsToMend);
+}
+
+void Navigator::Hunt(const std::string& zoneId, const std::string& objectId)
+{
+    GoTo(zoneId);
+    OpenAreas();
+    if (IsAfloat(objectId))
+        Sail(fmt::format("chase {} within 30", objectId));
+    else
+        hands.session.StepSeconds(5);
+}
+
+void Navigator::Duel(const std::string& opponentId)
+{
+    GoAshore();
+    hands.Wait(kSecondsToMend);
+    hands.Push("level_hud", "pirate_blacklist");
+    hands.Wait(1);
+    hands.Run("tap PirateBlackListPanel/Challenge");
+    hands.Settle();
+    for (int rounds = 0; rounds < kMostLegs && IsAfloat(opponentId); ++rounds)
+        Sail(fmt::format("chase {} within 30", opponentId));
+    if (!IsPanelOpen("arena_victory_panel"))
+        return;
+    hands.Push("arena_victory_panel", "close");
+    hands.Settle();
+    hands.Wait(1);
+    hands.Run("tap PirateBlackListPanel/Collect");
+    hands.Push("pirate_black_list_panel", "close");
+}
+
+} // namespace saltmarrow::driver
