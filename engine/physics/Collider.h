@@ -54,6 +54,11 @@ private:
 // For things that stand upright: it is picked wherever a sprite of its object or its children is seen. To everything
 // else it is a point.
 class SpriteCollider final : public Collider {
+public:
+    // Lets a tap through to whatever is seen behind it, so that nothing gets lost behind a tree.
+    bool yields = false;
+    FIELDS_AFTER(Collider, yields)
+
 private:
     GroundShape Scaled(Vec2 scale) const override;
 };

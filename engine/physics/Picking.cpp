@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <tuple>
 #include <utility>
 
 namespace saltmarrow {
@@ -13,12 +14,13 @@ namespace {
 ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
 {
     ObjectRef picked;
-    std::pair<int, int> frontmost;
+    std::tuple<bool, int, int> frontmost;
     for (const Collider* collider : ColliderGrid::Instance().All()) {
-        if (!dynamic_cast<const SpriteCollider*>(collider) || (ignored && collider->Object()->IsChildOf(ignored)))
+        const auto* upright = dynamic_cast<const SpriteCollider*>(collider);
+        if (!upright || (ignored && collider->Object()->IsChildOf(ignored)))
             continue;
         for (const Handle<SpriteRenderer>& sprite : collider->Object()->GetComponentsInChildren<SpriteRenderer>()) {
-            const std::pair place(sprite->sortingLayer.Index(), sprite->sortingOrder);
+            const std::tuple place(!upright->yields, sprite->sortingLayer.Index(), sprite->sortingOrder);
             if ((!picked || place >= frontmost) && sprite->IsSeenAt(camera, screenPoint)) {
                 picked = collider->Object();
                 frontmost = place;

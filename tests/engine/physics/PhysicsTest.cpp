@@ -3,6 +3,8 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineTest.h"
@@ -32,6 +34,21 @@ protected:
 
     static void Sail(ObjectRef ship, Vec3 velocity) { ship->GetComponent<Rigidbody>()->SetVelocity(velocity); }
 };
+
+TEST_F(PhysicsTest, ATapFindsTheFrontSpriteUnlessThatYields)
+{
+    WriteResource("Upright.json", R"({ "SpriteCollider": {}, "SpriteRenderer": { "sprite": "white_square" } })");
+    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    const ObjectRef coin = Template("Upright").Instantiate();
+    const ObjectRef tree = Template("Upright").Instantiate();
+    tree->GetComponent<SpriteRenderer>()->sortingOrder = 1;
+    const Vec2 tap(camera->WorldToScreenPoint({}));
+    EXPECT_EQ(Physics::Pick(*camera, tap), tree);
+
+    tree->GetComponent<SpriteCollider>()->yields = true;
+    EXPECT_EQ(Physics::Pick(*camera, tap), coin);
+    EXPECT_EQ(Physics::Pick(*camera, tap, coin), tree);
+}
 
 TEST_F(PhysicsTest, ALineMeetsTheNearestColliderThatPassesItsFilter)
 {

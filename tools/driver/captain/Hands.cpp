@@ -113,9 +113,14 @@ void Hands::LookAt(Vec3 point)
     session.Step();
 }
 
-void Hands::Deselect()
+void Hands::Uncover(GameEntity object)
 {
-    for (GameEntity cell : FreeCells(Constants::TILE_GRID_ID)) {
+    const std::vector<GameEntity> room = FreeCells(Constants::TILE_GRID_ID);
+    for (GameEntity other : Entities(GameMatcher::Draggable)) {
+        if (GroundOf(other) == Constants::TILE_SHOP_ID && other != object && !room.empty())
+            return Carry(other, room.front());
+    }
+    for (GameEntity cell : room) {
         const Target spot{TargetOf(cell)->position};
         if (ObstacleTo(spot).empty() && !Physics::Pick(*Camera::Active(), spot.position))
             return driver::Tap(session, spot.position);
@@ -137,7 +142,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object)
         if (obstacle.empty())
             return target->Grip();
         if (isAtRest)
-            Deselect();
+            Uncover(object);
         session.Step(3);
     }
     if (object)
@@ -163,7 +168,8 @@ void Hands::Carry(GameEntity object, GameEntity destination)
         return;
     Press(session, *grip);
     MoveTo(session, *grip + Vec2(0, Screen::Height() / 20.0f), 0);
-    LookAt(destination.position());
+    if (destination) // the crew may have merged it by now
+        LookAt(destination.position());
     if (const std::optional<Target> target = TargetOf(destination))
         MoveTo(session, destination.hasOrderList() ? target->Grip() : target->position, 0);
     Release(session);

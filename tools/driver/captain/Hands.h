@@ -45,7 +45,8 @@ private:
     bool ClearOneHindrance();
     // Where a touch takes hold of the object; nothing when it has gone meanwhile.
     std::optional<Vec2> Grip(GameEntity object);
-    void Deselect();
+    // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
+    void Uncover(GameEntity object);
 };
 
 } // namespace saltmarrow::driver
