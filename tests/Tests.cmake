@@ -70,3 +70,4 @@ add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
 set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
     "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")
+set_tests_properties(play.campaign PROPERTIES TIMEOUT 3600 LABELS long)
