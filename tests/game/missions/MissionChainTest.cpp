@@ -93,6 +93,17 @@ TEST_F(MissionChainTest, TheNextStepsShipWaitsInItsOwnZoneWhereverTheStepEnds)
     }
 }
 
+TEST_F(MissionChainTest, AStepStaysOpenWhenTheRoomThatSeemedToBeThereIsNot)
+{
+    JumpTo("saw_planks").rewardId = "boathouse_1";
+    FillGridWith("wood_raw_0");
+    Find("wood_raw_0").Destroy();
+    Report("saw_planks");
+    TakeErrors(); // the spawn's own complaint
+    EXPECT_EQ(CountOf("boathouse_1"), 0);
+    EXPECT_EQ(Chain().currentMissionStepId, "saw_planks");
+}
+
 TEST_F(MissionChainTest, TheLastStepPaysOnce)
 {
     MissionData& last = JumpTo(TableQueries::All<MissionData>(Database()).back()->missionStepId);
