@@ -1,4 +1,4 @@
-// Words that stage the mission chain and the star missions.
+// The word that stages a star mission.
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/Records.h"
 #include "game/crew/missions/StarMissionSystem.h"
@@ -7,19 +7,6 @@
 
 namespace saltmarrow::driver {
 namespace {
-
-void SkipToStep(Session&, Arguments& arguments)
-{
-    const std::string stepId = arguments.Text("a mission step's id");
-    DataProviderSystem& data = GameSystem<DataProviderSystem>();
-    MissionProgressionData& chain = *data.GetMissionProgressionData();
-    while (chain.currentMissionStepId != stepId) {
-        chain.completedMissionSteps.push_back(chain.currentMissionStepId);
-        chain.currentMission = MakePtr(*data.GetNextMissionDataFromStep(chain.currentMissionStepId));
-        chain.currentMissionStepId = chain.currentMission->missionStepId;
-    }
-    data.GetPlayerData()->hasUnlockedBoss = data.HasUnlockedBoss();
-}
 
 void DealStarMission(Session&, Arguments& arguments)
 {
@@ -32,7 +19,6 @@ void DealStarMission(Session&, Arguments& arguments)
 }
 
 const bool added = Add<Word>({
-    {"skip-to-step", "ID", "counts the mission steps before it as done, without their rewards", SkipToStep},
     {"deal-star-mission", "ID", "replaces the star missions by that one and a new draw", DealStarMission},
 });
 
