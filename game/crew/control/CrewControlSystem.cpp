@@ -27,7 +27,6 @@ using namespace Constants;
 
 namespace {
 
-constexpr float kTextRise = 100;
 constexpr float kTapFlashSeconds = 0.5f;
 
 auto Crew()
@@ -87,7 +86,7 @@ void CrewControlSystem::AddCrewFromIsland()
 
 void CrewControlSystem::SendAshore(GameEntity member)
 {
-    factoryGUI->DisplayFloatingTextWorldPos("HIRED", member.position(), {}, kTextRise);
+    factoryGUI->DisplayFloatingTextWorldPos("HIRED", member.position());
     dataBinding->AddData(BindingKeys::kCrewMemberCollected, member.crewMember().data->icon);
     factoryEntity->CreateVFX(DB_KEY_COLLECT_CREW_MEMBER_VFX, member.position());
     member.Destroy();
@@ -135,7 +134,7 @@ void CrewControlSystem::UnselectAll()
 void CrewControlSystem::SendToHarvest(GameEntity target)
 {
     if (const char* message = AssignHarvest(target))
-        factoryGUI->DisplayFloatingTextWorldPos(message, target.position(), {}, kTextRise);
+        factoryGUI->DisplayFloatingTextWorldPos(message, target.position());
 }
 
 const char* CrewControlSystem::AssignHarvest(GameEntity target)
@@ -168,7 +167,8 @@ void CrewControlSystem::MoveCrew()
     for (GameEntity entity : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember))) {
         const CrewMemberComponent& member = entity.crewMember();
         const Vec3 direction = Normalized(member.movePosition - entity.position());
-        entity.SetPosition(entity.position() + direction * member.data->moveSpeed * GameTimeSystem::unscaledDeltaTime());
+        entity.SetPosition(entity.position() +
+                           direction * member.data->moveSpeed * GameTimeSystem::unscaledDeltaTime());
     }
 }
 

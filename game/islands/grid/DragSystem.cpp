@@ -96,6 +96,8 @@ void DragSystem::PickUp(GameEntity object)
 
 bool DragSystem::HandleDrag(Vec2 screenPos)
 {
+    if (!dragged && dragged != GameEntity()) // destroyed under the finger, which must not go on to pan
+        ForgetDrag();
     if (!isDragging)
         return false;
     if (dragged)

@@ -49,8 +49,10 @@ void GridHighlightSystem::ShowMergePartners()
 
 void GridHighlightSystem::Execute()
 {
-    if (!dragged.hasView() || !dragged.hasGrid())
+    if (dragged == GameEntity())
         return;
+    if (!dragged.hasView() || !dragged.hasGrid())
+        return ClearAll();
     const GameEntity cell = gridService->GetClosestCell(dragged.position());
     if (cell == draggedOnCell)
         return;

@@ -22,16 +22,6 @@ namespace saltmarrow {
 
 using namespace Constants;
 
-namespace {
-
-// A clock that was set back must not lengthen the timers.
-float SecondsSinceSaved(const RuntimeLevelData& record)
-{
-    return float(std::max(DateTime::Now().SecondsSince(record.date), 0.0));
-}
-
-} // namespace
-
 void GridLevelObjectsLoaderSystem::Initialize()
 {
     playerData = dataProvider->GetPlayerData();

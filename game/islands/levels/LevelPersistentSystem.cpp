@@ -39,6 +39,11 @@ std::string LevelRecordKey(const std::string& levelId)
     return DB_KEY_RUNTIME_LEVEL_PREFIX + levelId;
 }
 
+float SecondsSinceSaved(const RuntimeLevelData& record)
+{
+    return float(std::max(DateTime::Now().SecondsSince(record.date), 0.0));
+}
+
 void LevelPersistentSystem::Initialize()
 {
     playerData = dataProvider->GetPlayerData();

@@ -22,6 +22,8 @@ class ZoneLevelObjectsLoaderSystem;
 
 // The data-store key of a level's record.
 std::string LevelRecordKey(const std::string& levelId);
+// Never negative: a clock that was set back must not lengthen the timers.
+float SecondsSinceSaved(const RuntimeLevelData& record);
 
 // Writes the level being played into its records, and builds the first record of a level that was never visited.
 // `forceSave` also flushes the data store, which is done on return whatever `threaded` says.

@@ -18,7 +18,6 @@ namespace saltmarrow {
 namespace {
 
 constexpr float kArrivalSeconds = 2;
-constexpr float kTextRise = 100;
 
 } // namespace
 
@@ -116,7 +115,7 @@ void ThiefReturning::Update()
 {
     if (!HasReached(Thief().targetPosition))
         return CenterCamera();
-    factoryGUI->DisplayFloatingTextWorldPos("ITEMS STOLEN", entity.position(), {}, kTextRise);
+    factoryGUI->DisplayFloatingTextWorldPos("ITEMS STOLEN", entity.position());
     Send(Constants::STATE_EVENT_THIEF_IDLE);
 }
 

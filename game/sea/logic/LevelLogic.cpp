@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/save/RuntimeLevelData.h"
+#include "game/islands/levels/LevelPersistentSystem.h"
 #include "game/sea/logic/IGameLogic.h"
 
 namespace saltmarrow {
@@ -42,7 +43,7 @@ std::vector<LevelResourceInfo> LevelLogic::GetLevelResourceInfos(const std::stri
     const TiledLevelData grid = gameLogic.GetGridObjects(levelId);
     std::vector<LevelResourceInfo> infos;
     if (const Ptr<RuntimeLevelData> saved = gameLogic.TryGetRunTimeLevelData(levelId)) {
-        const auto elapsed = static_cast<float>(DateTime::Now().SecondsSince(saved->date));
+        const float elapsed = SecondsSinceSaved(*saved);
         for (const auto& object : saved->runtimeGridObjects)
             infos.push_back(DescribeSaved(*object, elapsed));
     } else {

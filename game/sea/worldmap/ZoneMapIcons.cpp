@@ -1,7 +1,6 @@
 #include "game/sea/worldmap/ZoneMapIcons.h"
 
 #include "engine/base/Lists.h"
-#include "engine/input/Input.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Localization.h"
@@ -40,8 +39,8 @@ void OnIslandTapped(IGameServiceLocator& locator, const std::string& zoneId, con
                     bool isUnvisited)
 {
     if (isUnvisited) {
-        locator.UiService().FactoryGui->DisplayFloatingTextScreenPos(Localization::Translate("General/IslandUnvisited"),
-                                                                     Vec3(Input::PointerPosition(), 0), "", 100);
+        locator.UiService().FactoryGui->DisplayFloatingTextAtPointer(
+            Localization::Translate("General/IslandUnvisited"));
         return;
     }
     TutorialService::Notify("move_next");

@@ -82,6 +82,15 @@ TEST_F(ExpeditionTest, AFullIslandKeepsTheCrateAndTheCrewWaiting)
     EXPECT_EQ(All("crate_expedition").at(0).lootHolder().triggerLootId, "loot_pearl_dive_1");
 }
 
+TEST_F(ExpeditionTest, AnyWayOutOfTheChoiceUnfreezesTheCrew)
+{
+    const GameEntity stayer = Aboard(kDeckhand);
+    Choice().Open(kPearlDive);
+    EXPECT_EQ(CrewStateOf(stayer), CrewState::FREEZE);
+    Resolve<GUIService>().ChangeState("shop_item_panel_state");
+    EXPECT_EQ(CrewStateOf(stayer), CrewState::IDLE_HIRED);
+}
+
 TEST_F(ExpeditionTest, LeavingThroughTheShopUnfreezesTheCrew)
 {
     const GameEntity stayer = Aboard(kDeckhand);

@@ -119,6 +119,19 @@ TEST_F(ThiefRaidTest, AnEarlyReturnEndsTheRaidOnce)
     EXPECT_TRUE(HasControls());
 }
 
+TEST_F(ThiefRaidTest, LootThatIsStillGlidingToItsCellIsFollowed)
+{
+    const GameEntity item = Spawn(kLoot);
+    Thieves().Steal(thiefData);
+    const GameEntity thief = All(kThief).at(0);
+    ASSERT_TRUE(StepUntil([&] { return thief.thief().target == item; }));
+    item.CancelTween();
+    item.SetPosition(item.position() + Vec3(2, 0, 0));
+
+    ASSERT_TRUE(StepUntil([&] { return !item; }));
+    EXPECT_TRUE(StepUntil(HasControls));
+}
+
 TEST_F(ThiefRaidTest, LeavingInMidRaidGivesTheControlsBack)
 {
     for (const char* destination : {"island_level_1", "zone_level_0"}) {

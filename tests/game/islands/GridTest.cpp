@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/camera/CameraService.h"
@@ -146,6 +147,23 @@ TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)
     EXPECT_EQ(sprite->sortingOrder, -50);
 }
 
+TEST_F(GridTest, ADragEndsWhenItsObjectIsDestroyed)
+{
+    const Vec3 view = Resolve<CameraService>().position();
+    const GameEntity twig = Put("wood_raw_0", 3, 3);
+    const GameEntity twin = Put("wood_raw_0", 6, 5);
+    Press(twig);
+    MoveTo(OnScreen(Cell(5, 3)));
+    Remove(twig);
+
+    MoveTo(OnScreen(twin));
+    EXPECT_TRUE(Entities(GameMatcher::Highlight).empty());
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(At(6, 5), twin);
+    EXPECT_EQ(Resolve<CameraService>().position(), view);
+}
+
 TEST_F(GridTest, ATapReachesAProducerUnlessItsCellIsLocked)
 {
     const GameEntity source = Put("wood_source", 5, 3);
@@ -193,12 +211,17 @@ TEST_F(GridTest, ARayMeetsTheFrontmostPaintedSprite)
     const Rect palm = inFront.viewObject()->GetComponentInChildren<SpriteRenderer>()->ScreenBounds(*Camera::Active());
     EXPECT_FALSE(pick(palm.Min() + Vec2(1))) << "an empty corner of the picture";
 
-    int overlaps = 0;
-    for (float y = palm.y; y < palm.Max().y; y += 4) {
-        const Vec2 point(palm.Center().x + palm.width / 4, y);
-        overlaps += pick(point) == inFront.viewObject() && pick(point, inFront.viewObject()) == behind.viewObject();
-    }
-    EXPECT_GT(overlaps, 0);
+    const auto pointsWon = [&] {
+        int won = 0;
+        for (float y = palm.y; y < palm.Max().y; y += 4) {
+            const Vec2 point(palm.Center().x + palm.width / 4, y);
+            won += pick(point) == inFront.viewObject() && pick(point, inFront.viewObject()) == behind.viewObject();
+        }
+        return won;
+    };
+    EXPECT_EQ(pointsWon(), 0) << "tall scenery yields to what is behind it";
+    inFront.viewObject()->GetComponent<SpriteCollider>()->yields = false;
+    EXPECT_GT(pointsWon(), 0);
 }
 
 } // namespace saltmarrow

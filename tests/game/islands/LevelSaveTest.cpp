@@ -46,7 +46,8 @@ TEST_F(LevelSaveTest, TimersCatchUpOnceHoweverOftenTheLevelIsReloaded)
     Put("trader_post", 1, 3).ReplaceTrade({.isCooldown = true, .cooldown = 14});
 
     ComeBackAfter(13);
-    ComeBackAfter(0); // before the due timeouts have run
+    ComeBackAfter(0);     // before the due timeouts have run
+    ComeBackAfter(-3600); // the clock was set back
     EXPECT_NEAR(At(6, 2).orderList().completionTime, 87, 0.01f);
     Step(2);
     EXPECT_EQ(At(4, 4).objectContainer().currentAmount, 5);

@@ -1,4 +1,7 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/orders/OrderComponentHUDs.h"
 #include "game/islands/orders/OrderListExpandHUD.h"
@@ -65,6 +68,42 @@ TEST_F(OrderListTest, DeliveriesCountByLevelAndOneLeftoverComesBack)
     EXPECT_EQ(Xp(), 3);
     EXPECT_EQ(List().currentState, States::ORDER);
     EXPECT_EQ(List().OrderAmount("rope"), 0);
+}
+
+TEST_F(OrderListTest, ADeliveredObjectIsNoLongerDragged)
+{
+    Build();
+    const GameEntity rope = Put("rope_0", 3, 4);
+    const auto sprite = rope.viewObject()->GetComponentInChildren<SpriteRenderer>();
+    Drag(rope, mill);
+
+    // A pan while it is still in the air.
+    const Vec3 view = Resolve<CameraService>().position();
+    InputFeed::FingerDown(0, finger = OnScreen(Cell(7, 6)));
+    Step();
+    MoveTo(finger - Vec2(60, 0));
+    ASSERT_TRUE(rope);
+    Release();
+    EXPECT_NE(Resolve<CameraService>().position(), view);
+    EXPECT_FALSE(rope.hasGrid() && rope.grid().pivot);
+
+    StepSeconds(0.5f);
+    EXPECT_FALSE(rope);
+    EXPECT_EQ(sprite->sortingLayer.Name(), "Default") << "the view is going to be used again";
+}
+
+TEST_F(OrderListTest, ABuildingIsNeverDeliveredToItself)
+{
+    Build([](OrderListData& data) { data.objectOrderList = {{"sawmill_1", 1}}; });
+    mill.SetDraggable(true);
+    Press(mill);
+    MoveTo(OnScreen(Cell(3, 4)));
+    MoveTo(OnScreen(Cell(5, 2)));
+    Release();
+    Panel()->CollectObjectOrder("sawmill_1");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(mill);
+    EXPECT_EQ(List().OrderAmount("sawmill_1"), 0);
 }
 
 TEST_F(OrderListTest, APaidTimedListRewardsOnceAndThenTakesNothing)
@@ -186,6 +225,23 @@ TEST_F(OrderListTest, GemsPayForWhatIsMissingAndHalveTheWait)
     Step();
     EXPECT_EQ(CountOf("iron_4"), 1);
     EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100 - 2 * Data().GetGameConfig()->timerSpeedUpGobalHC);
+}
+
+TEST_F(OrderListTest, AListThatFilledWhileTheQuestionStoodCostsNoGems)
+{
+    Build([](OrderListData& data) {
+        data.canForceFill = true;
+        data.hcCost = 2;
+        data.completionTime = 60;
+    });
+    Data().GetCurrencyData()->hardCurrency = 100;
+    Drag(Put("rope_2", 3, 4), mill);
+    Shown<OrderCostComponentHUD>()->payButton->Click();
+    StepSeconds(0.5f);
+    ASSERT_EQ(List().currentState, States::UNDER_COMPLETION);
+
+    Resolve<GUIService>().GetPanelView("generic_yes_no_panel")->ViewObject("yes")->GetComponent<Button>()->Click();
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100);
 }
 
 } // namespace saltmarrow

@@ -121,6 +121,9 @@ TEST_F(GameLogicTest, AnIslandsTimersAreToldAsTheyStandNow)
     EXPECT_TRUE(infos[1].HasOrder);
     EXPECT_EQ(infos[2].CooldownTimer, -1);
     EXPECT_FALSE(infos[2].HasOrder);
+
+    WallClock::Advance(-3600);
+    EXPECT_EQ(Logic().LevelDataProvider().GetLevelResourceInfos("island_level_1")[1].CooldownTimer, 130);
 }
 
 } // namespace
