@@ -24,7 +24,8 @@ public:
     void End() override
     {
         if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
-            texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
+            texture.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
             textureSize = size;
         }
         if (!texture)
@@ -47,7 +48,9 @@ struct Queued {
 
     bool operator<(const Queued& other) const
     {
-        return layer != other.layer ? layer < other.layer : order != other.order ? order < other.order : depth < other.depth;
+        return layer != other.layer   ? layer < other.layer
+               : order != other.order ? order < other.order
+                                      : depth < other.depth;
     }
 };
 
@@ -60,7 +63,8 @@ void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std
             const auto* drawable = dynamic_cast<const Drawable*>(behaviour);
             if (!drawable || !drawable->IsActiveAndEnabled())
                 continue;
-            const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y : std::numeric_limits<float>::max();
+            const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y
+                                                      : std::numeric_limits<float>::max();
             queue.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder, depth});
         }
         Collect(object->ChildList(), camera, queue);
@@ -97,6 +101,8 @@ std::unique_ptr<RenderTarget> TargetFor(SDL_Renderer* renderer)
 
 Renderer::Renderer(SDL_Renderer* windowRenderer) : target(TargetFor(windowRenderer)) {}
 
+Renderer::Renderer() : target(std::make_unique<SoftwareTarget>()) {}
+
 Renderer::~Renderer() = default;
 
 void Renderer::DrawFrame()
@@ -122,7 +128,8 @@ Texture Renderer::Picture(int width, int height, Color background, const std::fu
     Painter painter(memory, {width, height}, true);
     draw(painter);
     // Blending rounds down, which can leave alpha a step short of opaque.
-    std::ranges::transform(memory.Pixels(), picture.pixels.begin(), [](std::uint32_t pixel) { return pixel | 0xff000000; });
+    std::ranges::transform(memory.Pixels(), picture.pixels.begin(),
+                           [](std::uint32_t pixel) { return pixel | 0xff000000; });
     return picture;
 }
 

@@ -18,6 +18,8 @@ class Renderer {
 public:
     // Must be destroyed before the window's renderer.
     explicit Renderer(SDL_Renderer* windowRenderer);
+    // Draws its frames into memory, and shows them nowhere.
+    Renderer();
     ~Renderer();
 
     // At the size of `Screen`. Presenting is up to the caller.

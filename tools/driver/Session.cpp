@@ -97,6 +97,7 @@ void Session::Step(int frames)
         if (Http::PendingCount() > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         WaitForLoader();
+        frameBegins.Invoke();
         engine->Step(kFrameSeconds);
         frameEnded.Invoke();
         FailIfGivenUp();

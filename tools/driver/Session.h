@@ -17,8 +17,8 @@ class Engine;
 namespace saltmarrow::driver {
 
 // It understands the options --data-dir (else a fresh folder, removed at the end), --seed, --shots, --size, --locale,
-// --network, --errors ("allowed" lets logged errors pass), --overlay and --scene. All the options pass to the next process at a restart, so they are also
-// where to keep what must outlast one.
+// --network, --errors ("allowed" lets logged errors pass), --overlay and --scene. All the options pass to the next
+// process at a restart, so they are also where to keep what must outlast one.
 class Session {
 public:
     static constexpr float kFrameSeconds = 1.0f / 30;
@@ -52,6 +52,7 @@ public:
     void Screenshot(const std::string& name);
     const std::string& LastOpenedUrl() const { return lastOpenedUrl; }
 
+    Event<> frameBegins;
     Event<> frameEnded;
 
 private:

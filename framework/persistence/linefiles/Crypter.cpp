@@ -81,7 +81,7 @@ std::string Crypter::decrypt(std::string_view value) const
     const std::size_t padding = static_cast<unsigned char>(text.back());
     if (padding < 1 || padding > BlockSize)
         throw std::runtime_error("The enciphered text has a wrong padding.");
-    text.resize(text.size() - padding);
+    text.erase(text.size() - padding);
     return text;
 }
 

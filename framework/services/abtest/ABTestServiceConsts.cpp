@@ -2,6 +2,8 @@
 
 #include "framework/app/CoreAppConsts.h"
 
+#include <fmt/core.h>
+
 namespace saltmarrow::tolvane {
 
 namespace {
@@ -21,7 +23,7 @@ bool Has(const char* key)
 template <class T>
 std::string ProblemUnlessAbsentOr(const char* key)
 {
-    return Has(key) && !ValueOf(key).As<T>() ? std::string("Invalid:") + key + "," : "";
+    return Has(key) && !ValueOf(key).As<T>() ? fmt::format("Invalid:{},", key) : "";
 }
 
 std::string ProblemWithVersion()
@@ -29,7 +31,7 @@ std::string ProblemWithVersion()
     const char* key = CoreConsts::CONTEXT_KEY__SDK_VERSION;
     if (!ValueOf(key).Or(std::string()).empty())
         return {};
-    return std::string(Has(key) ? "Invalid:" : "Missing:") + key + ",";
+    return fmt::format("{}:{},", Has(key) ? "Invalid" : "Missing", key);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ void ABTestServiceContextDef::Init()
 bool ABTestServiceContextDef::Validate(std::string& notValidatedReason)
 {
     if (!Context::GetInstance().HasContext(Keys::NAME)) {
-        notValidatedReason = std::string("Context ") + Keys::NAME + "is missing.";
+        notValidatedReason = fmt::format("Context {}is missing.", Keys::NAME);
         return false;
     }
     const std::string problems = ProblemWithVersion() +
@@ -77,7 +79,7 @@ bool ABTestServiceContextDef::Validate(std::string& notValidatedReason)
                                  ProblemUnlessAbsentOr<bool>(Keys::KEY__FORCE_DISABLE) +
                                  ProblemUnlessAbsentOr<TestImplList>(Keys::KEY__TEST_IMPLEMENTATIONS);
     if (!problems.empty())
-        notValidatedReason = std::string("Problem on context parameters : [") + Keys::NAME + "]: " + problems;
+        notValidatedReason = fmt::format("Problem on context parameters : [{}]: {}", Keys::NAME, problems);
     return problems.empty();
 }
 

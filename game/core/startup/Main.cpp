@@ -123,6 +123,7 @@ void Main::StartGame()
     container.Resolve<GameBackgroundCalculator>().StartSession();
     SystemSwitcher::ResumeExecution();
     executeFrame = true;
+    Log::Info("The game is running");
     AnalyticTracker::SendLoadFunnel("systems_initialized");
 }
 

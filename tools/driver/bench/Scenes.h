@@ -1,0 +1,20 @@
+// The benchmark's scenes. Each starts the game, so each needs a process of its own.
+#pragma once
+
+#include "tools/driver/Arguments.h"
+
+namespace saltmarrow::driver {
+
+// These give the mean logic time of a frame, and print their other figures only at `scale` 1. The scale multiplies the
+// number of objects.
+double BenchIsland(const CommandLine& commandLine, int scale);
+double BenchZone(const CommandLine& commandLine, int scale);
+
+void BenchHour(const CommandLine& commandLine);
+// Leaves a returning player's game in the --data-dir.
+void SaveReturningPlayer(const CommandLine& commandLine);
+
+// Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display.
+void BenchWindow(const std::string& dataHome);
+
+} // namespace saltmarrow::driver
