@@ -10,6 +10,7 @@ namespace GUIStates {
 inline constexpr char kLevelHud[] = "level_hud_state";
 inline constexpr char kZoneHud[] = "zone_hud_state";
 inline constexpr char kArenaHud[] = "arena_hud_state";
+inline constexpr char kArenaVictory[] = "arena_victory_state";
 inline constexpr char kWorldMap[] = "world_map_state";
 inline constexpr char kShop[] = "shop_item_panel_state";
 inline constexpr char kBlueprints[] = "blueprint_panel_state";

@@ -1,7 +1,7 @@
 #include "game/screens/dialogs/PlayerShipRespawnPanelSystem.h"
 
-#include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/Constants.h"
+#include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
@@ -9,11 +9,11 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/utils/ConversionUtils.h"
 #include "game/framework/databinding/DataBindingService.h"
-#include "game/screens/bindings/BindingKeys.h"
 #include "game/framework/gui/GUIService.h"
-#include "game/screens/GUIStates.h"
-#include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIStates.h"
+#include "game/screens/bindings/BindingKeys.h"
+#include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 #include "game/sea/ships/PlayerShipSpawnerSystem.h"
 
 namespace saltmarrow {
@@ -32,7 +32,14 @@ void PlayerShipRespawnPanelSystem::Initialize()
 
 void PlayerShipRespawnPanelSystem::Receive(const std::string&, const GameEntity& entity)
 {
-    if (entity.hasZoneObjectStats() && entity.zoneObjectStats().isPlayer && entity.isDestroyZoneEntity())
+    if (!entity.hasZoneObjectStats() || !entity.zoneObjectStats().isPlayer || !entity.isDestroyZoneEntity())
+        return;
+
+    // Patched at once, since the player may never answer the panel: a last shot can still win the arena, or the game
+    // is quit. A ship left without hit points would sink again as it put to sea.
+    PlayerData& player = *dataProvider->GetPlayerData();
+    player.currentShipHp = player.maxShipExtendedHp() * kHpShareAfterSinking;
+    if (!guiService->IsInState(GUIStates::kArenaVictory))
         guiService->ChangeState(GUIStates::kRespawn);
 }
 
@@ -73,9 +80,7 @@ void PlayerShipRespawnPanelSystem::RespawnHere()
 
 void PlayerShipRespawnPanelSystem::ReturnToIsland()
 {
-    PlayerData& player = *dataProvider->GetPlayerData();
-    player.currentShipHp = player.maxShipExtendedHp() * kHpShareAfterSinking;
-    levelLoader->LoadLevelWithLoadingScreen(player.currentIslandLevelId);
+    levelLoader->LoadLevelWithLoadingScreen(dataProvider->GetPlayerData()->currentIslandLevelId);
 }
 
 } // namespace saltmarrow

@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "game/core/data/TableQueries.h"
 #include "game/core/entities/GameMatcher.h"
 #include "game/core/time/GameTimeSystem.h"
@@ -55,6 +56,22 @@ TEST_F(MissionChainTest, TheTimelineCountsLoopsWithoutTouchingTheTable)
     EXPECT_TRUE(GameTimeSystem::TimeStopped());
     Click("mission_timeline_panel", "close");
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
+}
+
+TEST_F(MissionChainTest, TheTimelineScrollsToALateStepOnlyWhenItIsLongerThanTheScreen)
+{
+    const ObjectRef rows = Gui().GetPanelView("mission_timeline_panel")->ViewObject("mission_timeline_container");
+    const auto scrollFor = [&](const std::string& stepId) {
+        JumpTo(stepId);
+        Click("mission_hud", "mission_timeline");
+        const float start = rows->Rect().AnchoredPosition().x;
+        StepSeconds(0.5f);
+        const float scroll = start - rows->Rect().AnchoredPosition().x;
+        Click("mission_timeline_panel", "close");
+        return scroll;
+    };
+    EXPECT_GT(scrollFor("beat_zest"), 0);
+    EXPECT_EQ(scrollFor("sink_skiff"), 0);
 }
 
 TEST_F(MissionChainTest, AStepStaysOpenUntilItsRewardHasRoom)

@@ -1,4 +1,5 @@
 #include "game/core/analytics/AnalyticTracker.h"
+#include "game/screens/GUIStates.h"
 #include "game/sea/combat/BulletHitSystem.h"
 #include "game/sea/combat/WeaponShooterSystem.h"
 #include "tests/game/sea/SeaTest.h"
@@ -138,6 +139,32 @@ TEST_F(CombatTest, AShipSmokesBelowFortyPercent)
         Ship().zoneObjectStats().hp = hp;
         Step();
         EXPECT_EQ(Ship().GetPivot("smoke_fx")->ActiveSelf(), hp < 40) << hp;
+    }
+}
+
+TEST_F(CombatTest, AShipRightOnTopOfItsAttackerKeepsASoundCourse)
+{
+    const GameEntity prey = Launch("company_barge", 0, 0);
+    ASSERT_TRUE(Strike(prey, Ship(), Gun(1)));
+    StepSeconds(1);
+    for (GameEntity ship : {Ship(), prey})
+        EXPECT_TRUE(std::isfinite(Magnitude(ship.position() + ship.localEulerAngles()))) << ship.objectId();
+}
+
+TEST_F(SeaTest, WhenBothShipsSinkInTheArenaThePlayerWinsAndCanSailAgain)
+{
+    for (int framesApart : {0, 10}) {
+        SCOPED_TRACE(framesApart);
+        GoTo("arena_level_1");
+        Ship().zoneObjectStats().hp = Player().currentShipHp = 0;
+        Step(framesApart);
+        Find("rival_pip").zoneObjectStats().hp = 0;
+        Step();
+        EXPECT_TRUE(Resolve<GUIService>().IsInState(GUIStates::kArenaVictory));
+
+        GoTo(kZone);
+        ASSERT_TRUE(Ship());
+        EXPECT_FLOAT_EQ(Ship().zoneObjectStats().hp, Player().maxShipExtendedHp() * 0.15f);
     }
 }
 

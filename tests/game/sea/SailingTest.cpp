@@ -119,6 +119,17 @@ TEST_F(SailingTest, TheFirstFlotsamWaitsAndTheSecondIsTakenAtOnce)
     EXPECT_TRUE(!first && !second && far);
 }
 
+TEST_F(SailingTest, CollectingTheLastOfAGroupTakesItsSpawnerAlong)
+{
+    const GameEntity castaway = Launch("flotsam_castaway", 1, 0);
+    const GameEntity group = Launch("rescue_group", 0, 1); // after its member, as a saved zone restores them
+    group.groupSpawner().containedUniqueIds = {castaway.uniqueId()};
+    Player().nonOccupiedShipCellsCount = 5;
+    ASSERT_TRUE(StepUntil([&] { return !castaway; }));
+    EXPECT_FALSE(group);
+    EXPECT_EQ(Cargo(), 1);
+}
+
 TEST_F(SailingTest, OneFishIsCaughtEachFrame)
 {
     Player().nonOccupiedShipCellsCount = 0;
@@ -130,6 +141,11 @@ TEST_F(SailingTest, OneFishIsCaughtEachFrame)
     Step(3);
     EXPECT_EQ(CountOf("sea_fish"), 1);
     EXPECT_EQ(CountOf("flotsam_catch"), 2);
+
+    const GameEntity selfDestroying = Launch("sea_fish", 1, 0);
+    selfDestroying.command().onDestroyCommand = "use_fair_wind";
+    Step();
+    EXPECT_FALSE(selfDestroying);
 }
 
 TEST_F(SailingTest, ACloudRepairsOnceUntilTheShipHasBeenFarFromIt)
@@ -184,6 +200,11 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueue)
     Step(3);
     EXPECT_EQ(marker.markerPath().target, second);
     EXPECT_FALSE(Shows("6.0 km")) << "the target is in sight";
+
+    Player().nonOccupiedShipCellsCount = 0;
+    second.SetPosition(Ship().position());
+    Step();
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), second.position()), 0.01f) << "a path of no length";
 
     second.Destroy();
     Step(2);

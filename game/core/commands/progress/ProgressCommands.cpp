@@ -14,6 +14,7 @@
 #include "game/crew/missions/DialogSystem.h"
 #include "game/framework/core/LogWrapper.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIStates.h"
 #include "game/screens/ladder/ArenaKeys.h"
 
 namespace saltmarrow {
@@ -45,7 +46,7 @@ void CompleteArenaCommand::ExecuteBodyCommand(const CommandRun& run)
     database->Set(Constants::DB_KEY_DID_COMPLETE_ARENA, true, false, false);
     database->Set(ArenaKeys::Completed(arenaId), true, true, false);
     LogWrapper::DebugLog("[{0}] Marked arena as completed {1}", "CompleteArenaCommand", arenaId);
-    guiService->ChangeState("arena_victory_state");
+    guiService->ChangeState(GUIStates::kArenaVictory);
     AnalyticTracker::SendArenaEvent("win", arenaId);
     EndTheFighting();
 }
