@@ -9,7 +9,8 @@
 namespace saltmarrow::driver {
 namespace {
 
-constexpr int kMostGoes = 40; // at one step
+constexpr int kMostGoes = 40;  // at one step
+constexpr int kSpareShips = 4; // paid for before a rematch
 
 class Captain {
 public:
@@ -37,6 +38,8 @@ private:
         if (Facts().GetBlackListOpponent(step.triggerObject)) {
             quartermaster.Arm();
             navigator.Duel(step.triggerObject);
+            if (!Facts().HasCompletedMissionStep(step.missionStepId))
+                quartermaster.Earn(kSpareShips * Facts().GetGameConfig()->shipRespawnSCCost);
         } else if (!object) {
             GoToSea(step);
         } else if (!object->orderListId.empty()) {
@@ -75,7 +78,8 @@ private:
         if (Facts().GetCrewData()->activeCrewMembers.empty()) {
             hands.Tap(ObjectsWithId("crew_member_*").front());
             hands.Wait(0.7f);
-            hands.Run("tap Hire");
+            hands.Run("if visible Papers/Hire do tap Papers/Hire"); // a strolling sailor is easy to miss
+            return;
         }
         hands.Tap(Loose(nodeId).front());
         session.StepSeconds(20);
