@@ -26,7 +26,7 @@ TEST_F(LadderTest, AnOpponentIsUnlockedFoughtAndCollectedOnce)
 {
     Gui().ChangeState(GUIStates::kBlackList);
     EXPECT_EQ(StateOf(LastRow()), "unlocked_mission");
-    Chain().completedMissionSteps.push_back("build_smokehouse_0");
+    Chain().completedMissionSteps = {"build_smokehouse_0"};
     Gui().ChangeState(GUIStates::kBlackList, true);
     EXPECT_EQ(StateOf(LastRow()), "challenge");
 
