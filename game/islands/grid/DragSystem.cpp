@@ -126,6 +126,9 @@ bool DragSystem::HandleDragEnd(Vec2 screenPos)
 {
     if (!isDragging)
         return false;
+    // A tutorial has locked the grid meanwhile, so the object would find no cell to come down on.
+    if (dragged.hasGrid() && GridService::StandsOnLockedCell(dragged))
+        return HandleDragCancel(screenPos);
     const GameEntity object = dragged;
     ForgetDrag();
     inertia = true;

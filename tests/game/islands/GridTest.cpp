@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/islands/grid/CloudSystem.h"
+#include "game/framework/tutorial/TutorialActionHandler.h"
 #include "tests/game/islands/IslandTest.h"
 
 namespace saltmarrow {
@@ -162,6 +163,16 @@ TEST_F(GridTest, ADragEndsWhenItsObjectIsDestroyed)
     StepSeconds(0.5f);
     EXPECT_EQ(At(6, 5), twin);
     EXPECT_EQ(Resolve<CameraService>().position(), view);
+}
+
+TEST_F(GridTest, AnObjectCarriedWhileTheGridIsLockedGoesBack)
+{
+    const GameEntity plank = Put("wood_0", 3, 3);
+    Press(plank);
+    MoveTo(OnScreen(Cell(6, 4)));
+    TutorialService::ActionHandlers().front()->HandleAwakeActions({"lockGrid"});
+    Release();
+    EXPECT_EQ(At(3, 3), plank);
 }
 
 TEST_F(GridTest, ATapReachesAProducerUnlessItsCellIsLocked)

@@ -109,10 +109,11 @@ void Monkey::MakeOneOf(std::span<const Move> moves)
         total += move.weight;
     int drawn = Random::Range(0, total);
     const Move& move = *FindIf(moves, [&](const Move& candidate) { return (drawn -= candidate.weight) < 0; });
-    if (session.Option("trace") == "on")
-        fmt::print(stderr, "frame {}: {}\n", Time::FrameCount(), move.name);
+    const std::int64_t start = Time::FrameCount();
     if (move.make(session))
         ++tally[fmt::format("move {}", move.name)];
+    if (session.Option("trace") == session.Option("restarts", "0") && Time::FrameCount() > start)
+        session.Screenshot(fmt::format("{:06}_{}", Time::FrameCount(), move.name));
 }
 
 void Monkey::NoteSurroundings()

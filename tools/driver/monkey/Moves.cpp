@@ -13,11 +13,13 @@
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/data/Records.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/grid/GridService.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Script.h"
@@ -398,6 +400,9 @@ bool GiveWantedObject(Session& session)
         id = object ? object->objectId : "";
     }
     if (id.empty() || !ObjectsWithId(id).empty())
+        return false;
+    const auto gift = GameSystem<DatabaseService>().Get<GridObjectData>(id);
+    if (!GameSystem<GridService>().HasFreeSpace(gift->positionOnTypeCells, gift->footprintData))
         return false;
     RunLine(session, "spawn " + id);
     return true;
