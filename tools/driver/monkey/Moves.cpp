@@ -93,6 +93,12 @@ bool PressControl(Session& session)
     return true;
 }
 
+// Nearly every button of the HUD opens a panel, so an even chance would leave little time for the world.
+bool UseInterface(Session& session)
+{
+    return (!IsWorldInReach() || Chance(0.4f)) && PressControl(session);
+}
+
 bool TypeText(Session& session)
 {
     if (!InputField::Focused())
@@ -297,7 +303,7 @@ bool GoAway(Session& session)
 Vec2 Hotspot()
 {
     const std::vector<Handle<Control>> controls = Controls();
-    if (!controls.empty() && Chance(0.5f))
+    if (!controls.empty() && Chance(0.25f))
         return CenterOf(Random::Pick(controls));
     const GameEntity loose = AnyInReach(IsLoose);
     return loose ? InReach(loose)->Grip() : Middle();
@@ -367,7 +373,7 @@ bool Resize(Session& session)
 }
 
 constexpr Move kHandMoves[] = {
-    {"control", 50, PressControl}, {"type", 20, TypeText},   {"scroll", 10, Scroll}, {"touch", 60, TouchThing},
+    {"control", 80, UseInterface}, {"type", 20, TypeText},   {"scroll", 10, Scroll}, {"touch", 60, TouchThing},
     {"merge", 70, Merge},          {"deliver", 70, Deliver}, {"shift", 20, Shift},   {"pan", 10, Pan},
     {"sail", 120, Sail},           {"tap", 12, TapAnywhere}, {"zoom", 4, Zoom},      {"fumble", 10, Fumble},
     {"dawdle", 4, Dawdle},         {"wait", 6, Wait},        {"look", 3, Look},
