@@ -5,6 +5,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
+#include "game/core/commands/spawn/Spawning.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/Records.h"
@@ -243,7 +244,7 @@ void ShortcutSystem::SpawnOnGrid(const std::string& objectId)
 {
     if (objectId.empty())
         return;
-    const CommandData spawn{.type = Constants::COMMAND_SPAWN_ON_GRID, .output = objectId, .count = 1};
+    const CommandData spawn = SpawnOnGridRecord(objectId);
     commandSystem->Execute({}, spawn, Vec3(0), GameEntity(), GameEntity());
 }
 

@@ -7,6 +7,7 @@ struct LevelDetailsData;
 
 namespace GUIStates {
 
+inline constexpr char kLoading[] = "loading_state";
 inline constexpr char kLevelHud[] = "level_hud_state";
 inline constexpr char kZoneHud[] = "zone_hud_state";
 inline constexpr char kArenaHud[] = "arena_hud_state";
@@ -15,7 +16,9 @@ inline constexpr char kWorldMap[] = "world_map_state";
 inline constexpr char kShop[] = "shop_item_panel_state";
 inline constexpr char kBlueprints[] = "blueprint_panel_state";
 inline constexpr char kCrewSelection[] = "crew_selection_panel_state";
+inline constexpr char kExpeditionChoice[] = "crew_expedition_panel_state";
 inline constexpr char kRunningExpeditions[] = "in_progress_expedition_panel_state";
+inline constexpr char kMissionTimeline[] = "mission_timeline_state";
 inline constexpr char kBlackList[] = "pirate_black_list_state";
 inline constexpr char kRespawn[] = "player_ship_respawn_panel_state";
 

@@ -43,7 +43,7 @@ std::string Expand(const Session& session, const std::string& word)
     if (!word.starts_with('$'))
         return word;
     const std::size_t sign = word.find_first_of("+-");
-    const std::string value = session.Option(word.substr(0, sign), word);
+    std::string value = session.Option(word.substr(0, sign), word);
     if (value == word)
         Fail("nothing is remembered as {}", word.substr(0, sign));
     if (sign == word.npos)

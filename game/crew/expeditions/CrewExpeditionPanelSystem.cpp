@@ -16,6 +16,7 @@
 #include "game/crew/expeditions/InProgressExpeditionsPanelSystem.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/widgets/ObjectIcons.h"
 #include "game/screens/widgets/WidgetParts.h"
@@ -31,7 +32,7 @@ constexpr int kFewMembers = 5;
 
 void CrewExpeditionPanelSystem::Initialize()
 {
-    panelView = guiService->GetPanelView("crew_expedition_panel")->AssignController(this);
+    panelView = guiService->GetPanelView(GUIPanels::kExpeditionChoice)->AssignController(this);
     panelView->OnClick("close", {this, &CrewExpeditionPanelSystem::Close});
     panelView->OnClick("startButton", {this, &CrewExpeditionPanelSystem::StartExpedition});
     panelView->OnClick("autoselectButton", {this, &CrewExpeditionPanelSystem::AutoSelect});
@@ -53,7 +54,7 @@ void CrewExpeditionPanelSystem::DisplayExpedition(const std::string& expeditionI
 void CrewExpeditionPanelSystem::Open(const std::string& expeditionId)
 {
     DisplayExpedition(expeditionId);
-    guiService->ChangeState("crew_expedition_panel_state");
+    guiService->ChangeState(GUIStates::kExpeditionChoice);
 }
 
 void CrewExpeditionPanelSystem::Close()

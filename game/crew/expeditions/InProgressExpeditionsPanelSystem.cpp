@@ -9,6 +9,7 @@
 #include "game/crew/expeditions/InProgressExpeditionTab.h"
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 
 namespace saltmarrow {
@@ -21,7 +22,7 @@ constexpr float kScrollSeconds = 0.5f;
 
 void InProgressExpeditionsPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> panel = guiService->GetPanelView("in_progress_expedition_panel")->AssignController(this);
+    const Handle<GUIPanelView> panel = guiService->GetPanelView(GUIPanels::kRunningExpeditions)->AssignController(this);
     panel->OnClick("close", {this, &InProgressExpeditionsPanelSystem::Close});
     scrollParent = ScrolledContent(panel->ViewObject("inProgressScrollContent"));
 }

@@ -11,6 +11,7 @@
 #include "game/crew/expeditions/InProgressExpeditionsPanelSystem.h"
 #include "game/crew/hiring/CrewLooks.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -61,7 +62,7 @@ void CrewCardExpanded::OpenInProgressExpedition()
 
 void CrewCardExpanded::Cleanup()
 {
-    guiService->ClosePanelView(kPanelId);
+    guiService->ClosePanelView(GUIPanels::kCrewMemberCard);
     WidgetParts::ReleaseChildren(CanEvolveParent);
     WidgetParts::ReleaseChildren(WorkerIconContainer);
 }

@@ -17,8 +17,6 @@ class Label;
 // The panel that tells who a crew member is, what they can do, and when they will be back.
 class CrewCardExpanded final : public GUIPanelView {
 public:
-    static constexpr char kPanelId[] = "crew_member_card_panel";
-
     Handle<Button> closeButton;
     Handle<Image> icon;
     Handle<Label> displayName;

@@ -10,6 +10,7 @@
 #include "game/crew/hiring/CrewCardExpanded.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -53,7 +54,7 @@ void CrewLooks::SetMergeableIcons(const CrewMemberData& data, ObjectRef parent)
 void CrewLooks::ShowDetails(const PlayerCrewMember& member)
 {
     Inject<GUIService>()
-        ->OpenPanelView(CrewCardExpanded::kPanelId)
+        ->OpenPanelView(GUIPanels::kCrewMemberCard)
         .As<CrewCardExpanded>()
         ->Open(member.id, member.uniqueId);
 }

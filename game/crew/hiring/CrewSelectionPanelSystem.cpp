@@ -13,6 +13,7 @@
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/dialogs/GenericYesNoPanelSystem.h"
@@ -32,7 +33,7 @@ constexpr float kLandingSeconds = 0.15f;
 
 void CrewSelectionPanelSystem::Initialize()
 {
-    panelView = guiService->GetPanelView("crew_selection_panel")->AssignController(this);
+    panelView = guiService->GetPanelView(GUIPanels::kCrewSelection)->AssignController(this);
     aboard = CrewCardShelf(panelView->ViewObject("active_crew_content"));
     ashore = CrewCardShelf(panelView->ViewObject("available_crew_content"));
     panelView->OnClick("close", {this, &CrewSelectionPanelSystem::Close});

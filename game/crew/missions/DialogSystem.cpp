@@ -12,19 +12,14 @@
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
 
 namespace saltmarrow {
 
-namespace {
-
-constexpr char kPanelId[] = "dialogs_panel";
-
-} // namespace
-
 void DialogSystem::Initialize()
 {
-    guiService->GetPanelView(kPanelId)->AssignController(this);
+    guiService->GetPanelView(GUIPanels::kDialogs)->AssignController(this);
 }
 
 void DialogSystem::StartDialog(const std::string& id)
@@ -32,7 +27,7 @@ void DialogSystem::StartDialog(const std::string& id)
     ++dialogsStarted;
     index = 0;
     dialogDatas = dataProvider->GetDialogs(id);
-    guiService->OpenPanelView(kPanelId, true);
+    guiService->OpenPanelView(GUIPanels::kDialogs, true);
 }
 
 void DialogSystem::OnAppear()
@@ -40,7 +35,7 @@ void DialogSystem::OnAppear()
     if (CurrentLine())
         DisplayCurrentIdexedDialog();
     else
-        guiService->ClosePanelView(kPanelId);
+        guiService->ClosePanelView(GUIPanels::kDialogs);
 }
 
 void DialogSystem::Execute()

@@ -11,6 +11,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/sea/guidance/PathMarkerSystem.h"
@@ -27,12 +28,13 @@ constexpr float kCampMapFocusSeconds = 0.5f;
 
 void MissionSystem::Initialize()
 {
-    guiService->GetPanelView("mission_hud")->OnClick("mission_timeline", {this, &MissionSystem::OpenMissionTimeline});
+    guiService->GetPanelView(GUIPanels::kMissionHud)
+        ->OnClick("mission_timeline", {this, &MissionSystem::OpenMissionTimeline});
 }
 
 void MissionSystem::OpenMissionTimeline()
 {
-    guiService->ChangeState("mission_timeline_state");
+    guiService->ChangeState(GUIStates::kMissionTimeline);
 }
 
 void MissionSystem::StartCurrentMission()
@@ -72,7 +74,7 @@ void MissionSystem::FocusInCamp(const MissionData& mission)
     if (const GameEntity target = sceneSystem->GetEntityWithObjectId(mission.triggerObject))
         CenterOn(target);
     else
-        guiService->OpenPanelView("pirate_level_info_ui");
+        guiService->OpenPanelView(GUIPanels::kPirateLevelInfo);
 }
 
 // The map that leads to the camp lies on the ship or the island.

@@ -13,6 +13,7 @@
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/widgets/ObjectIcons.h"
 #include "game/screens/widgets/WidgetParts.h"
@@ -88,7 +89,7 @@ void MissionTab::ShowHowToLevelUp()
     timeline->Close();
     if (const GameEntity ship = sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP))
         objectSelectorHUD->ShowSelectedHUDForEntity(ship, true, true);
-    guiService->OpenPanelView("pirate_level_info_ui");
+    guiService->OpenPanelView(GUIPanels::kPirateLevelInfo);
 }
 
 } // namespace saltmarrow

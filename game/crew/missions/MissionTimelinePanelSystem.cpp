@@ -13,6 +13,7 @@
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 
@@ -26,10 +27,11 @@ constexpr float kScrollSeconds = 0.3f;
 
 void MissionTimelinePanelSystem::Initialize()
 {
-    panelView = guiService->GetPanelView("mission_timeline_panel")->AssignController(this);
+    panelView = guiService->GetPanelView(GUIPanels::kMissionTimeline)->AssignController(this);
     panelView->OnClick("close", {this, &MissionTimelinePanelSystem::Close});
     missionTimelineContainer = ScrolledContent(panelView->ViewObject("mission_timeline_container"));
-    missionHudAnimator = guiService->GetPanelView("mission_hud")->GetView("mission_timeline")->GetComponent<Animator>();
+    missionHudAnimator =
+        guiService->GetPanelView(GUIPanels::kMissionHud)->GetView("mission_timeline")->GetComponent<Animator>();
 
     CheckForNewMissions();
     ShowNewMark();

@@ -4,6 +4,7 @@
 #include "engine/ecs/Systems.h"
 #include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/gui/IGUIController.h"
+#include "game/screens/GUIPanels.h"
 
 namespace saltmarrow {
 
@@ -16,10 +17,6 @@ class MissionUpdateCompleteDialogSystem final : public IInitializeSystem,
                                                 public IGUIController,
                                                 public IEventListener<std::string> {
 public:
-    static constexpr char kStartedDialog[] = "mission_started_dialog";
-    static constexpr char kUpdatedDialog[] = "mission_updated_dialog";
-    static constexpr char kCompletedDialog[] = "mission_completed_dialog";
-
     void Initialize() override;
     void Execute() override;
     void Receive(const std::string& eventId, const std::string& value) override;
@@ -31,7 +28,8 @@ public:
     void CloseMissionPanels();
 
 private:
-    static constexpr const char* kDialogs[] = {kUpdatedDialog, kCompletedDialog, kStartedDialog};
+    static constexpr const char* kDialogs[] = {GUIPanels::kMissionUpdated, GUIPanels::kMissionCompleted,
+                                               GUIPanels::kMissionStarted};
 
     Inject<DataProviderSystem> dataProvider;
     Inject<GUIService> guiService;

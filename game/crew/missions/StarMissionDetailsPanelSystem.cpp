@@ -16,6 +16,7 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/grid/GridService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 #include "game/screens/shop/ShopItemPanelSystem.h"
@@ -32,7 +33,7 @@ constexpr int kPins = 3;
 
 void StarMissionDetailsPanelSystem::Initialize()
 {
-    panelView = guiService->GetPanelView(kPanelId)->AssignController(this);
+    panelView = guiService->GetPanelView(GUIPanels::kStarMissionDetails)->AssignController(this);
     panelView->OnClick("collect_button", {this, &StarMissionDetailsPanelSystem::OnCollect});
     panelView->OnClick("quick_complete", {this, &StarMissionDetailsPanelSystem::OnQuickComplete});
     panelView->OnClick("send_to_zone", {this, &StarMissionDetailsPanelSystem::OnGotoZone});

@@ -28,8 +28,6 @@ struct StarMission;
 // The card of one star mission: what it asks and pays, and the buttons that buy and collect it. It stops game time.
 class StarMissionDetailsPanelSystem final : public IInitializeSystem, public IExecuteSystem, public IGUIController {
 public:
-    static constexpr char kPanelId[] = "star_mission_details";
-
     void Initialize() override;
     void Execute() override;
 

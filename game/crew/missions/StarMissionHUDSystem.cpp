@@ -8,6 +8,7 @@
 #include "game/core/save/MissionProgressionData.h"
 #include "game/crew/missions/StarMissionDetailsPanelSystem.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -17,7 +18,7 @@ REGISTER_BEHAVIOUR(StarMissionSideTab)
 void StarMissionHUDSystem::Initialize()
 {
     starMissionContainer =
-        guiService->GetPanelView("star_mission_hud")->AssignController(this)->ViewObject("mission_container");
+        guiService->GetPanelView(GUIPanels::kStarMissionHud)->AssignController(this)->ViewObject("mission_container");
 }
 
 void StarMissionHUDSystem::RefreshMissions(bool refreshDetails)
@@ -54,7 +55,7 @@ void StarMissionHUDSystem::RemoveButtons()
 void StarMissionHUDSystem::OpenMissionDetails(std::string missionId, int index)
 {
     selectedMissionId = missionId;
-    guiService->OpenPanelView(StarMissionDetailsPanelSystem::kPanelId);
+    guiService->OpenPanelView(GUIPanels::kStarMissionDetails);
     detailsPanel->DisplayDetails(missionId, index);
     if (const auto mission = dataProvider->GetStarMissionProgressionData()->GetStarMission(missionId))
         mission->seen = true;
@@ -62,7 +63,7 @@ void StarMissionHUDSystem::OpenMissionDetails(std::string missionId, int index)
 
 void StarMissionHUDSystem::CloseMissionDetails()
 {
-    guiService->ClosePanelView(StarMissionDetailsPanelSystem::kPanelId);
+    guiService->ClosePanelView(GUIPanels::kStarMissionDetails);
 }
 
 void StarMissionHUDSystem::CloseMissionDetailsIfOpened(const std::string& missionId)

@@ -24,6 +24,7 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/GridService.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/sea/IslandHUD.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/sea/guidance/PathMarkerSystem.h"
@@ -352,7 +353,7 @@ void TutorialActionHandlerSystem::AddSeaActions()
     };
 
     AddSwitch("enableWorldMapScroll", "disableWorldMapScroll", [this](bool on) {
-        guiService->GetPanelView<ZoneMapViewPresenter>(ZoneMapViewPresenter::kPanelId)->SetScrollingState(on);
+        guiService->GetPanelView<ZoneMapViewPresenter>(GUIPanels::kWorldMap)->SetScrollingState(on);
     });
     AddSwitch("disableIslandLevelDetails", "enableIslandLevelDetails",
               [this](bool lock) { Publish(IslandDetailsPanelTutorialEvent{.IsLocked = lock}); });

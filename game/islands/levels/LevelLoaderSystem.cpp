@@ -22,13 +22,13 @@
 #include "game/islands/grid/GridService.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/GUIStates.h"
 #include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
 
 namespace saltmarrow {
 
 namespace {
 
-constexpr char kLoadingState[] = "loading_state";
 constexpr float kSeaZoomSeconds = 3;
 constexpr float kIslandZoomSeconds = 2;
 
@@ -80,7 +80,7 @@ void LevelLoaderSystem::Initialize()
 
 void LevelLoaderSystem::LoadLevelWithLoadingScreen(std::string levelId, bool unloadCurrentLevel, Action callback)
 {
-    guiService->ChangeState(kLoadingState);
+    guiService->ChangeState(GUIStates::kLoading);
     // The screen is drawn once before the heavy work.
     AfterRealSeconds(Time::RealDelta(), [=, this] { LoadLevelSequence(levelId, unloadCurrentLevel, callback); });
 }

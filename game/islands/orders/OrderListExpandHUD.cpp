@@ -38,8 +38,6 @@ using States = OrderListComponent::States;
 
 namespace {
 
-constexpr char kMissionTimelineState[] = "mission_timeline_state";
-
 // The asset id of the order's hint; empty when it has none.
 std::string HintOf(const OrderListData& data, const std::string& orderId)
 {
@@ -219,7 +217,7 @@ void OrderListExpandHUD::AddMissionRow(const OrderListData& data)
     const auto row = AddRow<OrderListMissionComponentHUD>("object_order_mission_comp_hud");
     row->missionName->SetText(
         dataProvider->GetMissionDataFromStep(data.prerequisiteMissionStepCompletion)->missionName);
-    WidgetParts::Rebind(row->showMissionButton, [this] { guiService->ChangeState(kMissionTimelineState); });
+    WidgetParts::Rebind(row->showMissionButton, [this] { guiService->ChangeState(GUIStates::kMissionTimeline); });
 }
 
 void OrderListExpandHUD::ShowHint(const std::string& orderId)

@@ -23,6 +23,7 @@
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/islands/grid/MergeSystem.h"
+#include "game/screens/ladder/ArenaKeys.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/sea/logic/GameCommands.h"
 #include "game/sea/logic/IGameServiceLocator.h"
@@ -216,7 +217,7 @@ void OrderListSystem::TryCompleteOrder(GameEntity orderEntity)
     OrderListComponent& list = orderEntity.orderList();
     const OrderListData& data = *list.data;
     const std::string& arena = data.requiresArenaCompletion;
-    const bool isArenaWon = arena.empty() || database->Get<bool>(arena + "_completed");
+    const bool isArenaWon = arena.empty() || database->Get<bool>(ArenaKeys::Completed(arena));
 
     if (!list.hasPurchased) {
         commandSystem->Execute({}, data.onOrderUpdateCommand, orderEntity.position(), orderEntity);

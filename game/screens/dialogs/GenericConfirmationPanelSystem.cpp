@@ -2,24 +2,24 @@
 
 #include "game/core/time/GameTimeSystem.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
 
 namespace {
-constexpr char kPanelId[] = "generic_confirmation_panel";
 }
 
 void GenericConfirmationPanelSystem::Initialize()
 {
-    view = guiService->GetPanelView(kPanelId)->AssignController(this);
+    view = guiService->GetPanelView(GUIPanels::kConfirmation)->AssignController(this);
     view->OnClick("close", {this, &GenericConfirmationPanelSystem::Close});
 }
 
 void GenericConfirmationPanelSystem::Setup(const std::string& description)
 {
     SetDescription(description);
-    guiService->OpenPanelView(kPanelId, true);
+    guiService->OpenPanelView(GUIPanels::kConfirmation, true);
 }
 
 void GenericConfirmationPanelSystem::SetDescription(const std::string& description)
@@ -29,7 +29,7 @@ void GenericConfirmationPanelSystem::SetDescription(const std::string& descripti
 
 void GenericConfirmationPanelSystem::Close()
 {
-    guiService->ClosePanelView(kPanelId);
+    guiService->ClosePanelView(GUIPanels::kConfirmation);
 }
 
 void GenericConfirmationPanelSystem::OnAppear()

@@ -3,23 +3,23 @@
 #include "engine/ui/Button.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
 
 namespace {
-constexpr char kPanelId[] = "generic_yes_no_panel";
 }
 
 void GenericYesNoPanelSystem::Initialize()
 {
-    view = guiService->GetPanelView(kPanelId)->AssignController(this);
+    view = guiService->GetPanelView(GUIPanels::kYesNo)->AssignController(this);
 }
 
 void GenericYesNoPanelSystem::Setup(const std::string& title, const std::string& description, Action yesCallback,
                                     Action noCallback)
 {
-    guiService->OpenPanelView(kPanelId);
+    guiService->OpenPanelView(GUIPanels::kYesNo);
     WidgetParts::SetViewText(view, "title", title);
     WidgetParts::SetViewText(view, "description", description);
     BindAnswer("yes", std::move(yesCallback));
@@ -37,7 +37,7 @@ void GenericYesNoPanelSystem::BindAnswer(const char* buttonId, Action callback)
 
 void GenericYesNoPanelSystem::Close()
 {
-    guiService->ClosePanelView(kPanelId);
+    guiService->ClosePanelView(GUIPanels::kYesNo);
 }
 
 void GenericYesNoPanelSystem::OnAppear()

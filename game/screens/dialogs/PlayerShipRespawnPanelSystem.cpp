@@ -11,6 +11,7 @@
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
@@ -24,7 +25,7 @@ constexpr float kHpShareAfterSinking = 0.15f;
 
 void PlayerShipRespawnPanelSystem::Initialize()
 {
-    view = guiService->GetPanelView("player_ship_respawn_panel")->AssignController(this);
+    view = guiService->GetPanelView(GUIPanels::kRespawn)->AssignController(this);
     view->OnClick("respaw_island", {this, &PlayerShipRespawnPanelSystem::ReturnToIsland});
     view->OnClick("respaw_here", {this, &PlayerShipRespawnPanelSystem::RespawnHere});
     EventDispatcherService<GameEntity>::Subscribe(this, Constants::EVENT_ENTITY_DAMAGEABLE_DESTRUCTION);

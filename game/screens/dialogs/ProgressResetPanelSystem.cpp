@@ -1,25 +1,25 @@
 #include "game/screens/dialogs/ProgressResetPanelSystem.h"
 
-#include "game/core/data/DatabaseService.h"
 #include "game/core/Constants.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 
 namespace saltmarrow {
 
 namespace {
-constexpr char kPanelId[] = "progress_reset_panel";
 }
 
 void ProgressResetPanelSystem::Initialize()
 {
-    guiService->GetPanelView(kPanelId)->OnClick("confirm", {this, &ProgressResetPanelSystem::Confirm});
+    guiService->GetPanelView(GUIPanels::kProgressReset)->OnClick("confirm", {this, &ProgressResetPanelSystem::Confirm});
     if (database->Get<bool>(Constants::DB_KEY_RESET_PROGRESS))
-        guiService->OpenPanelView(kPanelId);
+        guiService->OpenPanelView(GUIPanels::kProgressReset);
 }
 
 void ProgressResetPanelSystem::Confirm()
 {
-    guiService->ClosePanelView(kPanelId);
+    guiService->ClosePanelView(GUIPanels::kProgressReset);
     database->Set(Constants::DB_KEY_RESET_PROGRESS, false, true, false);
 }
 

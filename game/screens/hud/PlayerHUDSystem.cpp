@@ -16,6 +16,7 @@
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
@@ -42,7 +43,7 @@ void PlayerHUDSystem::Initialize()
     playerData = dataProvider->GetPlayerData();
     progressionData = dataProvider->GetProgressionData();
     crewData = dataProvider->GetCrewData();
-    levelHud = guiService->GetPanelView("level_hud");
+    levelHud = guiService->GetPanelView(GUIPanels::kLevelHud);
     BindButtons();
     InitPresenters();
     Subscribe();
@@ -62,10 +63,10 @@ void PlayerHUDSystem::BindButtons()
     levelHud->OnClick("camp_island", {this, &PlayerHUDSystem::EnterCamp});
     levelHud->OnClick("exit_camp", {this, &PlayerHUDSystem::LeaveCamp});
 
-    const Handle<GUIPanelView> zoneHud = guiService->GetPanelView("zone_hud");
+    const Handle<GUIPanelView> zoneHud = guiService->GetPanelView(GUIPanels::kZoneHud);
     zoneHud->OnClick("open_world_map", {this, &PlayerHUDSystem::OpenWorldMap});
     zoneHud->OnClick("anchor", {this, &PlayerHUDSystem::GoAboard});
-    guiService->GetPanelView("arena_hud")->OnClick("surrender", {this, &PlayerHUDSystem::AskToSurrender});
+    guiService->GetPanelView(GUIPanels::kArenaHud)->OnClick("surrender", {this, &PlayerHUDSystem::AskToSurrender});
 }
 
 void PlayerHUDSystem::InitPresenters()
@@ -73,12 +74,12 @@ void PlayerHUDSystem::InitPresenters()
     objectInfo = levelHud->ViewObject("information_ui")->GetComponent<ObjectInfoViewPresenter>();
     objectInfo->Object()->SetActive(false);
 
-    pirateLevelView = guiService->OpenPanelView("pirate_level_hud")->GetComponent<PirateLevelViewPresenter>();
+    pirateLevelView = guiService->OpenPanelView(GUIPanels::kPirateLevelHud)->GetComponent<PirateLevelViewPresenter>();
     pirateLevelView->Init();
-    guiService->GetPanelView<ZoneMapViewPresenter>("zone_map_panel")->Init();
-    guiService->GetPanelView<IslandViewPresenter>("island_details_panel")->Init();
+    guiService->GetPanelView<ZoneMapViewPresenter>(GUIPanels::kWorldMap)->Init();
+    guiService->GetPanelView<IslandViewPresenter>(GUIPanels::kIslandDetails)->Init();
 
-    const Template flyingText(guiService->GetPanel("flying_feedback_ui")->templatePath);
+    const Template flyingText(guiService->GetPanel(GUIPanels::kFlyingFeedback)->templatePath);
     PooledPresenter::InitPool<FlyingVfxViewPresenter>(serviceLocator->PoolService(), kFlyingTextsMadeAhead, flyingText,
                                                       guiService->Canvas());
 }
@@ -276,7 +277,7 @@ void PlayerHUDSystem::OnPirateXpUpdated(const PirateXpUpdatedEvent& event)
 void PlayerHUDSystem::OnPirateLeveledUp(const PirateLeveledUpEvent& event)
 {
     CheckWorldMap();
-    guiService->OpenPanelView("pirate_levelUp_dialog")
+    guiService->OpenPanelView(GUIPanels::kPirateLevelUp)
         ->GetComponent<PirateLevelUpViewPresenter>()
         ->SetData(event.NewLevel);
 }

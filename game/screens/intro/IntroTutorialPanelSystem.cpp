@@ -4,16 +4,11 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 
 namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(IntroTutorialPanelGUIPanelView)
-
-namespace {
-
-constexpr char kPanelId[] = "intro_tutorial_panel";
-
-} // namespace
 
 void IntroTutorialPanelGUIPanelView::StartSceneSequence()
 {
@@ -61,10 +56,10 @@ void IntroTutorialPanelGUIPanelView::AllowTap()
 
 void IntroTutorialPanelSystem::Initialize()
 {
-    view = guiService->GetPanelView<IntroTutorialPanelGUIPanelView>(kPanelId);
+    view = guiService->GetPanelView<IntroTutorialPanelGUIPanelView>(GUIPanels::kIntroTutorial);
     view->OnClick("tap_to_continue", {this, &IntroTutorialPanelSystem::OnTap});
     if (!TutorialService::IsTutorialComplete("merge_and_order"))
-        guiService->OpenPanelView(kPanelId);
+        guiService->OpenPanelView(GUIPanels::kIntroTutorial);
     view->StartSceneSequence();
 }
 
@@ -78,7 +73,7 @@ void IntroTutorialPanelSystem::OnTap()
 void IntroTutorialPanelSystem::CloseIntroTutorial()
 {
     view->DisableAllScenes();
-    guiService->ClosePanelView(kPanelId);
+    guiService->ClosePanelView(GUIPanels::kIntroTutorial);
     TutorialService::Notify("complete_story_intro");
 }
 

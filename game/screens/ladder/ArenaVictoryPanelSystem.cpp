@@ -7,6 +7,7 @@
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 
@@ -14,7 +15,7 @@ namespace saltmarrow {
 
 void ArenaVictoryPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> panel = guiService->GetPanelView("arena_victory_panel")->AssignController(this);
+    const Handle<GUIPanelView> panel = guiService->GetPanelView(GUIPanels::kArenaVictory)->AssignController(this);
     panel->OnClick("close", {this, &ArenaVictoryPanelSystem::Close});
 }
 

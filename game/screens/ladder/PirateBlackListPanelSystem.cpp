@@ -11,6 +11,7 @@
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/ladder/BlackListTab.h"
@@ -26,7 +27,7 @@ constexpr float kFlashSeconds = 1;
 
 void PirateBlackListPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> panel = guiService->GetPanelView("pirate_black_list_panel")->AssignController(this);
+    const Handle<GUIPanelView> panel = guiService->GetPanelView(GUIPanels::kBlackList)->AssignController(this);
     content = ScrolledContent(panel->ViewObject("black_list_content"));
     scrollView = panel->ViewObject("scroll_view");
     panel->OnClick("close", {this, &PirateBlackListPanelSystem::Close});

@@ -7,6 +7,7 @@
 #include "game/core/entities/SceneSystem.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 
 namespace saltmarrow {
 
@@ -26,7 +27,8 @@ void MiniMapHUDSystem::Initialize()
     for (const auto& [typeId, markerId] : config.miniMapNavigators)
         navigatorConfigToDictionary[typeId] = markerId;
     showInMapSqrDistance = config.miniMapCoverageRadius * config.miniMapCoverageRadius;
-    container = guiService->GetPanelView("mini_map")->AssignController(this)->ViewObject("navigators_container");
+    container =
+        guiService->GetPanelView(GUIPanels::kMiniMap)->AssignController(this)->ViewObject("navigators_container");
 }
 
 void MiniMapHUDSystem::OnDisappear()

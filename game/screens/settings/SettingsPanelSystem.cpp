@@ -15,13 +15,12 @@
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
 
 namespace saltmarrow {
 
 namespace {
-
-constexpr char kPanelId[] = "settings_panel";
 
 void WriteToSupport()
 {
@@ -37,11 +36,11 @@ void WriteToSupport()
 
 void SettingsPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> view = guiService->GetPanelView(kPanelId)->AssignController(this);
-    view->OnClick("close", [this] { guiService->ClosePanelView(kPanelId); });
+    const Handle<GUIPanelView> view = guiService->GetPanelView(GUIPanels::kSettings)->AssignController(this);
+    view->OnClick("close", [this] { guiService->ClosePanelView(GUIPanels::kSettings); });
     view->OnClick("privacy", [] { GameServices::GDPRDClientService().ShowPrivacyPolicySettings(); });
     view->OnClick("contactUs", &WriteToSupport);
-    guiService->GetPanelView("settings_hud")->OnClick("settings_button", {this, &SettingsPanelSystem::Open});
+    guiService->GetPanelView(GUIPanels::kSettingsHud)->OnClick("settings_button", {this, &SettingsPanelSystem::Open});
 
     const bool musicOn = database->Get<bool>(Constants::DB_KEY_AUDIO_SETTING, true);
     const Handle<GUIToggleView> music = view->GetView<GUIToggleView>("audioToggle");
@@ -53,7 +52,7 @@ void SettingsPanelSystem::Initialize()
 void SettingsPanelSystem::Open()
 {
     if (!TutorialService::IsTutorialActive())
-        guiService->OpenPanelView(kPanelId);
+        guiService->OpenPanelView(GUIPanels::kSettings);
 }
 
 void SettingsPanelSystem::SwitchMusic(bool on)

@@ -2,19 +2,20 @@
 
 #include "engine/routines/Routine.h"
 #include "engine/time/Time.h"
-#include "game/core/data/DatabaseService.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/design/ObjectData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/utils/ConversionUtils.h"
-#include "game/framework/databinding/DataBindingService.h"
-#include "game/screens/bindings/BindingKeys.h"
 #include "game/framework/core/SceneAttachment.h"
+#include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
+#include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/shop/ShopItemPanelSystem.h"
 
 namespace saltmarrow {
@@ -27,7 +28,7 @@ constexpr float kCoinInterval = 0.1f;
 
 void CurrencyPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> view = guiService->GetPanelView("currency_hud")->AssignController(this);
+    const Handle<GUIPanelView> view = guiService->GetPanelView(GUIPanels::kCurrencyHud)->AssignController(this);
     currencyData = dataProvider->GetCurrencyData();
     scVfxData = database->Get<VFXData>(Constants::DB_KEY_FLOATING_COIN_VFX);
     currencyHUDUpdateDelay = 0;
@@ -73,7 +74,8 @@ void CurrencyPanelSystem::AnimateCoinsToHUD(Vec3 worldPos, int sfPrice)
 
 Routine CurrencyPanelSystem::FlyCoins(Vec3 worldPos, int price)
 {
-    factoryGUI->DisplayFloatingTextWorldPos(fmt::format("+{}", price), worldPos, Constants::DB_KEY_SC_FLOATING_TEXT_VFX, 100);
+    factoryGUI->DisplayFloatingTextWorldPos(fmt::format("+{}", price), worldPos, Constants::DB_KEY_SC_FLOATING_TEXT_VFX,
+                                            100);
     const int coins = Clamp(price / kGoldPerCoin, 1, kMaxCoins);
     currencyHUDUpdateDelay += scVfxData->activeTime + kCoinInterval;
     SceneAttachment::AttachRoutine(CountUp(coins, price / coins));

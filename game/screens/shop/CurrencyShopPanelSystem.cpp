@@ -4,13 +4,14 @@
 #include "game/core/design/LevelData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 
 namespace saltmarrow {
 
 void CurrencyShopPanelSystem::Initialize()
 {
-    const Handle<GUIPanelView> view = guiService->GetPanelView("currency_shop_panel")->AssignController(this);
+    const Handle<GUIPanelView> view = guiService->GetPanelView(GUIPanels::kCurrencyShop)->AssignController(this);
     view->OnClick("close", {this, &CurrencyShopPanelSystem::Close});
 }
 

@@ -1,10 +1,10 @@
 #include "game/screens/shop/ShopItemPanelSystem.h"
 
 #include "engine/base/Lists.h"
-#include "game/core/analytics/AnalyticTracker.h"
-#include "game/core/data/DatabaseService.h"
 #include "game/core/Constants.h"
+#include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/data/TableQueries.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/GameConfig.h"
@@ -12,10 +12,11 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/databinding/DataBindingService.h"
-#include "game/screens/bindings/BindingKeys.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
+#include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/dialogs/GenericYesNoPanelSystem.h"
 #include "game/screens/shop/ShopItemTab.h"
 #include "game/screens/widgets/WidgetParts.h"
@@ -24,7 +25,7 @@ namespace saltmarrow {
 
 void ShopItemPanelSystem::Initialize()
 {
-    view = guiService->GetPanelView("item_shop_panel")->AssignController(this);
+    view = guiService->GetPanelView(GUIPanels::kItemShop)->AssignController(this);
     offerList = ScrolledContent(view->ViewObject("item_shop_content"));
     playerData = dataProvider->GetPlayerData();
     currentTabType = ShopItemType::ITEM;

@@ -10,6 +10,7 @@
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ void SailReminderSystem::Awake()
 {
     gameConfig = dataProvider->GetGameConfig();
     progressionData = dataProvider->GetProgressionData();
-    const Handle<GUIPanelView> hud = guiService->GetPanelView("level_hud");
+    const Handle<GUIPanelView> hud = guiService->GetPanelView(GUIPanels::kLevelHud);
     reminder = hud->ViewObject("sail_reminder");
     sailButton = hud->ViewObject("goto_zone");
 }

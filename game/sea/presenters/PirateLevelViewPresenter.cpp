@@ -10,6 +10,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/sea/logic/IGameLogic.h"
 #include "game/sea/logic/Messages.h"
 
@@ -46,7 +47,7 @@ Vec3 PirateLevelViewPresenter::VfxPosition() const
 void PirateLevelViewPresenter::OpenInfo()
 {
     if (!TutorialService::IsTutorialActive())
-        serviceLocator->UiService().OpenPanelView("pirate_level_info_ui");
+        serviceLocator->UiService().OpenPanelView(GUIPanels::kPirateLevelInfo);
 }
 
 Routine PirateLevelViewPresenter::Animate(int newLevel, int newXp)

@@ -8,6 +8,7 @@
 #include "game/core/design/ObjectData.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/WidgetParts.h"
 #include "game/sea/logic/IGameServiceLocator.h"
 
@@ -29,12 +30,12 @@ Routine PirateLevelUpViewPresenter::HideLater()
 {
     // Real time, or a tutorial that begins with the new level would have it stand in the way.
     co_await WaitRealSeconds{timeVisible};
-    serviceLocator->UiService().ClosePanelView("pirate_levelUp_dialog");
+    serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelUp);
 }
 
 void PirateLevelInfoViewPresenter::Awake()
 {
-    okButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView("pirate_level_info_ui"); });
+    okButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelInfo); });
 }
 
 void FlyingVfxViewPresenter::SetData(std::string text, Vec3 destination, Action callback)

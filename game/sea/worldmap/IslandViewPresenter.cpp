@@ -17,6 +17,8 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
+#include "game/screens/GUIStates.h"
 #include "game/screens/dialogs/GenericYesNoPanelSystem.h"
 #include "game/sea/logic/GameCommands.h"
 #include "game/sea/logic/IGameLogic.h"
@@ -37,12 +39,15 @@ constexpr float kLoadingPause = 0.1f;
 
 void IslandViewPresenter::Open(IGameServiceLocator& locator, const std::string& zoneId, const std::string& islandId)
 {
-    locator.UiService().OpenPanelView(kPanelId)->GetComponent<IslandViewPresenter>()->SetData(zoneId, islandId);
+    locator.UiService()
+        .OpenPanelView(GUIPanels::kIslandDetails)
+        ->GetComponent<IslandViewPresenter>()
+        ->SetData(zoneId, islandId);
 }
 
 void IslandViewPresenter::Awake()
 {
-    closeButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView(kPanelId); });
+    closeButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView(GUIPanels::kIslandDetails); });
     quickTravelButton->onClick.Add({this, &IslandViewPresenter::OnQuickTravel});
 }
 
@@ -132,7 +137,7 @@ void IslandViewPresenter::OfferRecharge()
 // Loads the zone as if the player had just left that island, which puts the ship in its port.
 void IslandViewPresenter::SailFrom(const std::string& levelId)
 {
-    serviceLocator->UiService().ChangeState("loading_state");
+    serviceLocator->UiService().ChangeState(GUIStates::kLoading);
     Tween::DelayedCall(this, kLoadingPause, [this, levelId, zone = zoneId] {
         levelLoader->UnloadAndSaveLevel(true);
         dataProvider->PlayerData()->currentLevelId = levelId;

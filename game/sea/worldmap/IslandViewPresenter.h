@@ -21,8 +21,6 @@ struct QuickTravelSpawnsInIslandTutorialEvent;
 
 class IslandViewPresenter final : public Behaviour {
 public:
-    static constexpr char kPanelId[] = "island_details_panel";
-
     Handle<Button> quickTravelButton;
     Handle<Button> sailButton;
     Handle<Button> closeButton;

@@ -15,6 +15,7 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/sea/logic/IGameLogic.h"
 #include "game/sea/logic/Messages.h"
@@ -50,8 +51,8 @@ void ZoneMapViewPresenter::Awake()
     GetComponent<GUIPanelView>()->AssignController(this);
     closeButton->onClick.Add({this, &ZoneMapViewPresenter::Close});
     sailButton->onClick.Add(this, [this] { serviceLocator->UiService().ChangeState(GUIStates::kZoneHud); });
-    interrogationButton->onClick.Add(
-        this, [this] { serviceLocator->UiService().OpenPanelView(ZoneMapInfoViewPresenter::kPanelId); });
+    interrogationButton->onClick.Add(this,
+                                     [this] { serviceLocator->UiService().OpenPanelView(GUIPanels::kWorldMapInfo); });
 }
 
 void ZoneMapViewPresenter::Init()
@@ -245,7 +246,7 @@ void ZoneMapViewPresenter::ScrollTo(ObjectRef icon, bool tweened)
 
 void ZoneMapInfoViewPresenter::Awake()
 {
-    closeButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView(kPanelId); });
+    closeButton->onClick.Add(this, [this] { serviceLocator->UiService().ClosePanelView(GUIPanels::kWorldMapInfo); });
 }
 
 } // namespace saltmarrow

@@ -23,8 +23,6 @@ struct ZoneAreaUnlockedEvent;
 
 class ZoneMapViewPresenter final : public Behaviour, public IGUIController {
 public:
-    static constexpr char kPanelId[] = "zone_map_panel";
-
     Handle<ZoneMapCampViewPresenter> camp;
     Template timerRef;
     Template islandRef;
@@ -78,8 +76,6 @@ private:
 // The map's help panel.
 class ZoneMapInfoViewPresenter final : public Behaviour {
 public:
-    static constexpr char kPanelId[] = "zone_map_info_panel";
-
     Handle<Button> closeButton;
     FIELDS(closeButton)
 

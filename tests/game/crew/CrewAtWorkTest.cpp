@@ -121,7 +121,7 @@ TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)
 {
     Aboard(kDeckhand);
     Step(2);
-    Resolve<CommandSystem>().Execute({}, "launch_ship_1", GameEntity());
+    Commands().Execute({}, "launch_ship_1", GameEntity());
     StepSeconds(40);
     ASSERT_EQ(CountOf(kDeckhand), 1);
     const Vec3 spot = All(kDeckhand)[0].crewMember().movePosition;

@@ -1,10 +1,7 @@
 // The fixture of the crew's tests: the first island, a ship with two berths and a full purse.
 #pragma once
 
-#include "engine/base/Lists.h"
-#include "game/core/commands/spawn/Spawning.h"
 #include "game/crew/states/CrewMemberState.h"
-#include "game/islands/grid/GridService.h"
 #include "tests/game/screens/ScreensTest.h"
 
 namespace saltmarrow {
@@ -24,20 +21,11 @@ protected:
     }
 
     static CrewData& Crew() { return *Data().GetCrewData(); }
-    static GridService& Grid() { return Resolve<GridService>(); }
-    static int CountOf(const std::string& objectId) { return Count(All(objectId)); }
     static PlayerCrewMember Who(GameEntity member) { return {member.objectId(), member.uniqueId()}; }
-
-    static GameEntity Make(const CommandData& record)
-    {
-        GameEntity made;
-        Resolve<CommandSystem>().Execute([&](const CommandCallback& run) { made = run.spawned; }, record, GameEntity());
-        return made;
-    }
 
     static GameEntity Meet(const std::string& id, std::int64_t uniqueId = -1)
     {
-        return Make({.type = Constants::COMMAND_SPAWN_CREW, .output = id, .count = 1, .uniqueId = uniqueId});
+        return Run({.type = Constants::COMMAND_SPAWN_CREW, .output = id, .count = 1, .uniqueId = uniqueId});
     }
 
     // Hired, and not on the level.
@@ -51,13 +39,6 @@ protected:
     {
         Crew().activeCrewMembers.push_back(Ashore(id));
         return Meet(id, Crew().activeCrewMembers.back().uniqueId);
-    }
-
-    static void FillIsland()
-    {
-        const auto row = Database().Get<GridObjectDataExtension>("iron_4");
-        while (Grid().HasFreeSpace(row->positionOnTypeCells))
-            Make(SpawnOnGridRecord(row->objectId));
     }
 
     template <class T>

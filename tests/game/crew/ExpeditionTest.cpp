@@ -68,7 +68,7 @@ TEST_F(ExpeditionTest, AFullIslandKeepsTheCrateAndTheCrewWaiting)
     Step(2);
     ASSERT_EQ(expedition.state, COMPLETED);
 
-    FillIsland();
+    FillGridWith("iron_4");
     Tab()->collectButton->Click();
     EXPECT_EQ(expedition.state, COMPLETED);
     EXPECT_EQ(CountOf(kRigger), 0);
@@ -87,7 +87,7 @@ TEST_F(ExpeditionTest, AnyWayOutOfTheChoiceUnfreezesTheCrew)
     const GameEntity stayer = Aboard(kDeckhand);
     Choice().Open(kPearlDive);
     EXPECT_EQ(CrewStateOf(stayer), CrewState::FREEZE);
-    Resolve<GUIService>().ChangeState("shop_item_panel_state");
+    Gui().ChangeState("shop_item_panel_state");
     EXPECT_EQ(CrewStateOf(stayer), CrewState::IDLE_HIRED);
 }
 

@@ -93,7 +93,7 @@ TEST_F(ThiefRaidTest, ABuildingOnACrowdedShoreKeepsItsPlace)
     const GameEntity* place = FindIf(shore, [&](GameEntity cell) { return Grid().DoesFit(building, cell); });
     ASSERT_TRUE(place);
     Grid().SetDown(building, *place, false);
-    FillIsland();
+    FillGridWith("iron_4");
 
     // Each attempt lands on a random cell of the shore, and is then called off for want of a place at sea.
     Database().Get<RuntimeLevelData>("runtime_zone_level_0")->runtimeZoneObjects.clear();

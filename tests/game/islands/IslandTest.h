@@ -2,49 +2,33 @@
 
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
-#include "game/core/commands/CommandSystem.h"
-#include "game/core/commands/spawn/Spawning.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/Records.h"
 #include "game/core/entities/Contexts.h"
-#include "game/core/entities/SceneSystem.h"
-#include "game/framework/gui/GUIService.h"
-#include "game/framework/tutorial/TutorialService.h"
-#include "game/islands/grid/GridService.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
-#include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/support/PlayTest.h"
 
 namespace saltmarrow {
 
 // The first island with nothing on it, and no story or tutorial in the way. Its rows are 0 to 9 and its columns 0 to
 // 8; the deck lies at rows 1 to 5 of columns -5 to -3.
-class IslandTest : public GameTest {
+class IslandTest : public PlayTest {
 protected:
     static constexpr char kIsland[] = "island_level_0";
 
     void SetUp() override
     {
-        GameTest::SetUp();
-        Resolve<GUIService>().ClosePanelView("intro_tutorial_panel");
-        TutorialService::CompleteAllTutorials();
+        ASSERT_NO_FATAL_FAILURE(PlayTest::SetUp());
         for (GameEntity object : Entities(GameMatcher::Grid))
             if (object.typeId() != "ship")
                 Remove(object);
         StepSeconds(2.5f); // the camera settles
     }
 
-    static GridService& Grid() { return Resolve<GridService>(); }
-    static CommandSystem& Commands() { return Resolve<CommandSystem>(); }
     static GameEntity Cell(int row, int column) { return Grid().GetCell(row, column); }
     static GameEntity At(int row, int column) { return Cell(row, column).cell().occupant; }
     static std::string IdAt(int row, int column) { return At(row, column) ? At(row, column).objectId() : ""; }
-    static int CountOf(const std::string& id)
-    {
-        return int(Resolve<SceneSystem>().GetAllEntitiesWithObjectId(id).size());
-    }
-    static GameEntity Find(const std::string& id) { return Resolve<SceneSystem>().GetEntityWithObjectId(id); }
 
     static GameEntity Put(const std::string& id, GameEntity cell)
     {

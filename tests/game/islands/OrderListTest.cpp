@@ -240,7 +240,7 @@ TEST_F(OrderListTest, AListThatFilledWhileTheQuestionStoodCostsNoGems)
     StepSeconds(0.5f);
     ASSERT_EQ(List().currentState, States::UNDER_COMPLETION);
 
-    Resolve<GUIService>().GetPanelView("generic_yes_no_panel")->ViewObject("yes")->GetComponent<Button>()->Click();
+    Gui().GetPanelView("generic_yes_no_panel")->ViewObject("yes")->GetComponent<Button>()->Click();
     EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100);
 }
 

@@ -51,7 +51,7 @@ TEST_F(LadderTest, AnOpponentIsUnlockedFoughtAndCollectedOnce)
 TEST_F(LadderTest, AtSeaTheRewardWaitsAndTheShipButtonLeadsBackToTheSeasHud)
 {
     Database().Set("arena_level_1_completed", true, true, false);
-    GoTo("zone_level_0");
+    Travel("zone_level_0");
     Gui().ChangeState(GUIStates::kBlackList);
     LastRow()->CollectReward->Click();
     EXPECT_EQ(StateOf(LastRow()), "collect_reward");

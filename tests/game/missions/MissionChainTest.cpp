@@ -91,7 +91,7 @@ TEST_F(MissionChainTest, AStepStaysOpenUntilItsRewardHasRoom)
 TEST_F(MissionChainTest, AStepFinishedAtSeaPaysNothing)
 {
     JumpTo("saw_planks");
-    GoTo("zone_level_0");
+    Travel("zone_level_0");
     Report("saw_planks");
     EXPECT_EQ(Chain().currentMissionStepId, "build_ship_hull_0");
     EXPECT_EQ(CountOf("crate_wood"), 0);
@@ -102,7 +102,7 @@ TEST_F(MissionChainTest, TheNextStepsShipWaitsInItsOwnZoneWhereverTheStepEnds)
     const std::string arena = Data().GetAllPirateBlackListData().front()->arenaLevelId;
     int sent = 0;
     for (const std::string& level : {std::string("island_level_1"), std::string("zone_level_0"), arena}) {
-        GoTo(level);
+        Travel(level);
         JumpTo("build_glasshouse_0").onCompleteCommand = "";
         Report("build_glasshouse_0");
         EXPECT_EQ(CountOf("company_juicer"), 0) << level;

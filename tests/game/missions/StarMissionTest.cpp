@@ -93,7 +93,7 @@ TEST_F(StarMissionTest, ALevelSwitchUnderTheCardRestartsTimeAndTheRewardWaitsFor
 {
     Make("wood_2", 2);
     OpenBeams();
-    GoTo("zone_level_0");
+    Travel("zone_level_0");
     EXPECT_FALSE(GameTimeSystem::TimeStopped());
 
     OpenBeams();
@@ -103,7 +103,7 @@ TEST_F(StarMissionTest, ALevelSwitchUnderTheCardRestartsTimeAndTheRewardWaitsFor
 
 TEST_F(StarMissionTest, NothingCountsInTheArena)
 {
-    GoTo("arena_level_1");
+    Travel("arena_level_1");
     Make("wood_2", 1);
     EXPECT_EQ(Beams()->currentAmount, 0);
 }

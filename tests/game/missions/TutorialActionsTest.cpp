@@ -13,7 +13,7 @@ protected:
     static void Do(const std::vector<std::string>& actions) { Handler().HandleActions(actions); }
     static GridService::Cells OpenCells()
     {
-        return Resolve<GridService>().GetAllCells([](GameEntity cell) { return !cell.cell().lockCell; });
+        return Grid().GetAllCells([](GameEntity cell) { return !cell.cell().lockCell; });
     }
 };
 

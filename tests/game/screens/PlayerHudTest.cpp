@@ -41,7 +41,7 @@ TEST_F(PlayerHudTest, FlyingExperienceGoesBackToItsPool)
 
 TEST_F(PlayerHudTest, TheCampLeadsBackToWhereThePlayerCameFrom)
 {
-    Resolve<CommandSystem>().Execute({}, "ui_enable_camp_HUD", GameEntity());
+    Commands().Execute({}, "ui_enable_camp_HUD", GameEntity());
     for (const std::string& from : {Player().currentLevelId, Player().currentShipLevelId}) {
         Travel(from);
         Travel(Constants::CAMP_LEVEL_ID);

@@ -15,7 +15,7 @@ protected:
 
     static void OpenWith(std::vector<ItemShopData> records)
     {
-        Resolve<CommandSystem>().Execute({}, "ui_enable_shop_HUD", GameEntity());
+        Commands().Execute({}, "ui_enable_shop_HUD", GameEntity());
         Database().Get<ItemShopDataRoot>(Constants::DB_KEY_ITEM_SHOP_DATA_ROOT)->root = std::move(records);
         Shop().ShowItemPanel();
     }
@@ -32,7 +32,12 @@ TEST_F(ShopTest, OneObjectInTwoSlotsHasTwoPricesAndTwoStocks)
 {
     Purse() = {100, 5};
     OpenWith({{.objectId = "iron_2", .slotIndex = 0, .cost = 30, .amounts = 3, .weight = 1},
-              {.objectId = "iron_2", .slotIndex = 1, .currencyType = CurrencyType::HARD_CURR, .cost = 2, .amounts = 1, .weight = 1}});
+              {.objectId = "iron_2",
+               .slotIndex = 1,
+               .currencyType = CurrencyType::HARD_CURR,
+               .cost = 2,
+               .amounts = 1,
+               .weight = 1}});
     Buy(1);
     Buy(1);
     EXPECT_EQ(Purse().softCurrency, 100);
@@ -69,7 +74,7 @@ TEST_F(ShopTest, NothingIsSoldWithoutGoldLevelOrRoom)
     Buy(1);
 
     Purse().softCurrency = 30;
-    for (GameEntity cell : Resolve<GridService>().GetAllCells([](GameEntity) { return true; }))
+    for (GameEntity cell : Grid().GetAllCells([](GameEntity) { return true; }))
         cell.cell().lockCell = true;
     Buy(0);
     EXPECT_EQ(Purse().softCurrency, 30);

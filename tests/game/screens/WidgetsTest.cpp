@@ -20,7 +20,6 @@ using testing::ElementsAre;
 class WidgetsTest : public ScreensTest {
 protected:
     static ObjectSelectorHUDSystem& Selector() { return Resolve<ObjectSelectorHUDSystem>(); }
-    static GridService& Grid() { return Resolve<GridService>(); }
 
     template <class T = HUD_Object>
     static Handle<T> HudOf(GameEntity entity)
@@ -148,11 +147,14 @@ TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
 {
-    for (const LootData& table : std::vector<LootData>{
-             {.lootId = "common", .guaranteedObjectLoot = {{"wood_1", 1}, {"rope_1", 1}}},
-             {.lootId = "never", .guaranteedObjectLoot = {{"iron_0", 1}}},
-             {.lootId = "bonus", .guaranteedObjectLoot = {{"cloth_1", 1}}},
-             {.lootId = "late", .minShipLevel = 9, .guaranteedObjectLoot = {{"iron_2", 1}}, .chanceLootId = {{"bonus", 1}}}})
+    for (const LootData& table :
+         std::vector<LootData>{{.lootId = "common", .guaranteedObjectLoot = {{"wood_1", 1}, {"rope_1", 1}}},
+                               {.lootId = "never", .guaranteedObjectLoot = {{"iron_0", 1}}},
+                               {.lootId = "bonus", .guaranteedObjectLoot = {{"cloth_1", 1}}},
+                               {.lootId = "late",
+                               .minShipLevel = 9,
+                               .guaranteedObjectLoot = {{"iron_2", 1}},
+                               .chanceLootId = {{"bonus", 1}}}})
         Database().Set(table.lootId, table, false, false);
     const auto itemsOf = [](const char* preview, const LootData& loot) {
         return WidgetParts::AddPooled(preview, Gui().Canvas())->GetComponent<LootPreviewHUD>()->ItemsOf(loot);

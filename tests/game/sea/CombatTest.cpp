@@ -155,14 +155,14 @@ TEST_F(SeaTest, WhenBothShipsSinkInTheArenaThePlayerWinsAndCanSailAgain)
 {
     for (int framesApart : {0, 10}) {
         SCOPED_TRACE(framesApart);
-        GoTo("arena_level_1");
+        Travel("arena_level_1");
         Ship().zoneObjectStats().hp = Player().currentShipHp = 0;
         Step(framesApart);
         Find("rival_pip").zoneObjectStats().hp = 0;
         Step();
-        EXPECT_TRUE(Resolve<GUIService>().IsInState(GUIStates::kArenaVictory));
+        EXPECT_TRUE(Gui().IsInState(GUIStates::kArenaVictory));
 
-        GoTo(kZone);
+        Travel(kZone);
         ASSERT_TRUE(Ship());
         EXPECT_FLOAT_EQ(Ship().zoneObjectStats().hp, Player().maxShipExtendedHp() * 0.15f);
     }
@@ -170,7 +170,7 @@ TEST_F(SeaTest, WhenBothShipsSinkInTheArenaThePlayerWinsAndCanSailAgain)
 
 TEST_F(SeaTest, WinningAnArenaInTheFrameThatAnotherShipSinksIsSafe)
 {
-    GoTo("arena_level_1");
+    Travel("arena_level_1");
     EXPECT_EQ(Ship().position(), Find("arena_start").position());
     Find("rival_pip").zoneObjectStats().hp = 0;
     Resolve<FactoryEntity>().CreateZoneObject("company_cutter", "arena_level_1").zoneObjectStats().hp = 0;

@@ -26,17 +26,17 @@ protected:
 
 TEST_F(SeaTest, TheShipStartsAtThePortOrWhereItWasLeft)
 {
-    GoTo(kZone);
+    Travel(kZone);
     EXPECT_EQ(Ship().position(), Find("island_driftwood").GetPivot("PortPivot")->Position());
 
     const Vec3 atSea(30, 0, -64);
     Ship().SetPosition(atSea);
     Step();
-    GoTo("ship_level_1");
-    GoTo(kZone);
+    Travel("ship_level_1");
+    Travel(kZone);
     EXPECT_EQ(Ship().position(), atSea);
 
-    GoTo("zone_level_1");
+    Travel("zone_level_1");
     EXPECT_EQ(Ship().position(), Vec3(20, 0, -16)) << "its own tile, in a zone without that port";
 
     Progress().zoneAreasUnlocked["zone_level_1"].clear();
@@ -93,8 +93,8 @@ TEST_F(SailingTest, ADragThatOutlivesItsShipOrItsLevelLeavesNothingBehind)
     Pull({{900, 500}, {900, 470}});
     EXPECT_EQ(Heading(), -kForward);
 
-    GoTo("island_level_0");
-    GoTo(kZone);
+    Travel("island_level_0");
+    Travel(kZone);
     Pull({{200, 200}, {200, 230}});
     EXPECT_EQ(Heading(), kForward);
 }

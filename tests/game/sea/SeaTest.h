@@ -1,30 +1,20 @@
-// The fixture of the sea tests: a new game with the first seaworthy ship, and its tutorials out of the way.
+// The fixture of the sea tests: a new game with the first seaworthy ship.
 #pragma once
 
-#include "engine/base/Lists.h"
-#include "engine/ui/Label.h"
-#include "game/core/Constants.h"
-#include "game/core/commands/CommandSystem.h"
-#include "game/core/entities/SceneSystem.h"
 #include "game/framework/factory/FactoryEntity.h"
-#include "game/framework/gui/GUIService.h"
-#include "game/framework/tutorial/TutorialService.h"
-#include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
 #include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
-#include "tests/game/support/GameTest.h"
+#include "tests/game/support/PlayTest.h"
 
 namespace saltmarrow {
 
-class SeaTest : public GameTest {
+class SeaTest : public PlayTest {
 protected:
     static constexpr char kZone[] = "zone_level_0";
 
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(GameTest::SetUp());
-        TutorialService::CompleteAllTutorials();
-        Resolve<GUIService>().ClosePanelView("intro_tutorial_panel");
+        ASSERT_NO_FATAL_FAILURE(PlayTest::SetUp());
         Run("launch_ship_1");
     }
 
@@ -32,31 +22,6 @@ protected:
     static ProgressionData& Progress() { return *Data().GetProgressionData(); }
     static GameConfig& Config() { return const_cast<GameConfig&>(*Data().GetGameConfig()); }
     static GameEntity Ship() { return Resolve<SceneSystem>().GetPlayerShip(); }
-    static GameEntity Find(const std::string& id) { return Resolve<SceneSystem>().GetEntityWithObjectId(id); }
-    static int CountOf(const std::string& id) { return Count(Resolve<SceneSystem>().GetAllEntitiesWithObjectId(id)); }
-
-    static void Run(const CommandData& record, GameEntity trigger = {})
-    {
-        Resolve<CommandSystem>().Execute({}, record, trigger);
-    }
-    static void Run(const char* commandId, GameEntity trigger = {})
-    {
-        Resolve<CommandSystem>().Execute({}, commandId, trigger);
-    }
-
-    static bool Shows(const std::string& text)
-    {
-        return std::ranges::any_of(Resolve<GUIService>().Canvas()->GetComponentsInChildren<Label>(),
-                                   [&](Handle<Label> label) { return label->Text() == text; });
-    }
-
-    void GoTo(const std::string& levelId)
-    {
-        bool hasArrived = false;
-        Resolve<LevelLoaderSystem>().LoadLevelWithLoadingScreen(levelId, true, [&] { hasArrived = true; });
-        ASSERT_TRUE(StepUntil([&] { return hasArrived; }));
-        Step();
-    }
 };
 
 // The player's ship alone on the water, with its bow to the west.
@@ -66,7 +31,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(SeaTest::SetUp());
         Config().maxCloudAmount = 0;
-        GoTo(kZone);
+        Travel(kZone);
         for (GameEntity object : Entities(GameMatcher::PersistZoneObject))
             object.Destroy();
         Ship().SetLocalEulerAngles(Vec3(0));

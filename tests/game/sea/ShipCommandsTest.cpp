@@ -10,12 +10,10 @@ namespace {
 
 class InPortTest : public SeaTest {
 protected:
-    static GridService& Grid() { return Resolve<GridService>(); }
-
     static GameEntity Put(const std::string& objectId, const std::string& cellType)
     {
         const GameEntity cell = Grid().GetClosestCell(Vec3(0), true, {}, cellType);
-        Resolve<CommandSystem>().Execute({}, SpawnOnGridRecord(objectId), cell, GameEntity());
+        Commands().Execute({}, SpawnOnGridRecord(objectId), cell, GameEntity());
         return cell.cell().occupant;
     }
 
@@ -50,13 +48,13 @@ TEST_F(InPortTest, AnUpgradeBesideAnIslandKeepsTheLoadOnDeck)
 
 TEST_F(InPortTest, AnUpgradeAtAnchorReplacesTheLevel)
 {
-    GoTo("ship_level_1");
+    Travel("ship_level_1");
     ExpectUpgradeToKeepTheLoad();
     EXPECT_EQ(Player().currentLevelId, "ship_level_2");
 
     const int load = CountOf("wood_0");
-    GoTo(kZone);
-    GoTo("ship_level_2");
+    Travel(kZone);
+    Travel("ship_level_2");
     EXPECT_EQ(CountOf("wood_0"), load);
 }
 
@@ -67,7 +65,7 @@ TEST_F(InPortTest, OnlyFittingsOnExtensionCellsCountAndTheLastOneTakesItsBonusAl
     EXPECT_EQ(Player().shipHpExtension, 25);
 
     Run({.type = Constants::COMMAND_SPAWN_ON_GRID, .destroyTrigger = true}, plating);
-    GoTo("island_level_0");
+    Travel("island_level_0");
     EXPECT_EQ(Player().shipHpExtension, 0);
     Put("hull_0", "ship");
     EXPECT_EQ(Player().shipHpExtension, 0);
@@ -143,7 +141,7 @@ TEST_F(InPortTest, GoodsGiveGemsWindAndLootOnce)
     EXPECT_EQ(chest.lootHolder().GetTotalLootCount(), 0);
 
     Run({.type = Constants::COMMAND_DONT_PERSIST, .output = "chest_small"});
-    GoTo("island_level_0");
+    Travel("island_level_0");
     EXPECT_EQ(CountOf("chest_small"), 0);
 }
 
@@ -171,12 +169,12 @@ TEST_F(InPortTest, ADeckCellCracksOnlyWhenDue)
 
 TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
 {
-    const ObjectRef reminder = Resolve<GUIService>().GetPanelView("level_hud")->ViewObject("sail_reminder");
+    const ObjectRef reminder = Gui().GetPanelView("level_hud")->ViewObject("sail_reminder");
     Progress().pirateLevel = 1;
     Config().sailReminderDelayTime = 1;
     Config().sailReminderBlockersObjectTypeIds = {"crate_iron"};
     Run("ui_enable_set_sail");
-    GoTo("island_level_0");
+    Travel("island_level_0");
 
     const GameEntity crate = Put("crate_iron", "grid");
     StepSeconds(2);

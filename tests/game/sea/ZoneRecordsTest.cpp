@@ -56,7 +56,7 @@ TEST_F(ZoneRecordsTest, AFirstVisitBuildsOpenAreasAndHidesTheRest)
 {
     Progress().pirateLevel = 3;                                     // reached, but not unlocked
     Progress().zoneAreasUnlocked[kZone].push_back("ZoneObjects_2"); // unlocked, but not reached
-    GoTo(kZone);
+    Travel(kZone);
 
     EXPECT_EQ(CountOf("island_knotting"), 1);
     EXPECT_EQ(CountOf("sea_fish"), 4);
@@ -70,7 +70,7 @@ TEST_F(ZoneRecordsTest, AnAreaOpenedBeforeTheZoneHasARecordAppearsOnce)
 {
     Database().Clear(LevelRecordKey(kZone), false);
     OpenSecondArea();
-    GoTo(kZone);
+    Travel(kZone);
     ExpectSecondAreaOnce();
 }
 
@@ -81,20 +81,20 @@ TEST_F(ZoneRecordsTest, AnAreaOpenedFromAshoreGoesIntoTheRecord)
     EXPECT_EQ(StoredCount("sea_sloop"), 0);
     EXPECT_EQ(Vec3(Stored("camp")->AISpawnPos), Vec3(Stored("camp")->worldPos));
     OpenSecondArea();
-    GoTo(kZone);
+    Travel(kZone);
     ExpectSecondAreaOnce();
 }
 
 TEST_F(ZoneRecordsTest, AnAreaOpenedAtSeaAppearsAtOnce)
 {
-    GoTo(kZone);
+    Travel(kZone);
     OpenSecondArea();
     ExpectSecondAreaOnce();
 }
 
 TEST_F(ZoneRecordsTest, AZoneComesBackAsItWasLeftWithItsSpawnersCaughtUp)
 {
-    GoTo(kZone);
+    Travel(kZone);
     const GameEntity skiff = Find("company_skiff");
     skiff.zoneObjectStats().hp = 7;
     skiff.zoneObjectStats().DisplayName = "Leaky Susan";
@@ -106,8 +106,8 @@ TEST_F(ZoneRecordsTest, AZoneComesBackAsItWasLeftWithItsSpawnersCaughtUp)
         Find("sea_fish").Destroy();
     }
 
-    GoTo("island_level_0");
-    GoTo(kZone);
+    Travel("island_level_0");
+    Travel(kZone);
     const GameEntity restored = Find("company_skiff");
     EXPECT_EQ(restored.uniqueId(), skiffId);
     EXPECT_EQ(restored.zoneObjectStats().hp, 7);
@@ -116,16 +116,16 @@ TEST_F(ZoneRecordsTest, AZoneComesBackAsItWasLeftWithItsSpawnersCaughtUp)
     EXPECT_EQ(restored.aIShip().spawnPos, home);
     EXPECT_EQ(CountOf("sea_fish"), 1);
 
-    GoTo("island_level_0");
+    Travel("island_level_0");
     WallClock::Advance(3600);
-    GoTo(kZone);
+    Travel(kZone);
     EXPECT_EQ(CountOf("sea_fish"), 4);
 }
 
 TEST_F(ZoneRecordsTest, AStoredSpawnerRefillsUpToItsSizeAndStops)
 {
-    GoTo(kZone);
-    GoTo("island_level_0");
+    Travel(kZone);
+    Travel("island_level_0");
     while (Loader().RemoveZoneObject(kZone, "sea_fish")) {
     }
     const Ptr<RuntimeZoneObjectData> spawner = Stored("spawner_fish");
@@ -168,14 +168,14 @@ TEST_F(ZoneRecordsTest, AddedObjectsAreTheStoredRecordsAndGroupsGoWithTheirLastM
 TEST_F(ZoneRecordsTest, ASavedObjectThatTheGameNoLongerKnowsIsDropped)
 {
     Stored("sea_rocks")->id = "sea_serpent";
-    GoTo(kZone);
+    Travel(kZone);
     EXPECT_EQ(CountOf("sea_rocks"), 2);
     EXPECT_EQ(CountOf("camp"), 1);
 }
 
 TEST_F(ZoneRecordsTest, BanditsAndCastawaysWaitUntilThePlayerHasLeftTheZone)
 {
-    GoTo(kZone);
+    Travel(kZone);
     ASSERT_EQ(Player().zoneRescueEncounter.size(), 1u);
     EXPECT_NEAR(Player().zoneRescueEncounter[0]->refreshTime, 120, 2);
     Config().minBanditCountPerZone = 5;
@@ -183,13 +183,13 @@ TEST_F(ZoneRecordsTest, BanditsAndCastawaysWaitUntilThePlayerHasLeftTheZone)
     Player().banditResetTime = Player().zoneRescueEncounter[0]->refreshTime = 0;
     Step(5);
 
-    GoTo("island_level_0");
+    Travel("island_level_0");
     EXPECT_GT(Player().banditResetTime, 0);
     EXPECT_GT(Player().zoneRescueEncounter[0]->refreshTime, 120);
     Player().zoneRescueEncounter[0]->refreshTime = 0;
     Step();
 
-    GoTo(kZone);
+    Travel(kZone);
     EXPECT_EQ(CountOf("bandit_group"), 2) << "one for each island";
     EXPECT_EQ(CountOf("flotsam_castaway"), 1);
 }
@@ -207,7 +207,7 @@ TEST_F(ZoneRecordsTest, TheFogClearsAlongTheWayAndIsSaved)
     };
 
     auto fog = makeFog();
-    GoTo(kZone);
+    Travel(kZone);
     const Vec3 ship = Ship().position();
     const Vec3 island = Find("island_knotting").position();
     fog->Execute();
@@ -215,7 +215,7 @@ TEST_F(ZoneRecordsTest, TheFogClearsAlongTheWayAndIsSaved)
     EXPECT_EQ(alphaAt(*fog, island), 1);
 
     fog = makeFog();
-    GoTo("island_level_1");
+    Travel("island_level_1");
     EXPECT_LT(alphaAt(*fog, ship), 0.1f);
     EXPECT_LT(alphaAt(*fog, island), 0.1f);
     EXPECT_EQ(alphaAt(*fog, {130, 0, -10}), 1);

@@ -12,6 +12,8 @@
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/screens/GUIPanels.h"
+#include "game/screens/GUIStates.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Script.h"
 
@@ -76,12 +78,12 @@ void Hands::Run(std::string_view line)
 
 bool Hands::ClearOneHindrance()
 {
-    if (GameSystem<GUIService>().IsInState("loading_state") || !Entities(GameMatcher::Thief).ToList().empty())
+    if (GameSystem<GUIService>().IsInState(GUIStates::kLoading) || !Entities(GameMatcher::Thief).ToList().empty())
         session.StepSeconds(0.3f);
-    else if (IsPanelOpen("dialogs_panel") || TutorialService::IsTutorialActive())
+    else if (IsPanelOpen(GUIPanels::kDialogs) || TutorialService::IsTutorialActive())
         driver::Tap(session, Screen::Size() * Vec2(0.55f, 0.99f));
-    else if (IsPanelOpen("generic_confirmation_panel"))
-        Push("generic_confirmation_panel", "close");
+    else if (IsPanelOpen(GUIPanels::kConfirmation))
+        Push(GUIPanels::kConfirmation, "close");
     else
         return false;
     return true;

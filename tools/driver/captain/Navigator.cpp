@@ -5,6 +5,7 @@
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
+#include "game/screens/GUIPanels.h"
 
 namespace saltmarrow::driver {
 namespace {
@@ -58,8 +59,9 @@ void Navigator::GoAshore()
 void Navigator::TakeNextLeg(const std::string& levelId)
 {
     if (!IsAtSea()) {
-        const bool hasShortcut = levelId == Constants::CAMP_LEVEL_ID && hands.CanPush("level_hud", "camp_island");
-        hands.Push("level_hud", hasShortcut ? "camp_island" : "goto_zone");
+        const bool hasShortcut =
+            levelId == Constants::CAMP_LEVEL_ID && hands.CanPush(GUIPanels::kLevelHud, "camp_island");
+        hands.Push(GUIPanels::kLevelHud, hasShortcut ? "camp_island" : "goto_zone");
         return;
     }
     OpenAreas();
@@ -77,7 +79,7 @@ void Navigator::OpenAreas()
     FightOffAttackers();
     if (!CurrentLevel()->isZone || !CanOpenArea() || GameSystem<SceneSystem>().IsPlayerShipUnderAttack())
         return;
-    hands.Push("zone_hud", "open_world_map");
+    hands.Push(GUIPanels::kZoneHud, "open_world_map");
     hands.Wait(0.6f);
     hands.Run("tap ZoneMapPanel/Explore");
     hands.Run("tap ZoneMapPanel/Close");
@@ -89,8 +91,8 @@ void Navigator::Dock(const std::string& zoneObjectId)
     if (!IsAfloat(zoneObjectId))
         return;
     Sail(fmt::format("dock-at {} within 40", zoneObjectId));
-    if (IsPanelOpen("generic_yes_no_panel"))
-        hands.Push("generic_yes_no_panel", "yes");
+    if (IsPanelOpen(GUIPanels::kYesNo))
+        hands.Push(GUIPanels::kYesNo, "yes");
 }
 
 void Navigator::FightOffAttackers()
@@ -118,13 +120,13 @@ void Navigator::Sail(const std::string& line)
 
 void Navigator::RecoverIfSunk()
 {
-    constexpr char kPanel[] = "player_ship_respawn_panel";
     if (!IsAtSea() || GameSystem<SceneSystem>().GetPlayerShip())
         return;
-    hands.session.StepUntil([&] { return IsPanelOpen(kPanel); }, 5);
+    hands.session.StepUntil([&] { return IsPanelOpen(GUIPanels::kRespawn); }, 5);
     hands.Settle();
     fmt::print("    sunk in {}\n", CurrentLevel()->id);
-    hands.Push(kPanel, Facts().HasSC(Facts().GetGameConfig()->shipRespawnSCCost) ? "respaw_here" : "respaw_island");
+    hands.Push(GUIPanels::kRespawn,
+               Facts().HasSC(Facts().GetGameConfig()->shipRespawnSCCost) ? "respaw_here" : "respaw_island");
     hands.Settle();
     if (!IsAtSea())
         hands.Wait(kSecondsToMend);
@@ -144,19 +146,19 @@ void Navigator::Duel(const std::string& opponentId)
 {
     GoAshore();
     hands.Wait(kSecondsToMend);
-    hands.Push("level_hud", "pirate_blacklist");
+    hands.Push(GUIPanels::kLevelHud, "pirate_blacklist");
     hands.Wait(1);
     hands.Run("tap PirateBlackListPanel/Challenge");
     hands.Settle();
     for (int rounds = 0; rounds < kMostLegs && IsAfloat(opponentId); ++rounds)
         Sail(fmt::format("chase {} within 30", opponentId));
-    if (!IsPanelOpen("arena_victory_panel"))
+    if (!IsPanelOpen(GUIPanels::kArenaVictory))
         return;
-    hands.Push("arena_victory_panel", "close");
+    hands.Push(GUIPanels::kArenaVictory, "close");
     hands.Settle();
     hands.Wait(1);
     hands.Run("tap PirateBlackListPanel/Collect");
-    hands.Push("pirate_black_list_panel", "close");
+    hands.Push(GUIPanels::kBlackList, "close");
 }
 
 } // namespace saltmarrow::driver

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 #include "engine/time/Time.h"
+#include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/time/GameTimeSystem.h"
@@ -118,7 +119,7 @@ void Monkey::MakeOneOf(std::span<const Move> moves)
 
 void Monkey::NoteSurroundings()
 {
-    ++tally["level " + SavedValue("player_data", "currentLevelId")];
+    ++tally["level " + SavedValue(Constants::DB_KEY_PLAYER_DATA, "currentLevelId")];
     const GUIService& gui = GameSystem<GUIService>();
     for (const auto* panels : {&gui.stateActivePanels(), &gui.globalActivePanels()}) {
         for (const std::string& panel : *panels)

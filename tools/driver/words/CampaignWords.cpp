@@ -4,6 +4,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DatabaseService.h"
+#include "game/screens/GUIPanels.h"
 #include "tools/driver/captain/Quartermaster.h"
 
 namespace saltmarrow::driver {
@@ -88,14 +89,14 @@ private:
     void SendExpedition(const std::string& buildingId)
     {
         hands.Tap(Loose(buildingId).front());
-        hands.Push("crew_expedition_panel", "selectAll");
-        hands.Push("crew_expedition_panel", "startButton");
+        hands.Push(GUIPanels::kExpeditionChoice, "selectAll");
+        hands.Push(GUIPanels::kExpeditionChoice, "startButton");
         hands.Wait(Constants::FIVE_MINUTES_IN_SECONDS);
-        if (!IsPanelOpen("in_progress_expedition_panel"))
-            hands.Push("level_hud", "crew_expedition");
+        if (!IsPanelOpen(GUIPanels::kRunningExpeditions))
+            hands.Push(GUIPanels::kLevelHud, "crew_expedition");
         hands.Run("tap InProgressExpeditionPanel/Collect");
-        if (IsPanelOpen("in_progress_expedition_panel"))
-            hands.Push("in_progress_expedition_panel", "close");
+        if (IsPanelOpen(GUIPanels::kRunningExpeditions))
+            hands.Push(GUIPanels::kRunningExpeditions, "close");
         quartermaster.Tidy();
     }
 

@@ -1,15 +1,15 @@
 // Words that set a scene without playing up to it. A script about the campaign's own pace uses none of them.
 #include "engine/render/Screen.h"
-#include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
+#include "game/core/commands/spawn/Spawning.h"
 #include "game/core/data/DataProviderSystem.h"
-#include "game/core/design/CommandData.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/sea/logic/GameCommands.h"
 #include "game/sea/logic/IGameServiceLocator.h"
 #include "game/sea/logic/services/CommandService.h"
@@ -21,7 +21,7 @@ namespace {
 
 void SkipTutorials(Session&, Arguments&)
 {
-    GameSystem<GUIService>().ClosePanelView("intro_tutorial_panel");
+    GameSystem<GUIService>().ClosePanelView(GUIPanels::kIntroTutorial);
     TutorialService::CompleteAllTutorials();
 }
 
@@ -62,8 +62,7 @@ void GainXp(Session&, Arguments& arguments)
 
 void Spawn(Session& session, Arguments& arguments)
 {
-    const CommandData spawn{
-        .type = Constants::COMMAND_SPAWN_ON_GRID, .output = arguments.Text("an object id"), .count = 1};
+    const CommandData spawn = SpawnOnGridRecord(arguments.Text("an object id"));
     GameSystem<CommandSystem>().Execute({}, spawn, GameSystem<CameraService>().position(), GameEntity());
     RunLine(session, "wait 1");
 }

@@ -20,6 +20,7 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/GridService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
@@ -213,13 +214,13 @@ std::string MissionTriggerCommand::PrepareDialog(const MissionData& mission)
         const auto reward = database->Get<GridObjectDataExtension>(mission.rewardId);
         dataBinding->AddData(BindingKeys::kMissionCompleteName, mission.missionName)
             .AddData(BindingKeys::kMissionCompleteRewardIcon, reward ? reward->icon : std::string());
-        return MissionUpdateCompleteDialogSystem::kCompletedDialog;
+        return GUIPanels::kMissionCompleted;
     }
     case MissionState::UPDATE:
-        return MissionUpdateCompleteDialogSystem::kUpdatedDialog;
+        return GUIPanels::kMissionUpdated;
     case MissionState::START:
         dataBinding->AddData(BindingKeys::kMissionStartName, mission.missionName);
-        return MissionUpdateCompleteDialogSystem::kStartedDialog;
+        return GUIPanels::kMissionStarted;
     default:
         return "";
     }
