@@ -30,6 +30,11 @@ void DialogSystem::StartDialog(const std::string& id)
     guiService->OpenPanelView(GUIPanels::kDialogs, true);
 }
 
+bool DialogSystem::IsShowing()
+{
+    return guiService->GetPanelView(kPanelId)->Object()->ActiveSelf();
+}
+
 void DialogSystem::OnAppear()
 {
     if (CurrentLine())

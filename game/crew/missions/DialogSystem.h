@@ -24,6 +24,7 @@ public:
 
     // Replaces a dialog that is running.
     void StartDialog(const std::string& id);
+    bool IsShowing();
 
     void OnAppear() override;
     void OnRefresh() override { OnAppear(); }

@@ -36,7 +36,8 @@ TEST_F(MissionChainTest, OnlyTheRightDeedOnTheRightObjectAtTheRightLevelCounts)
     Report("visit_maud", Find("npc_maud"));
     EXPECT_EQ(Chain().currentMissionStepId, "salvage_timber");
     EXPECT_EQ(CountOf("weapon_1_0"), 1);
-    Step();
+    Gui().ClosePanelView("dialogs_panel");
+    Step(2);
     EXPECT_TRUE(Shows("mission_completed_dialog", "The Bosun"));
 
     GameTimeSystem::Stop();

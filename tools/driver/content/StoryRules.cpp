@@ -156,6 +156,8 @@ void CheckTutorial(Content& content, const ActiveTutorial& tutorial)
         addKeywords(entering, step.awakeActions, step.startActions);
         addKeywords(leaving, step.preExitActions, step.exitActions);
     }
+    check.Require(!tutorial.persist || leaving.contains("forceSaveGame"), "persist",
+                  "without forceSaveGame in an exit list, its end saves the story's progress but not the level");
     for (const auto& [lock, release] : kLocks)
         check.Require(!entering.contains(lock) || leaving.contains(release), lock,
                       fmt::format("no pre-exit or exit list has {}", release));

@@ -11,6 +11,7 @@
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/data/Records.h"
+#include "game/crew/missions/DialogSystem.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/crew/missions/MissionUpdateCompleteDialogSystem.h"
 #include "game/framework/core/LogWrapper.h"
@@ -197,7 +198,8 @@ Routine MissionTriggerCommand::TryOpenMissionStateDialogs(MissionData mission, b
 {
     if (mission.missionState == MissionState::NONE)
         co_return;
-    while (TutorialService::IsTutorialActive())
+    // Behind the step's own dialog the banner would come and go unread.
+    while (TutorialService::IsTutorialActive() || dialogSystem->IsShowing())
         co_await NextFrame{};
 
     missionTimelinePanelSystem->TriggerPulseAnimation();

@@ -10,6 +10,7 @@ namespace saltmarrow {
 
 class DataBindingService;
 class DataProviderSystem;
+class DialogSystem;
 class FactoryGUI;
 class GUIService;
 class MissionTimelinePanelSystem;
@@ -43,6 +44,7 @@ private:
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DataBindingService> dataBinding;
+    Inject<DialogSystem> dialogSystem;
     Inject<GUIService> guiService;
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<FactoryGUI> factoryGui;
