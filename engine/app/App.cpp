@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 
@@ -32,6 +33,8 @@ using Clock = std::chrono::steady_clock;
 
 // A stall must not throw ships across the sea.
 constexpr float kLongestFrameSeconds = 1.0f / 3;
+// A longer gap between two frames means that the machine was asleep.
+constexpr double kSleepSeconds = 10;
 // How soon a paused game notices a signal.
 constexpr int kPausedWaitMilliseconds = 500;
 constexpr int kFallbackFrameRate = 60;
@@ -56,6 +59,7 @@ public:
         while (!isToldToEnd && !Application::IsQuitRequested()) {
             if (engine.IsPaused())
                 SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+            ReportSleep();
             for (SDL_Event event; SDL_PollEvent(&event);)
                 Handle(event);
             if (!engine.IsPaused())
@@ -67,6 +71,18 @@ public:
     }
 
 private:
+    // Sleeping with the window in focus is time away too, so it is told as a pause that began before the sleep.
+    void ReportSleep()
+    {
+        const double before = std::exchange(wallSeconds, WallClock::UnixSeconds());
+        if (engine.IsPaused() || wallSeconds - before < kSleepSeconds)
+            return;
+        WallClock::Set(before);
+        engine.SetPaused(true);
+        WallClock::UseSystemClock();
+        Resume();
+    }
+
     void Handle(const SDL_Event& event)
     {
 #ifdef SALTMARROW_DEBUG_TOOLS
@@ -152,6 +168,7 @@ private:
 #endif
     Engine engine;
     Clock::time_point frameStart;
+    double wallSeconds = WallClock::UnixSeconds();
     bool needsRepaint = false;
 };
 
