@@ -32,7 +32,7 @@ void DialogSystem::StartDialog(const std::string& id)
 
 bool DialogSystem::IsShowing()
 {
-    return guiService->GetPanelView(kPanelId)->Object()->ActiveSelf();
+    return guiService->GetPanelView(GUIPanels::kDialogs)->Object()->ActiveSelf();
 }
 
 void DialogSystem::OnAppear()
