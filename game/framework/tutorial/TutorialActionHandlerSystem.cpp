@@ -1,6 +1,7 @@
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "game/core/Constants.h"
@@ -72,10 +73,13 @@ Vec2 Point(const std::string& text)
     return {Number(Piece(text, '_', 0)), Number(Piece(text, '_', 1))};
 }
 
+// No fault: while a step waits out its delay, the player may use the object up or leave the level.
+struct TargetIsGone {};
+
 GameEntity Existing(GameEntity entity)
 {
     if (!entity)
-        Fail("There is no such object on this level");
+        throw TargetIsGone();
     return entity;
 }
 
@@ -109,8 +113,15 @@ void TutorialActionHandlerSystem::Receive(const std::string&, const std::string&
 
 void TutorialActionHandlerSystem::HandleActions(const std::vector<std::string>& actions)
 {
-    for (const std::string& action : actions)
-        Guard("The tutorial action " + action, [&] { HandleAction(action); });
+    for (const std::string& action : actions) {
+        Guard("The tutorial action " + action, [&] {
+            try {
+                HandleAction(action);
+            } catch (const TargetIsGone&) {
+                Log::Warning(fmt::format("The tutorial action {} finds no such object on this level", action));
+            }
+        });
+    }
 }
 
 void TutorialActionHandlerSystem::HandleAction(const std::string& action)

@@ -85,7 +85,7 @@ TEST_F(TutorialActionsTest, NonsenseIsIgnoredAndABadArgumentDoesNotEndTheList)
     EXPECT_TRUE(TakeErrors().empty());
 
     Do({"setCameraZoom?far", "pointFinger?nothing", "lockCamera"});
-    EXPECT_EQ(Count(TakeErrors()), 2);
+    EXPECT_EQ(Count(TakeErrors()), 1) << "an object that is gone is no error";
     EXPECT_TRUE(Resolve<CameraService>().lockCamera);
 }
 

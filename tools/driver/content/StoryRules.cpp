@@ -122,7 +122,8 @@ void CheckTutorialStep(const Content& content, const RowCheck& check, const Tuto
                 check.Names({field.name, parts.back()}, &DialogData::dialogId);
             else if (parts.front() == "callCommand")
                 check.Names<CommandData>({field.name, parts.back()});
-            else if (parts.front() == "slideFinger" || parts.front() == "lookAt")
+            else if (parts.front() == "slideFinger" || parts.front() == "lookAt" ||
+                     (parts.front() == "pointFinger" && parts.back().find('.') == std::string::npos))
                 check.Each({field.name, Split(Split(parts.back(), ':').front(), '-')}, "object", [&](const auto& id) {
                     return id.starts_with("tile=") || HasIdOrType<GridObject>(content, id) ||
                            HasIdOrType<ZoneObjectData>(content, id);
