@@ -1,6 +1,8 @@
 // The inner loops of drawing without a GPU, on rows of premultiplied ARGB.
 #pragma once
 
+#include "engine/base/Math.h"
+
 #include <cstdint>
 
 namespace saltmarrow {
@@ -25,5 +27,7 @@ struct SampleWalk {
 void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
 // Filters bilinearly; it reads one pixel to the right of and below each position.
 void SampleRow(std::uint32_t* result, const SampleWalk& walk, int count);
+// Begins with `start`, and adds `step` from each pixel to the next.
+void GradientRow(std::uint32_t* result, Color start, Color step, int count);
 
 } // namespace saltmarrow

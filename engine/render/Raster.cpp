@@ -12,6 +12,23 @@ std::uint32_t ToByte(float channel)
     return channel > 0 ? static_cast<std::uint32_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 
+Raster::RowInk FindInk(const std::uint32_t* row, int width)
+{
+    Span inked{0, width};
+    while (!inked.IsEmpty() && !row[inked.first])
+        ++inked.first;
+    while (!inked.IsEmpty() && !row[inked.end - 1])
+        --inked.end;
+    Span solid;
+    for (Span run{inked.first, inked.first}; run.first < inked.end; run.first = ++run.end) {
+        while (run.end < inked.end && row[run.end] >> 24 == 255)
+            ++run.end;
+        if (run.Length() > solid.Length())
+            solid = run;
+    }
+    return {inked, solid};
+}
+
 } // namespace
 
 std::uint32_t PackColor(Color color)
@@ -44,22 +61,20 @@ Raster::Raster(int width, int height, const std::uint32_t* straight, int stride)
 
 const Box<int>& Raster::Inked() const
 {
-    if (isInkedKnown)
-        return inked;
+    InkByRow();
+    return inked;
+}
+
+const std::vector<Raster::RowInk>& Raster::InkByRow() const
+{
+    if (!inkByRow.empty())
+        return inkByRow;
     inked = {width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = Row(y);
-        int left = 0;
-        int right = width;
-        while (left < right && !row[left])
-            ++left;
-        while (left < right && !row[right - 1])
-            --right;
-        if (left < right)
-            inked = {std::min(inked.left, left), std::min(inked.top, y), std::max(inked.right, right), y + 1};
+        if (const Span row = inkByRow.emplace_back(FindInk(Row(y), width)).inked; !row.IsEmpty())
+            inked = {std::min(inked.left, row.first), std::min(inked.top, y), std::max(inked.right, row.end), y + 1};
     }
-    isInkedKnown = true;
-    return inked;
+    return inkByRow;
 }
 
 } // namespace saltmarrow

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace saltmarrow {
@@ -21,13 +22,28 @@ struct Box {
     }
 };
 
+// Pixels of one row; `end` lies outside.
+struct Span {
+    int first = 0, end = 0;
+
+    bool IsEmpty() const { return first >= end; }
+    int Length() const { return end - first; }
+    Span Moved(int by) const { return {first + by, end + by}; }
+    Span Intersection(Span o) const { return {first > o.first ? first : o.first, end < o.end ? end : o.end}; }
+};
+
 std::uint32_t PackColor(Color color);
 Color UnpackColor(std::uint32_t argb);
 std::uint32_t Premultiply(std::uint32_t argb);
 
-// It must not change once it has been drawn, since targets keep copies by its id.
-class Raster {
+// It must not change once it has been drawn, since targets keep copies by its id. Only a shared one can be drawn.
+class Raster : public std::enable_shared_from_this<Raster> {
 public:
+    struct RowInk {
+        Span inked; // around everything that is not transparent
+        Span solid; // the longest run that is opaque
+    };
+
     // Lets filtering read past the edges, and gives turned pictures smooth ones.
     static constexpr int kMargin = 2;
     static constexpr int kMaxSide = 4000;
@@ -46,6 +62,7 @@ public:
     const std::uint32_t* Row(int y) const { return pixels.data() + (y + kMargin) * Stride() + kMargin; }
     // Around everything that is not transparent.
     const Box<int>& Inked() const;
+    const std::vector<RowInk>& InkByRow() const;
 
 private:
     std::uint64_t id;
@@ -53,7 +70,7 @@ private:
     int height;
     std::vector<std::uint32_t> pixels;
     mutable Box<int> inked;
-    mutable bool isInkedKnown = false;
+    mutable std::vector<RowInk> inkByRow;
 };
 
 } // namespace saltmarrow

@@ -23,6 +23,7 @@ public:
 
     void End() override
     {
+        SoftwareTarget::End();
         if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
             texture.reset(
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
@@ -60,7 +61,7 @@ void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std
         if (!object->ActiveSelf())
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(behaviour);
+            const auto* drawable = CachedCast<const Drawable>(behaviour);
             if (!drawable || !drawable->IsActiveAndEnabled())
                 continue;
             const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y
@@ -127,6 +128,7 @@ Texture Renderer::Picture(int width, int height, Color background, const std::fu
     memory.Begin(width, height, background);
     Painter painter(memory, {width, height}, true);
     draw(painter);
+    memory.End();
     // Blending rounds down, which can leave alpha a step short of opaque.
     std::ranges::transform(memory.Pixels(), picture.pixels.begin(),
                            [](std::uint32_t pixel) { return pixel | 0xff000000; });

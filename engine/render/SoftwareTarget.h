@@ -1,20 +1,29 @@
 // Draws into memory. SDL's own software renderer is several times too slow for turned or scaled sprites.
 #pragma once
 
+#include "engine/render/Coverage.h"
 #include "engine/render/RenderTarget.h"
 
+#include <memory>
 #include <vector>
 
 namespace saltmarrow {
 
+class Shape;
+
+// Nothing is painted before `End`, by when it is known what lies hidden behind something opaque. On an island that is
+// most of what is drawn.
 class SoftwareTarget : public RenderTarget {
 public:
+    SoftwareTarget();
+    ~SoftwareTarget() override;
+
     void Begin(int width, int height, Color background) override;
     void SetClip(const Box<int>& box) override;
     void Draw(const Raster& raster, const Box<float>& part, const Affine& toTarget, const Paint& paint) override;
     void FillBox(const Box<int>& box, Color color) override;
     void FillTriangle(const std::array<Vertex, 3>& corners) override;
-    void End() override {}
+    void End() override;
 
     int Width() const { return whole.right; }
     int Height() const { return whole.bottom; }
@@ -22,12 +31,20 @@ public:
     const std::vector<std::uint32_t>& Pixels() const { return pixels; }
 
 private:
-    std::uint32_t* At(int x, int y) { return pixels.data() + y * whole.right + x; }
-    void Copy(const Raster& raster, const Box<float>& part, Vec2 offset, const Paint& paint);
-    void Resample(const Raster& raster, const Box<float>& part, const Affine& toTarget, const Paint& paint);
+    struct VisibleRow {
+        const Shape* shape;
+        int y;
+        Span span;
+    };
+
+    void Add(std::unique_ptr<Shape> shape);
+    void FindVisibleRows();
 
     Box<int> whole;
     Box<int> clip;
+    std::vector<std::unique_ptr<Shape>> shapes; // from the back
+    Coverage coverage;
+    std::vector<VisibleRow> visibleRows; // from the front
     std::vector<std::uint32_t> pixels;
     std::vector<std::uint32_t> scratchRow;
 };

@@ -1,6 +1,7 @@
 // A named node of the scene tree, with a transform and the behaviours that give it a purpose.
 #pragma once
 
+#include "engine/base/CachedCast.h"
 #include "engine/base/Error.h"
 #include "engine/base/Math.h"
 #include "engine/scene/RectTransform.h"
@@ -102,7 +103,7 @@ public:
     T* FindComponent() const
     {
         for (Behaviour* behaviour : behaviours) {
-            if (T* match = Cast<T>(behaviour))
+            if (T* match = CachedCast<T>(behaviour))
                 return match;
         }
         return nullptr;
@@ -153,17 +154,12 @@ private:
 
     SceneObject(std::string name, SceneObject* parent, bool active);
 
-    template <class T, class From>
-    static T* Cast(From* behaviour)
-    {
-        return dynamic_cast<T*>(behaviour);
-    }
     template <class T>
     static std::vector<Handle<T>> Collect(const std::vector<Behaviour*>& candidates)
     {
         std::vector<Handle<T>> matches;
         for (Behaviour* behaviour : candidates) {
-            if (T* match = Cast<T>(behaviour))
+            if (T* match = CachedCast<T>(behaviour))
                 matches.push_back(match);
         }
         return matches;

@@ -14,7 +14,7 @@ template <class Visit>
 void ForEachWidget(const SceneObject& object, Visit visit)
 {
     for (const Behaviour* behaviour : object.BehaviourList()) {
-        const auto* widget = dynamic_cast<const Widget*>(behaviour);
+        const auto* widget = CachedCast<const Widget>(behaviour);
         if (widget && widget->IsActiveAndEnabled() && object.HasRect())
             Guard("Drawing the interface", [&] { visit(*widget); });
     }

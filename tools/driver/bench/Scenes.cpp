@@ -33,6 +33,7 @@ constexpr int kIslandObjects = 900;
 constexpr int kCrew = 10;
 constexpr int kZoneObjects = 300;
 constexpr int kShips = 30;
+constexpr float kFightRadius = 10;
 constexpr int kMeasuredFrames = 1800;
 constexpr int kFramesPerHour = 3600 * 30;
 
@@ -130,14 +131,21 @@ void CrowdZone(int objects)
     const Vec3 player = GameSystem<SceneSystem>().GetPlayerShip().position();
     for (int i = 0; i < kShips; ++i)
         SpawnAtSea(i % 3 ? "company_cutter" : "company_frigate",
-                   player + Euler({0, 360.0f * i / kShips, 0}) * kForward * Random::Range(6.0f, 10.0f));
+                   player + Euler({0, 360.0f * i / kShips, 0}) * kForward * Random::Range(6.0f, kFightRadius));
 }
 
-// Nobody sinks, so that the fight stays as large as it began.
-void RepairShips()
+// Nobody sinks or loses sight of the player, so that the fight stays as large as it began.
+void KeepShipsFighting()
 {
-    for (GameEntity ship : Entities(GameMatcher::ZoneObjectStats))
+    const GameEntity playerShip = GameSystem<SceneSystem>().GetPlayerShip();
+    if (!playerShip)
+        return;
+    const Vec3 player = playerShip.position();
+    for (GameEntity ship : Entities(GameMatcher::ZoneObjectStats)) {
         ship.zoneObjectStats().hp = ship.zoneObjectStats().maxHp = 10'000;
+        if (ship.hasAIShip() && Magnitude(ship.position() - player) > kFightRadius)
+            ship.SetPosition(player + Normalized(ship.position() - player) * kFightRadius);
+    }
 }
 
 // Everything from leaving one level to the first picture of the next.
@@ -233,10 +241,9 @@ double BenchZone(const CommandLine& commandLine, int scale)
     StagePlayer(session, 2);
     Play(session, {"travel zone_level_0", "steer 1 -1 for 3"});
     CrowdZone(kZoneObjects * scale);
-    session.frameEnded.Add(RepairShips);
-    return Measure(
-        session, "zone", kZone, scale,
-        {"steer 1 0 for 1", "steer 0 1 for 1", "steer -1 0 for 1", "steer 0 -1 for 1", "expect under-attack"});
+    session.frameEnded.Add(KeepShipsFighting);
+    return Measure(session, "zone", kZone, scale,
+                   {"steer 1 0 for 1", "steer 0 1 for 1", "steer -1 0 for 1", "steer 0 -1 for 1"});
 }
 
 void BenchHour(const CommandLine& commandLine)

@@ -46,19 +46,25 @@ double CpuPercent(const Process& process, std::chrono::seconds period)
     return (seconds() - before) / period.count() * 100;
 }
 
-void WorkWindow(const Process& game, std::vector<std::string> action)
+void Xdotool(std::vector<std::string> words)
 {
-    action.insert(action.begin(), {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(game.Id())});
-    if (!Process::Program(action).Succeeds())
+    words.insert(words.begin(), "xdotool");
+    if (!Process::Program(words).Succeeds())
         Fail("xdotool is missing, or cannot reach the game's window");
 }
 
+std::string WindowOf(const Process& game)
+{
+    return Process::Program(
+               {"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(game.Id()), "--name", "."})
+        .ReadLine();
+}
+
 // Every size of the sprites that the camera passes through takes memory.
-void ZoomOutAndIn(const Process& game)
+void ZoomOutAndIn(const std::string& window)
 {
     for (const char* wheel : {"5", "4"}) {
-        WorkWindow(game,
-                   {"mousemove", "--window", "%1", "640", "360", "click", "--repeat", "12", "--delay", "300", wheel});
+        Xdotool({"mousemove", "--window", window, "640", "360", "click", "--repeat", "12", "--delay", "300", wheel});
         std::this_thread::sleep_for(1s);
     }
 }
@@ -86,8 +92,9 @@ void BenchWindow(const std::string& dataHome)
 
     std::this_thread::sleep_for(4s);
     PrintFigure("window_idle_cpu", CpuPercent(game, 10s), "%");
-    ZoomOutAndIn(game);
-    WorkWindow(game, {"windowunmap"});
+    const std::string window = WindowOf(game);
+    ZoomOutAndIn(window);
+    Xdotool({"windowunmap", window});
     std::this_thread::sleep_for(1s);
     PrintFigure("window_paused_cpu", CpuPercent(game, 5s), "%");
     PrintFigure("window_memory_peak", MemoryMiB(std::to_string(game.Id()), "VmHWM"), "MiB");

@@ -1,0 +1,215 @@
+#include "engine/render/Shape.h"
+
+#include "engine/render/PixelRows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace saltmarrow {
+namespace {
+
+RowTint ToRowTint(const Paint& paint)
+{
+    const auto factor = [](float value) {
+        return static_cast<std::uint16_t>(value > 0 ? Clamp01(value) * 256 + 0.5f : 0);
+    };
+    const Color& color = paint.color;
+    const float alpha = Clamp01(color.a);
+    return {factor(alpha), factor(Clamp01(color.r) * alpha), factor(Clamp01(color.g) * alpha),
+            factor(Clamp01(color.b) * alpha), factor(paint.overlay)};
+}
+
+// The first pixel whose centre is not before the coordinate.
+int FirstPixelFrom(double coordinate)
+{
+    return static_cast<int>(std::ceil(std::clamp(coordinate, -1e6, 1e6) - 0.5));
+}
+
+bool IsWholePixelShift(const Affine& transform)
+{
+    const auto near = [](float a, float b, float tolerance) { return std::abs(a - b) < tolerance; };
+    return near(transform.xAxis.x, 1, 1e-4f) && near(transform.xAxis.y, 0, 1e-4f) &&
+           near(transform.yAxis.x, 0, 1e-4f) && near(transform.yAxis.y, 1, 1e-4f) &&
+           near(transform.origin.x, std::round(transform.origin.x), 0.02f) &&
+           near(transform.origin.y, std::round(transform.origin.y), 0.02f);
+}
+
+float CrossingX(Vec2 from, Vec2 to, float y)
+{
+    return from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+}
+
+Box<int> PixelsWithin(const Rect& rect)
+{
+    return {FirstPixelFrom(rect.x), FirstPixelFrom(rect.y), FirstPixelFrom(rect.x + rect.width),
+            FirstPixelFrom(rect.y + rect.height)};
+}
+
+int ToFixed(double value)
+{
+    return static_cast<int>(value * 65536 + std::copysign(0.5, value));
+}
+
+// A picture whose pixels fall on those of the target.
+class CopiedPicture final : public Shape {
+public:
+    CopiedPicture(const Raster& raster, const Box<float>& part, Vec2 offset, const Paint& paint)
+        : raster(raster.shared_from_this()), ink(raster.InkByRow()), dx(RoundToInt(offset.x)), dy(RoundToInt(offset.y)),
+          tint(ToRowTint(paint))
+    {
+        const Box<int> box = raster.Inked().Intersection({FirstPixelFrom(part.left), FirstPixelFrom(part.top),
+                                                          FirstPixelFrom(part.right), FirstPixelFrom(part.bottom)});
+        bounds = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+    }
+
+    Raster::RowInk InkOf(int y) const override
+    {
+        const Raster::RowInk& row = ink[y - dy];
+        return {row.inked.Moved(dx), tint.alpha == 256 ? row.solid.Moved(dx) : Span()};
+    }
+
+    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t*) const override
+    {
+        BlendRow(target, raster->Row(y - dy) + (span.first - dx), span.Length(), tint);
+    }
+
+private:
+    std::shared_ptr<const Raster> raster;
+    const std::vector<Raster::RowInk>& ink;
+    int dx, dy;
+    RowTint tint;
+};
+
+// A picture that is turned, scaled or between the target's pixels.
+class FilteredPicture final : public Shape {
+public:
+    FilteredPicture(const Raster& raster, const Box<float>& part, const Affine& toTarget, const Paint& paint)
+        : raster(raster.shared_from_this()), part(part), back(toTarget.Inverted()), tint(ToRowTint(paint))
+    {
+        // Thinner than this nothing shows, and the steps would not fit their fixed point.
+        if (Magnitude(back.xAxis) < 1000 && Magnitude(back.yAxis) < 1000)
+            bounds = PixelsWithin(toTarget.Bounds(Rect::FromCorners({part.left, part.top}, {part.right, part.bottom})));
+    }
+
+    Raster::RowInk InkOf(int y) const override
+    {
+        return {Between(RowStartU(y), back.xAxis.x, part.left, part.right)
+                    .Intersection(Between(RowStartV(y), back.xAxis.y, part.top, part.bottom))};
+    }
+
+    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    {
+        const double x = span.first + 0.5;
+        SampleRow(scratch,
+                  {raster->Row(0), raster->Stride(), ToFixed(RowStartU(y) + back.xAxis.x * x - 0.5),
+                   ToFixed(RowStartV(y) + back.xAxis.y * x - 0.5), ToFixed(back.xAxis.x), ToFixed(back.xAxis.y)},
+                  span.Length());
+        BlendRow(target, scratch, span.Length(), tint);
+    }
+
+private:
+    // Where in the picture the target's row begins.
+    double RowStartU(int y) const { return back.origin.x + back.yAxis.x * (y + 0.5); }
+    double RowStartV(int y) const { return back.origin.y + back.yAxis.y * (y + 0.5); }
+
+    // The pixels whose centre x has `start + slope * x` between the limits.
+    Span Between(double start, double slope, double low, double high) const
+    {
+        if (std::abs(slope) < 1e-9)
+            return start < low || start >= high ? Span() : Span{bounds.left, bounds.right};
+        const double a = (low - start) / slope;
+        const double b = (high - start) / slope;
+        return {FirstPixelFrom(std::min(a, b)), FirstPixelFrom(std::max(a, b))};
+    }
+
+    std::shared_ptr<const Raster> raster;
+    Box<float> part;
+    Affine back;
+    RowTint tint;
+};
+
+class FilledRectangle final : public Shape {
+public:
+    FilledRectangle(const Box<int>& box, Color color) : pixel(Premultiply(PackColor(color))) { bounds = box; }
+
+    Raster::RowInk InkOf(int) const override
+    {
+        const Span span{bounds.left, bounds.right};
+        return {span, pixel >> 24 == 255 ? span : Span()};
+    }
+
+    void PaintRow(int, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    {
+        std::fill_n(scratch, span.Length(), pixel);
+        BlendRow(target, scratch, span.Length());
+    }
+
+private:
+    std::uint32_t pixel;
+};
+
+class ShadedTriangle final : public Shape {
+public:
+    // The corners are in the order of their rows.
+    explicit ShadedTriangle(const std::array<Vertex, 3>& corners)
+        : top(corners[0]), middle(corners[1]), bottom(corners[2])
+    {
+        const Affine fromWeights{middle.position - top.position, bottom.position - top.position, top.position};
+        if (!(std::abs(fromWeights.Determinant()) > 1e-3f))
+            return;
+        const Affine toWeights = fromWeights.Inverted();
+        const auto changeAlong = [&](Vec2 weights) {
+            return (middle.color - top.color) * weights.x + (bottom.color - top.color) * weights.y;
+        };
+        perColumn = changeAlong(toWeights.xAxis);
+        perRow = changeAlong(toWeights.yAxis);
+        const auto [left, right] = std::minmax({top.position.x, middle.position.x, bottom.position.x});
+        bounds = {FirstPixelFrom(left), FirstPixelFrom(top.position.y), FirstPixelFrom(right),
+                  FirstPixelFrom(bottom.position.y)};
+    }
+
+    Raster::RowInk InkOf(int y) const override
+    {
+        const float centre = y + 0.5f;
+        const float longSide = CrossingX(top.position, bottom.position, centre);
+        const float shortSide = centre < middle.position.y ? CrossingX(top.position, middle.position, centre)
+                                                           : CrossingX(middle.position, bottom.position, centre);
+        return {{FirstPixelFrom(std::min(longSide, shortSide)), FirstPixelFrom(std::max(longSide, shortSide))}};
+    }
+
+    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    {
+        const Vec2 fromTop = Vec2(span.first + 0.5f, y + 0.5f) - top.position;
+        GradientRow(scratch, top.color + perColumn * fromTop.x + perRow * fromTop.y, perColumn, span.Length());
+        BlendRow(target, scratch, span.Length());
+    }
+
+private:
+    Vertex top, middle, bottom;
+    Color perColumn, perRow;
+};
+
+} // namespace
+
+std::unique_ptr<Shape> Shape::Picture(const Raster& raster, const Box<float>& part, const Affine& toTarget,
+                                      const Paint& paint)
+{
+    if (IsWholePixelShift(toTarget))
+        return std::make_unique<CopiedPicture>(raster, part, toTarget.origin, paint);
+    return std::make_unique<FilteredPicture>(raster, part, toTarget, paint);
+}
+
+std::unique_ptr<Shape> Shape::Rectangle(const Box<int>& box, Color color)
+{
+    return std::make_unique<FilledRectangle>(box, color);
+}
+
+std::unique_ptr<Shape> Shape::Triangle(const std::array<Vertex, 3>& corners)
+{
+    std::array<Vertex, 3> sorted = corners;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; });
+    return std::make_unique<ShadedTriangle>(sorted);
+}
+
+} // namespace saltmarrow
