@@ -12,6 +12,7 @@
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
 #include "game/islands/grid/CloudBannerHUD.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/hints/HintsHud.h"
 #include "game/screens/sea/IslandHUD.h"
@@ -120,7 +121,7 @@ TEST_F(TutorialActionsTest, EveryKeywordHasItsEffect)
 
     Do({"callCommand?launch_ship_1"});
     Data().GetProgressionData()->pirateLevel = 1;
-    GoTo("island_level_1");
+    Travel("island_level_1");
     hud(sailor).As<CrewMemberHUD>()->HireEntity();
     Check({
         {"lockGrid", "unlockGrid", [] { return OpenCells().empty(); }},
@@ -161,7 +162,7 @@ TEST_F(TutorialActionsTest, EveryKeywordHasItsEffect)
         {"forceCompleteTutorial?other", "", [] { return TutorialService::IsTutorialComplete("other"); }},
     });
 
-    GoTo("zone_level_0");
+    Travel("zone_level_0");
     const auto isClosed = [&](const char* island) { return !hud(island).As<IslandHUD>()->canEnterLevel(); };
     const Vec3 seaOffset = Data().GetGameConfig()->cartCameraPosOffset;
     Check({
@@ -180,7 +181,7 @@ TEST_F(TutorialActionsTest, EveryKeywordHasItsEffect)
     });
 
     Gui().ChangeState(GUIStates::kWorldMap);
-    const auto map = Panel(ZoneMapViewPresenter::kPanelId)->GetComponent<ZoneMapViewPresenter>();
+    const auto map = Panel(GUIPanels::kWorldMap)->GetComponent<ZoneMapViewPresenter>();
     const auto island = map->Object()->GetComponentInChildren<ZoneMapIslandViewPresenter>();
     StepSeconds(1);
     map->scrollView->SetNormalizedPosition({1, 1});
