@@ -19,6 +19,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIEvents.h"
 
+#include <malloc.h>
+
 namespace saltmarrow {
 namespace {
 
@@ -28,10 +30,20 @@ struct Requests {
     std::string abortMessage;
 } requests;
 
+// Left alone, the allocator soon puts even large pictures on its heap, and keeps the holes that they leave.
+void ReturnLargeBlocksWhenFreed()
+{
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 2 * 1024 * 1024);
+#endif
+}
+
 } // namespace
 
 Engine::Engine()
 {
+    ReturnLargeBlocksWhenFreed();
     requests = {};
     Time::Reset();
     Settings::Reload();

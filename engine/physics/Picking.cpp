@@ -11,21 +11,34 @@ namespace saltmarrow {
 
 namespace {
 
+template <class Visit>
+void ForEachSprite(const SceneObject& object, const Visit& visit)
+{
+    for (const Behaviour* behaviour : object.BehaviourList()) {
+        if (const auto* sprite = CachedCast<const SpriteRenderer>(behaviour))
+            visit(*sprite);
+    }
+    for (const SceneObject* child : object.ChildList()) {
+        if (child->ActiveSelf())
+            ForEachSprite(*child, visit);
+    }
+}
+
 ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
 {
     ObjectRef picked;
     std::tuple<bool, int, int> frontmost;
     for (const Collider* collider : ColliderGrid::Instance().All()) {
-        const auto* upright = dynamic_cast<const SpriteCollider*>(collider);
+        const auto* upright = CachedCast<const SpriteCollider>(collider);
         if (!upright || (ignored && collider->Object()->IsChildOf(ignored)))
             continue;
-        for (const Handle<SpriteRenderer>& sprite : collider->Object()->GetComponentsInChildren<SpriteRenderer>()) {
-            const std::tuple place(!upright->yields, sprite->sortingLayer.Index(), sprite->sortingOrder);
-            if ((!picked || place >= frontmost) && sprite->IsSeenAt(camera, screenPoint)) {
+        ForEachSprite(collider->ObjectUnchecked(), [&](const SpriteRenderer& sprite) {
+            const std::tuple place(!upright->yields, sprite.sortingLayer.Index(), sprite.sortingOrder);
+            if ((!picked || place >= frontmost) && sprite.IsSeenAt(camera, screenPoint)) {
                 picked = collider->Object();
                 frontmost = place;
             }
-        }
+        });
     }
     return picked;
 }

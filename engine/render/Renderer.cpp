@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SoftwareTarget.h"
 #include "engine/render/SpriteArt.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
@@ -55,6 +56,14 @@ struct Queued {
     }
 };
 
+// Sprites are the many, and most of a large level's need not even be sorted.
+bool IsOutOfSight(const Drawable* drawable, const Camera& camera)
+{
+    const auto* sprite = CachedCast<const SpriteRenderer>(drawable);
+    return sprite && !sprite->fillsView &&
+           !sprite->ScreenBounds(camera).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
+}
+
 void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std::vector<Queued>& queue)
 {
     for (const SceneObject* object : objects) {
@@ -62,7 +71,7 @@ void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {
             const auto* drawable = CachedCast<const Drawable>(behaviour);
-            if (!drawable || !drawable->IsActiveAndEnabled())
+            if (!drawable || !drawable->IsActiveAndEnabled() || IsOutOfSight(drawable, camera))
                 continue;
             const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y
                                                       : std::numeric_limits<float>::max();
@@ -76,7 +85,7 @@ void DrawScene(Painter& painter)
 {
     if (const Handle<Camera> camera = Camera::Active()) {
         std::vector<Queued> queue;
-        Collect(Scene::Roots(), *camera, queue);
+        Guard("Drawing the world", [&] { Collect(Scene::Roots(), *camera, queue); });
         std::stable_sort(queue.begin(), queue.end());
         for (const Queued& queued : queue)
             Guard("Drawing the world", [&] { queued.drawable->Draw(painter, *camera); });

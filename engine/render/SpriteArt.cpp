@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/render/PixelRows.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Surface.h"
 #include "engine/resources/Resources.h"
 
@@ -11,6 +12,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <map>
 
 namespace saltmarrow {
 namespace {
@@ -20,14 +22,18 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesToSettle = 6;
 constexpr int kFramesKeptUnused = 600;
 constexpr std::size_t kRastersKept = 12;
+// The rasters that are not being shown may have as many pixels as this many screens.
+constexpr int kScreensKeptUnused = 2;
 // Rasterising that can wait is spread over frames.
 constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 
 std::int64_t frame = 0;
 Clock::duration timeSpent{};
+bool hasGrown = false;
 
 // The numbers in an attribute of the root element; none when it is missing.
-std::vector<float> Numbers(const std::string& root, const std::string& attribute, std::size_t count, const std::string& path)
+std::vector<float> Numbers(const std::string& root, const std::string& attribute, std::size_t count,
+                           const std::string& path)
 {
     const std::size_t at = root.find(" " + attribute + "=\"");
     if (at == std::string::npos)
@@ -51,7 +57,8 @@ SpriteArt::Measures ReadMeasures(const std::string& path)
     if (start == std::string::npos)
         Fail("{}: there is no <svg> element", path);
     std::string root = svg.substr(start, svg.find('>', start) - start);
-    std::ranges::replace_if(root, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    std::ranges::replace_if(
+        root, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
     std::ranges::replace(root, '\'', '"');
 
     SpriteArt::Measures measures;
@@ -93,7 +100,8 @@ std::array<Slice, 3> Slices(int length, int sourceLength, float lowBorder, float
             slice(length - newHigh, newHigh, sourceLength - high, high)};
 }
 
-std::shared_ptr<Raster> Stretch(const Raster& source, const std::array<Slice, 3>& columns, const std::array<Slice, 3>& rows)
+std::shared_ptr<Raster> Stretch(const Raster& source, const std::array<Slice, 3>& columns,
+                                const std::array<Slice, 3>& rows)
 {
     auto result = std::make_shared<Raster>(columns[2].first + columns[2].count, rows[2].first + rows[2].count);
     const auto fixed = [](float value) { return static_cast<int>(value * 65536); };
@@ -101,7 +109,8 @@ std::shared_ptr<Raster> Stretch(const Raster& source, const std::array<Slice, 3>
         for (int y = 0; y < row.count; ++y) {
             for (const Slice& column : columns) {
                 SampleRow(result->Row(row.first + y) + column.first,
-                          {source.Row(0), source.Stride(), fixed(column.source), fixed(row.source + row.step * y), fixed(column.step), 0},
+                          {source.Row(0), source.Stride(), fixed(column.source), fixed(row.source + row.step * y),
+                           fixed(column.step), 0},
                           column.count);
             }
         }
@@ -146,6 +155,7 @@ ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster)
         if (frame - oldest->lastUsed > 1)
             entries.erase(oldest);
     }
+    hasGrown = true;
     entries.push_back({key, raster, frame});
     return raster;
 }
@@ -209,7 +219,9 @@ bool SpriteArt::HasHeld(int side)
 // 0 when there is no plain raster. Enlarging blurs more than shrinking does.
 int SpriteArt::NearestSide(int side) const
 {
-    const auto loss = [side](int other) { return other < side ? 3.4f * (side - other) / other : float(other - side) / side; };
+    const auto loss = [side](int other) {
+        return other < side ? 3.4f * (side - other) / other : float(other - side) / side;
+    };
     int nearest = 0;
     for (const Entry& entry : entries) {
         if (entry.key.width == 0 && (nearest == 0 || loss(entry.key.side) < loss(nearest)))
@@ -242,10 +254,28 @@ std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float 
 void SpriteArt::BeginFrame()
 {
     timeSpent = {};
-    if (++frame % 64 != 0)
+    if (++frame % 64 == 0 || std::exchange(hasGrown, false))
+        FreeUnused();
+}
+
+// Those shown longest ago go first.
+void SpriteArt::FreeUnused()
+{
+    std::map<std::int64_t, std::int64_t> pixelsByAge;
+    for (const Sprite& sprite : IndexedSprites()) {
+        for (const Entry& entry : sprite.Art().entries) {
+            if (const std::int64_t age = frame - entry.lastUsed; age > 1)
+                pixelsByAge[age] += entry.raster.raster->Width() * entry.raster.raster->Height();
+        }
+    }
+    std::int64_t room = std::int64_t{kScreensKeptUnused} * Screen::Width() * Screen::Height();
+    const auto tooOld = std::ranges::find_if(
+        pixelsByAge, [&](const auto& group) { return (room -= group.second) < 0 || group.first > kFramesKeptUnused; });
+    if (tooOld == pixelsByAge.end())
         return;
     for (const Sprite& sprite : IndexedSprites())
-        std::erase_if(sprite.Art().entries, [](const Entry& entry) { return frame - entry.lastUsed > kFramesKeptUnused; });
+        std::erase_if(sprite.Art().entries,
+                      [&](const Entry& entry) { return frame - entry.lastUsed >= tooOld->first; });
 }
 
 } // namespace saltmarrow

@@ -60,6 +60,7 @@ private:
         std::int64_t since = 0, last = 0;
     };
 
+    static void FreeUnused();
     float LongerSide();
     int SideAt(float scale);
     const ScaledRaster* Lookup(const Key& key);

@@ -10,6 +10,24 @@
 namespace saltmarrow {
 namespace {
 
+std::vector<Handle<Behaviour>> arrangers;
+
+// The objects on or above an arranger, in the order of their addresses. No other needs a visit.
+using Route = std::vector<const SceneObject*>;
+
+Route RouteToArrangers()
+{
+    std::erase_if(arrangers, [](Handle<Behaviour> arranger) { return !arranger || !arranger->IsActiveAndEnabled(); });
+    Route route;
+    for (const Handle<Behaviour> arranger : arrangers) {
+        for (const SceneObject* object = &arranger->ObjectUnchecked(); object; object = object->Parent().Get())
+            route.push_back(object);
+    }
+    std::ranges::sort(route);
+    route.erase(std::unique(route.begin(), route.end()), route.end());
+    return route;
+}
+
 template <class T>
 T* FindEnabled(const SceneObject& object)
 {
@@ -53,16 +71,17 @@ void PlaceCorner(SceneObject& object, Vec2 lowerLeft)
     object.SetLocalPosition({lowerLeft + SizeOf(&object) * object.Rect().Pivot(), 0});
 }
 
-// Widths are handed down, and sizes that follow from content are handed back up.
-void Arrange(SceneObject& object, bool includeInactive)
+// Widths are handed down, and sizes that follow from content are handed back up. Without a route it goes
+// everywhere, also into what is inactive.
+void Arrange(SceneObject& object, const Route* route)
 {
     LayoutGroup* group = FindEnabled<LayoutGroup>(object);
     const auto arrangeChildren = [&] {
         if (group)
             group->SizeChildren();
         for (SceneObject* child : object.ChildList()) {
-            if (includeInactive || Canvas::BelongsToParent(*child))
-                Arrange(*child, includeInactive);
+            if (!route || (std::ranges::binary_search(*route, child) && Canvas::BelongsToParent(*child)))
+                Arrange(*child, route);
         }
     };
 
@@ -91,14 +110,21 @@ REGISTER_BEHAVIOUR(IgnoreLayout)
 
 void Layout::Rebuild(ObjectRef root)
 {
-    Arrange(*root, true);
+    Arrange(*root, nullptr);
 }
 
 void Layout::RebuildAll()
 {
     Canvas::FitAllToScreen();
+    const Route route = RouteToArrangers();
     for (const Canvas* canvas : Canvas::All())
-        Guard("Laying out the interface", [&] { Arrange(canvas->ObjectUnchecked(), false); });
+        Guard("Laying out the interface", [&] { Arrange(canvas->ObjectUnchecked(), &route); });
+}
+
+void Layout::Enlist(Handle<Behaviour> arranger)
+{
+    if (!Contains(arrangers, arranger))
+        arrangers.push_back(arranger);
 }
 
 std::vector<SceneObject*> LayoutGroup::Members() const

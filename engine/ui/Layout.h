@@ -17,6 +17,8 @@ public:
     static void Rebuild(ObjectRef root);
     // For the frame loop.
     static void RebuildAll();
+    // A behaviour that arranges something says so whenever it is enabled.
+    static void Enlist(Handle<Behaviour> arranger);
 };
 
 // Places the active children, which keep their own sizes.
@@ -34,6 +36,7 @@ public:
     virtual void PlaceChildren() = 0;
 
 protected:
+    void OnEnable() override { Layout::Enlist(this); }
     std::vector<SceneObject*> Members() const;
     Rect InnerRect() const;
     // Where a block of that size stands in the inner rectangle.
@@ -104,6 +107,7 @@ public:
     void Fit();
 
 private:
+    void OnEnable() override { Layout::Enlist(this); }
     std::optional<float> ContentSize(int axis) const;
 };
 

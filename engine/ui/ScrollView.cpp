@@ -2,6 +2,7 @@
 
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Layout.h"
 #include <algorithm>
 #include <cmath>
 
@@ -134,6 +135,11 @@ bool ScrollView::OnWheel(Vec2 notches)
     const Vec2 distance = -notches * Axes() * kUnitsPerNotch;
     wheelDistanceLeft += distance;
     return content && distance != Vec2(0);
+}
+
+void ScrollView::OnEnable()
+{
+    Layout::Enlist(this);
 }
 
 void ScrollView::OnDisable()

@@ -32,6 +32,7 @@ public:
     bool OnWheel(Vec2 notches) override;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 

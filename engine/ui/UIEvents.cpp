@@ -29,7 +29,7 @@ ObjectRef HitInBranch(SceneObject& object, Vec2 point)
 {
     bool catches = false;
     for (const Behaviour* behaviour : object.BehaviourList()) {
-        const auto* widget = dynamic_cast<const Widget*>(behaviour);
+        const auto* widget = CachedCast<const Widget>(behaviour);
         if (!widget || !widget->IsActiveAndEnabled() || !object.HasRect())
             continue;
         if (!widget->LetsPointerIn(point))

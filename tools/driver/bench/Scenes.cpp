@@ -35,7 +35,7 @@ constexpr int kZoneObjects = 300;
 constexpr int kShips = 30;
 constexpr float kFightRadius = 10;
 constexpr int kMeasuredFrames = 1800;
-constexpr int kFramesPerHour = 3600 * 30;
+constexpr int kFramesPerMinute = 60 * 30;
 
 constexpr char kCrowdedIsland[] = "island_level_2";
 constexpr char kZone[] = "zone_level_0";
@@ -251,13 +251,23 @@ void BenchHour(const CommandLine& commandLine)
     Session session(commandLine);
     StagePlayer(session, 3);
     FrameMeter meter(session, 10);
-    const auto playFor = [&](int frames) {
-        for (const std::int64_t end = Time::FrameCount() + frames; Time::FrameCount() < end; meter.Reset())
+    Samples resident;
+    session.frameEnded.Add([&resident] {
+        if (Time::FrameCount() % 30 == 0)
+            resident.values.push_back(MemoryMiB("self", "VmRSS"));
+    });
+    // Pictures come and go all the time, so only a mean says anything.
+    const auto meanMemoryOver = [&](int minutes) {
+        resident = {};
+        for (const std::int64_t end = Time::FrameCount() + minutes * kFramesPerMinute; Time::FrameCount() < end;
+             meter.Reset())
             PlayRound(session);
-        return MemoryMiB("self", "VmRSS");
+        return resident.Mean();
     };
-    const double warm = playFor(kFramesPerHour / 6);
-    PrintFigure("hour_memory_growth", (playFor(kFramesPerHour) / warm - 1) * 100, "%");
+    meanMemoryOver(3); // everything is loaded once
+    const double first = meanMemoryOver(10);
+    meanMemoryOver(50);
+    PrintFigure("hour_memory_growth", (meanMemoryOver(10) / first - 1) * 100, "%");
     PrintFigure("hour_memory_peak", MemoryMiB("self", "VmHWM"), "MiB");
 }
 
