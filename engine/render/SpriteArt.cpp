@@ -200,7 +200,12 @@ ScaledRaster SpriteArt::Settled(float scale)
 
     const bool hasTime = timeSpent < kTimePerFrame;
     const int nearest = NearestSide(side);
-    if (nearest == 0 || (HasHeld(side) && hasTime))
+    if (HasHeld(side) && hasTime)
+        return WithSide(side);
+    // One that is larger than the screen takes too long to draw at a size that is only passed through.
+    if (side > Screen::Height())
+        return WithSide(nearest != 0 ? nearest : side / 3 + 1);
+    if (nearest == 0)
         return WithSide(side);
     const bool isTooFar = side > nearest * 1.3f || side * 2 < nearest;
     return isTooFar && hasTime ? Coarse(scale) : WithSide(nearest);
