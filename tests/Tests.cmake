@@ -46,9 +46,21 @@ saltmarrow_tests_by_folder(framework "test_support_framework" framework engine)
 saltmarrow_tests_by_folder(game "test_support_game" game framework engine)
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
+list(FILTER scripts EXCLUDE REGEX "/campaign\\.play$")
 foreach(script IN LISTS scripts)
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})
+endforeach()
+
+# The whole story. Under the sanitizers one seed takes long enough.
+set(campaign_seeds 1)
+if(NOT SALTMARROW_SANITIZERS)
+    list(APPEND campaign_seeds 2 3)
+endif()
+foreach(seed IN LISTS campaign_seeds)
+    add_test(NAME play.campaign.seed${seed}
+        COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/play/campaign.play --seed ${seed})
+    set_tests_properties(play.campaign.seed${seed} PROPERTIES TIMEOUT 3600 LABELS long)
 endforeach()
 
 # Any change to the game gives a seed another run, so each case asks to reach only what it can hardly miss.
@@ -74,4 +86,3 @@ add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
 set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
     "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")
-set_tests_properties(play.campaign PROPERTIES TIMEOUT 3600 LABELS long)

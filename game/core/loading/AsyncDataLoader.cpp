@@ -60,8 +60,10 @@ Routine AsyncDataLoader::Load(Handle<AsyncProgressBar> bar, Action onComplete)
         co_return;
     LogWrapper::DebugLog("{0} >>> Loading data...", kName);
     worker = std::jthread(&AsyncDataLoader::DeserializeAndLoadData, this);
-    while (!isWorkerDone.load(std::memory_order_acquire))
+    // At least one frame, however quick the worker is, so that a replay counts the same frames.
+    do {
         co_await NextFrame{};
+    } while (!isWorkerDone.load(std::memory_order_acquire));
 
     JoinWorker();
     if (!workerError.empty()) {

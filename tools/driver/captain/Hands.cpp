@@ -16,6 +16,7 @@
 #include "game/screens/GUIStates.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Script.h"
+#include "tools/driver/captain/Lookout.h"
 
 namespace saltmarrow::driver {
 namespace {
@@ -107,14 +108,6 @@ void Hands::Wait(float seconds)
     Settle();
 }
 
-void Hands::LookAt(Vec3 point)
-{
-    CameraService& camera = GameSystem<CameraService>();
-    session.StepUntil([&] { return !camera.isTweening; }, 2);
-    camera.SetPosition({point.x, camera.position().y, point.z});
-    session.Step();
-}
-
 void Hands::Uncover(GameEntity object)
 {
     const std::vector<GameEntity> room = FreeCells(Constants::TILE_GRID_ID);
@@ -129,13 +122,19 @@ void Hands::Uncover(GameEntity object)
     }
 }
 
-std::optional<Vec2> Hands::Grip(GameEntity object)
+std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
 {
     std::string obstacle;
     for (int tries = 0; tries < 40 && object; ++tries) {
         Settle();
+        if (!object)
+            break;
+        if (destination)
+            BringIntoView(session, object.position(), destination.position());
+        else
+            PanTo(session, object.position());
         const Vec3 before = object ? object.position() : Vec3(0);
-        LookAt(before);
+        session.Step();
         const std::optional<Target> target = TargetOf(object);
         if (!target)
             break;
@@ -143,7 +142,9 @@ std::optional<Vec2> Hands::Grip(GameEntity object)
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         if (obstacle.empty())
             return target->Grip();
-        if (isAtRest)
+        if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
+            PanTo(session, (2.0f * before + destination.position()) / 3.0f);
+        else if (isAtRest)
             Uncover(object);
         session.Step(3);
     }
@@ -165,15 +166,17 @@ void Hands::Tap(GameEntity object, int times)
 
 void Hands::Carry(GameEntity object, GameEntity destination)
 {
-    const std::optional<Vec2> grip = Grip(object);
+    const std::optional<Vec2> grip = Grip(object, destination);
     if (!grip || !destination)
         return;
     Press(session, *grip);
     MoveTo(session, *grip + Vec2(0, Screen::Height() / 20.0f), 0);
-    if (destination) // the crew may have merged it by now
-        LookAt(destination.position());
-    if (const std::optional<Target> target = TargetOf(destination))
-        MoveTo(session, destination.hasOrderList() ? target->Grip() : target->position, 0);
+    if (const std::optional<Target> target = TargetOf(destination)) { // the crew may have merged it by now
+        const Vec2 drop = destination.hasOrderList() ? target->Grip() : target->position;
+        if (!IsOnScreen(drop) && !GameSystem<CameraService>().lockCamera)
+            Fail("cannot see both ends of a drag on {}", CurrentLevel()->id);
+        MoveTo(session, drop, 0);
+    }
     Release(session);
 }
 

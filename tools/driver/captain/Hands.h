@@ -1,4 +1,4 @@
-// The touches of a simulated player. It may look at the game's state and move the camera, and changes nothing else.
+// The touches of a simulated player. It may look at the game's state, and changes it in no other way.
 #pragma once
 
 #include "game/core/components/Components.h"
@@ -29,7 +29,6 @@ public:
     // Short waits are played; for longer ones the game is put away.
     void Wait(float seconds);
 
-    void LookAt(Vec3 point);
     void Tap(GameEntity object, int times = 1);
     // Drags the object onto another, or onto a cell.
     void Carry(GameEntity object, GameEntity destination);
@@ -38,13 +37,13 @@ public:
     void Push(std::string_view panelId, std::string_view viewId);
     bool CanPush(std::string_view panelId, std::string_view viewId) const;
 
-
     Session& session;
 
 private:
     bool ClearOneHindrance();
-    // Where a touch takes hold of the object; nothing when it has gone meanwhile.
-    std::optional<Vec2> Grip(GameEntity object);
+    // Brings the object into view, with the place it is to go to, and finds where a touch takes hold of it; nothing
+    // when it has gone meanwhile.
+    std::optional<Vec2> Grip(GameEntity object, GameEntity destination = {});
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
 };

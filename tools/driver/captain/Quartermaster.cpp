@@ -6,6 +6,7 @@
 #include "game/core/data/DatabaseService.h"
 #include "game/core/entities/Contexts.h"
 #include "game/framework/hud/HUD_Service.h"
+#include "tools/driver/captain/Lookout.h"
 
 namespace saltmarrow::driver {
 namespace {
@@ -33,7 +34,8 @@ std::vector<std::string> ObjectIdsOn(const std::string& levelId)
     if (levelId == CurrentLevel()->id) {
         for (GameEntity object : Entities(GameMatcher::Grid))
             ids.push_back(object.objectId());
-    } else if (const auto saved = GameSystem<DatabaseService>().Find<RuntimeLevelData>(DB_KEY_RUNTIME_LEVEL_PREFIX + levelId)) {
+    } else if (const auto saved =
+                   GameSystem<DatabaseService>().Find<RuntimeLevelData>(DB_KEY_RUNTIME_LEVEL_PREFIX + levelId)) {
         for (const auto& object : saved->runtimeGridObjects)
             ids.push_back(object->id);
     }
@@ -258,7 +260,7 @@ void Quartermaster::LiftClouds()
     for (GameEntity cloud : Entities(GameMatcher::AllOf(GameMatcher::Cloud, GameMatcher::ObjectHUD))) {
         if (cloud && cloud.cloud().data->unlockAtShipLevel <= Facts().GetProgressionData()->pirateLevel) {
             hands.Wait(1);
-            hands.LookAt(cloud.position());
+            PanTo(hands.session, cloud.position());
             hands.Push(GameSystem<HUD_Service>().GetHUD(cloud)->Object()->GetComponentInChildren<Button>()->Object());
         }
     }

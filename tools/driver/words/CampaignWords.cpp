@@ -13,6 +13,12 @@ namespace {
 constexpr int kMostGoes = 40;  // at one step
 constexpr int kSpareShips = 4; // paid for before a rematch
 
+// Since the first start, with the time away.
+double MinutesPlayed()
+{
+    return (WallClock::UnixSeconds() - Session::kFirstMoment) / 60;
+}
+
 class Captain {
 public:
     explicit Captain(Session& session) : session(session) {}
@@ -117,10 +123,7 @@ private:
 
     void Report(const MissionData& step)
     {
-        const double now = WallClock::UnixSeconds();
-        if (session.Option("story-start").empty())
-            session.SetOption("story-start", Say(now));
-        fmt::print("{:4.0f} min  level {:2}  {:4} gold  {}\n", (now - *ParseDouble(session.Option("story-start"))) / 60,
+        fmt::print("{:5.1f} min  level {:2}  {:4} gold  {}\n", MinutesPlayed(),
                    Facts().GetProgressionData()->pirateLevel, Facts().GetCurrencyData()->softCurrency,
                    step.missionStepId);
         std::fflush(stdout);
@@ -135,6 +138,11 @@ private:
 const bool added = Add<Word>({
     {"play-through", "STEP", "plays the story until that step is done, and prints when each step was",
      [](Session& session, Arguments& arguments) { Captain(session).PlayThrough(arguments.Text("a step's id")); }},
+});
+
+const bool addedFacts = Add<Fact>({
+    {"minutes", "", "since the first start, with the time away",
+     [](Session&, Arguments&) { return Say(MinutesPlayed()); }},
 });
 
 } // namespace
