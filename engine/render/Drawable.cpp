@@ -10,7 +10,9 @@
 namespace saltmarrow {
 namespace {
 
-constexpr auto kLayers = std::to_array<std::string_view>({"Background", "Water", "Foam", "Shore", "Ground", "Default", "BelowDragAboveGrid", "Drag", "AboveDrag", "Sky", "InGameUI"});
+constexpr auto kLayers =
+    std::to_array<std::string_view>({"Background", "Water", "Foam", "Shore", "Ground", "Default", "BelowDragAboveGrid",
+                                     "Drag", "AboveDrag", "Sky", "InGameUI"});
 
 std::vector<Handle<Drawable>> watched;
 
@@ -57,7 +59,8 @@ void Drawable::UpdateVisibility()
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     std::vector<Handle<Behaviour>> toTell;
     for (Handle<Drawable> drawable : watched) {
-        const bool isVisible = camera && drawable->IsActiveAndEnabled() && drawable->ScreenBounds(*camera).Overlaps(screen);
+        const bool isVisible =
+            camera && drawable->IsActiveAndEnabled() && drawable->ScreenBounds(*camera).Overlaps(screen);
         if (!std::exchange(drawable->wasVisible, isVisible) && isVisible) {
             const std::vector<Behaviour*>& behaviours = drawable->Object()->BehaviourList();
             toTell.insert(toTell.end(), behaviours.begin(), behaviours.end());

@@ -143,7 +143,8 @@ GpuTarget::Slot GpuTarget::Allocate(int width, int height)
 
 std::shared_ptr<SDL_Texture> GpuTarget::NewPage(int width, int height) const
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture)
         Fail("Cannot make a texture of {} x {}: {}", width, height, SDL_GetError());
     SDL_SetTextureBlendMode(texture, PremultipliedBlend());

@@ -45,13 +45,15 @@ Box<int> ToPixels(const Rect& rect, float targetHeight)
 template <class Visit>
 void ForEachTile(const Rect& area, Vec2 origin, Vec2 tileSize, Visit visit)
 {
-    const Vec2 first = origin + tileSize * Vec2(std::floor((area.x - origin.x) / tileSize.x), std::floor((area.y - origin.y) / tileSize.y));
+    const Vec2 first = origin + tileSize * Vec2(std::floor((area.x - origin.x) / tileSize.x),
+                                                std::floor((area.y - origin.y) / tileSize.y));
     const Vec2 counts = (area.Max() - first) / tileSize;
     if (!(counts.x > 0 && counts.y > 0 && (counts.x + 1) * (counts.y + 1) < kMostTiles))
         return;
     for (int row = 0; row < counts.y; ++row) {
         for (int column = 0; column < counts.x; ++column)
-            visit(Rect::FromCorners(first + tileSize * Vec2(column, row), first + tileSize * Vec2(column + 1, row + 1)));
+            visit(
+                Rect::FromCorners(first + tileSize * Vec2(column, row), first + tileSize * Vec2(column + 1, row + 1)));
     }
 }
 
@@ -61,8 +63,10 @@ std::array<Vertex, 4> CrossSection(Vec2 center, Vec2 direction, const RibbonPoin
     const Vec2 across = Normalized(Vec2(-direction.y, direction.x));
     const float body = std::max(point.width / 2 - 0.5f, 0.0f);
     const Color color = point.color.WithAlpha(point.color.a * Clamp01(point.width));
-    return {{{center - across * (body + 1), color.WithAlpha(0)}, {center - across * body, color},
-             {center + across * body, color}, {center + across * (body + 1), color.WithAlpha(0)}}};
+    return {{{center - across * (body + 1), color.WithAlpha(0)},
+             {center - across * body, color},
+             {center + across * body, color},
+             {center + across * (body + 1), color.WithAlpha(0)}}};
 }
 
 } // namespace
@@ -118,7 +122,8 @@ void Painter::DrawParticle(const Sprite& sprite, const SpritePlacement& placemen
     DrawRaster(*scaled.raster, turned * Affine::Translation(-PivotOn(scaled, sprite)), paint);
 }
 
-void Painter::DrawTiled(const Sprite& sprite, const SpritePlacement& placement, Vec2 tiling, Vec2 offset, const Paint& paint)
+void Painter::DrawTiled(const Sprite& sprite, const SpritePlacement& placement, Vec2 tiling, Vec2 offset,
+                        const Paint& paint)
 {
     if (!sprite || tiling.x <= 0 || tiling.y <= 0)
         return;
@@ -154,7 +159,8 @@ void Painter::FillWithTiles(const Sprite& sprite, const Rect& area, Vec2 origin,
     const ScaledRaster settled = isStill ? art.Exact(scale) : art.Settled(scale);
     const bool isExact = art.IsExact(settled, scale);
     const auto raster = isExact ? art.Stretched(width, height, scale) : settled.raster;
-    const Rect source = isExact ? Rect::FromCorners({0, 0}, raster->Size()) : Insets{1, 1, 1, 1}.Shrink(Rect::FromCorners({0, 0}, raster->Size()));
+    const Rect source = isExact ? Rect::FromCorners({0, 0}, raster->Size())
+                                : Insets{1, 1, 1, 1}.Shrink(Rect::FromCorners({0, 0}, raster->Size()));
     const Vec2 density = source.Size() / Vec2(std::ceil(tileSize.x - 0.01f), std::ceil(tileSize.y - 0.01f));
 
     ForEachTile(shown, origin, tileSize, [&](const Rect& tile) {
@@ -199,7 +205,8 @@ void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color)
     if (IsUpright(toScreen))
         return target.FillBox(ToPixels(shown, size.y), color);
     const float middle = rect.Center().y;
-    DrawLine(toScreen({rect.x, middle}), toScreen({rect.Max().x, middle}), color, Magnitude(toScreen.yAxis) * rect.height);
+    DrawLine(toScreen({rect.x, middle}), toScreen({rect.Max().x, middle}), color,
+             Magnitude(toScreen.yAxis) * rect.height);
 }
 
 void Painter::DrawRaster(const Raster& raster, const Affine& toScreen, const Paint& paint)
@@ -213,7 +220,8 @@ void Painter::DrawRaster(const Raster& raster, const Rect& part, const Affine& t
     if (paint.color.a <= kFaintest || !std::isfinite(bounds.x + bounds.y) || !bounds.Overlaps(clip))
         return;
     const float height = raster.Height();
-    const Affine toTarget{{toScreen.xAxis.x, -toScreen.xAxis.y}, {-toScreen.yAxis.x, toScreen.yAxis.y}, ToTarget(toScreen({0, height}))};
+    const Affine toTarget{
+        {toScreen.xAxis.x, -toScreen.xAxis.y}, {-toScreen.yAxis.x, toScreen.yAxis.y}, ToTarget(toScreen({0, height}))};
     const Box<float> box{part.x, height - part.y - part.height, part.x + part.width, height - part.y};
     target.Draw(raster, box.Intersection({-0.5f, -0.5f, raster.Width() + 0.5f, height + 0.5f}), toTarget, paint);
 }

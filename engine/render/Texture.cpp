@@ -57,7 +57,10 @@ Texture Texture::DecodePng(std::span<const std::uint8_t> bytes)
 
 std::vector<std::uint8_t> Texture::EncodePng() const
 {
-    const Surface surface = AdoptSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888), "Cannot encode a PNG");
+    const Surface surface =
+        AdoptSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height, 32,
+                                                        width * 4, SDL_PIXELFORMAT_ARGB8888),
+                     "Cannot encode a PNG");
     // Room for pixels that do not compress at all.
     std::vector<std::uint8_t> bytes(pixels.size() * 5 + 4096);
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -56,8 +56,11 @@ bool SqliteDatabase::TryCloseConnection()
 
 bool SqliteDatabase::IsIntact()
 {
-    const auto stopUnlessOk = [](void*, int, char** finding, char**) { return int(std::string_view(*finding) != "ok"); };
-    return connection && sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
+    const auto stopUnlessOk = [](void*, int, char** finding, char**) {
+        return int(std::string_view(*finding) != "ok");
+    };
+    return connection &&
+           sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(const std::string& query,

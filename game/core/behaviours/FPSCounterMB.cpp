@@ -8,9 +8,15 @@
 
 namespace saltmarrow {
 
-void FPSCounterMB::Awake() { Scene::KeepAcrossLoads(Object()); }
+void FPSCounterMB::Awake()
+{
+    Scene::KeepAcrossLoads(Object());
+}
 
-void FPSCounterMB::Start() { StartRoutine(Publish()); }
+void FPSCounterMB::Start()
+{
+    StartRoutine(Publish());
+}
 
 void FPSCounterMB::Update()
 {

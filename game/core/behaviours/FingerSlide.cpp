@@ -64,7 +64,9 @@ void FingerSlide::PlayAnimation()
 void FingerSlide::FadeTo(float alpha, float scale, Action then)
 {
     const Handle<CanvasGroup> group = GetComponent<CanvasGroup>();
-    fade = Tween::Value(group, group->alpha, alpha, kFadeSeconds, [group](float value) { group->alpha = value; }).IgnoreTimeScale();
+    fade = Tween::Value(group, group->alpha, alpha, kFadeSeconds, [group](float value) {
+               group->alpha = value;
+           }).IgnoreTimeScale();
     tween = Tween::Scale(Object(), Vec3(scale), kScaleSeconds).IgnoreTimeScale().OnComplete(then.OwnedBy(this));
 }
 

@@ -10,7 +10,10 @@ REGISTER_BEHAVIOUR(HitFlasher)
 
 namespace {
 
-bool RunsOut(float& delay) { return delay > 0 && (delay -= Time::EngineDelta()) <= 0; }
+bool RunsOut(float& delay)
+{
+    return delay > 0 && (delay -= Time::EngineDelta()) <= 0;
+}
 
 } // namespace
 

@@ -72,7 +72,8 @@ void DatabaseService::FailOnSaveFile(const std::string& reason)
 {
     Close();
     Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
-         "Put a copy of it in its place, or move it away to begin a new game.", SaveFilePath(), reason);
+         "Put a copy of it in its place, or move it away to begin a new game.",
+         SaveFilePath(), reason);
 }
 
 void DatabaseService::ReadApplicationConfig()
@@ -240,7 +241,8 @@ std::string DatabaseService::FlushFailure()
 {
     if (!sqlDatabase || !hasFailedToFlush)
         return {};
-    return fmt::format("The game cannot be saved to {}. The disk may be full, or the folder read-only.", SaveFilePath());
+    return fmt::format("The game cannot be saved to {}. The disk may be full, or the folder read-only.",
+                       SaveFilePath());
 }
 
 } // namespace saltmarrow

@@ -13,9 +13,15 @@ namespace {
 
 using EntityList = SceneSystem::EntityList;
 
-Matcher Identified() { return GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity); }
+Matcher Identified()
+{
+    return GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity);
+}
 
-Matcher GridObjects() { return GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity, GameMatcher::Grid); }
+Matcher GridObjects()
+{
+    return GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity, GameMatcher::Grid);
+}
 
 template <class Test>
 GameEntity First(const Matcher& matcher, Test test, const EntityList& ignore = {})
@@ -36,11 +42,20 @@ EntityList All(const Matcher& matcher, Test test)
     return found;
 }
 
-bool HasType(GameEntity entity, std::string_view typeId) { return !typeId.empty() && entity.objectIdentity().typeId == typeId; }
+bool HasType(GameEntity entity, std::string_view typeId)
+{
+    return !typeId.empty() && entity.objectIdentity().typeId == typeId;
+}
 
-bool HasId(GameEntity entity, std::string_view objectId) { return !objectId.empty() && entity.objectIdentity().objectId == objectId; }
+bool HasId(GameEntity entity, std::string_view objectId)
+{
+    return !objectId.empty() && entity.objectIdentity().objectId == objectId;
+}
 
-bool IsPlayer(GameEntity entity) { return entity.hasZoneObjectStats() && entity.zoneObjectStats().isPlayer; }
+bool IsPlayer(GameEntity entity)
+{
+    return entity.hasZoneObjectStats() && entity.zoneObjectStats().isPlayer;
+}
 
 } // namespace
 
@@ -51,14 +66,19 @@ GameEntity SceneSystem::GetEntityWithView(ObjectRef viewObject) const
 
 GameEntity SceneSystem::GetCloudEntityWithView(ObjectRef view) const
 {
-    return First(GameMatcher::AllOf(GameMatcher::ZoneCloud, GameMatcher::View), [&](GameEntity cloud) { return cloud.viewObject() == view; });
+    return First(GameMatcher::AllOf(GameMatcher::ZoneCloud, GameMatcher::View),
+                 [&](GameEntity cloud) { return cloud.viewObject() == view; });
 }
 
-GameEntity SceneSystem::GetPlayerShip() const { return First(GameMatcher::AllOf(GameMatcher::View, GameMatcher::ZoneObjectStats), IsPlayer); }
+GameEntity SceneSystem::GetPlayerShip() const
+{
+    return First(GameMatcher::AllOf(GameMatcher::View, GameMatcher::ZoneObjectStats), IsPlayer);
+}
 
 bool SceneSystem::IsPlayerShipUnderAttack() const
 {
-    const Matcher aiShips = GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats, GameMatcher::AIShip);
+    const Matcher aiShips =
+        GameMatcher::AllOf(GameMatcher::ZoneObject, GameMatcher::ZoneObjectStats, GameMatcher::AIShip);
     return bool(First(aiShips, [](GameEntity ship) { return IsPlayer(ship.aIShip().fightTarget); }));
 }
 
@@ -94,12 +114,14 @@ GameEntity SceneSystem::GetEntityWithTypeAndLevel(std::string_view typeId, int l
 
 GameEntity SceneSystem::GetEntityWithObjectId(std::string_view objectId, const EntityList& ignore) const
 {
-    return First(Identified(), [&](GameEntity entity) { return HasId(entity, objectId); }, ignore);
+    return First(
+        Identified(), [&](GameEntity entity) { return HasId(entity, objectId); }, ignore);
 }
 
 GameEntity SceneSystem::GetEntityWithObjectId(const std::vector<std::string>& objectIds, const EntityList& ignore) const
 {
-    return First(Identified(), [&](GameEntity entity) { return Contains(objectIds, entity.objectId()); }, ignore);
+    return First(
+        Identified(), [&](GameEntity entity) { return Contains(objectIds, entity.objectId()); }, ignore);
 }
 
 EntityList SceneSystem::GetAllEntitiesWithObjectId(std::string_view objectId) const
@@ -109,10 +131,12 @@ EntityList SceneSystem::GetAllEntitiesWithObjectId(std::string_view objectId) co
 
 GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(std::string_view objectId, const EntityList& ignore) const
 {
-    return First(GridObjects(), [&](GameEntity entity) { return entity.grid().pivot && HasId(entity, objectId); }, ignore);
+    return First(
+        GridObjects(), [&](GameEntity entity) { return entity.grid().pivot && HasId(entity, objectId); }, ignore);
 }
 
-GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(std::string_view objectId, std::string_view cellTypeId, const EntityList& ignore) const
+GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(std::string_view objectId, std::string_view cellTypeId,
+                                                    const EntityList& ignore) const
 {
     const auto standsThere = [&](GameEntity entity) {
         const GameEntity pivot = entity.grid().pivot;
@@ -121,15 +145,24 @@ GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(std::string_view objectId, s
     return First(GridObjects(), standsThere, ignore);
 }
 
-GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(const std::vector<std::string>& objectIds, const EntityList& ignore) const
+GameEntity SceneSystem::GetEntityWithObjectIdOnGrid(const std::vector<std::string>& objectIds,
+                                                    const EntityList& ignore) const
 {
-    const auto isListed = [&](GameEntity entity) { return entity.grid().pivot && Contains(objectIds, entity.objectId()); };
+    const auto isListed = [&](GameEntity entity) {
+        return entity.grid().pivot && Contains(objectIds, entity.objectId());
+    };
     return First(GridObjects(), isListed, ignore);
 }
 
-GameEntity SceneSystem::GetEntityThatRepresentsLevel(std::string_view levelId) const { return GetEntityWithObjectId(ZoneObjectIdOf(levelId)); }
+GameEntity SceneSystem::GetEntityThatRepresentsLevel(std::string_view levelId) const
+{
+    return GetEntityWithObjectId(ZoneObjectIdOf(levelId));
+}
 
-EntityList SceneSystem::GetAllEntitiesThatRepresentsLevel(std::string_view levelId) const { return GetAllEntitiesWithObjectId(ZoneObjectIdOf(levelId)); }
+EntityList SceneSystem::GetAllEntitiesThatRepresentsLevel(std::string_view levelId) const
+{
+    return GetAllEntitiesWithObjectId(ZoneObjectIdOf(levelId));
+}
 
 std::string SceneSystem::ZoneObjectIdOf(std::string_view levelId) const
 {

@@ -14,11 +14,20 @@ std::string progressText;
 
 } // namespace
 
-void SetMaxProgress(int progress) { maxProgress = progress; }
+void SetMaxProgress(int progress)
+{
+    maxProgress = progress;
+}
 
-void SetCurrentProgress(int progress) { currentProgress = progress; }
+void SetCurrentProgress(int progress)
+{
+    currentProgress = progress;
+}
 
-void SetCurrentProgressToMax() { currentProgress = maxProgress.load(); }
+void SetCurrentProgressToMax()
+{
+    currentProgress = maxProgress.load();
+}
 
 void SetProgressText(std::string text)
 {

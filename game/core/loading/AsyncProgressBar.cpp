@@ -15,7 +15,10 @@ void AsyncProgressBar::Init()
     progressBar->SetValue(0);
 }
 
-void AsyncProgressBar::SetActive(bool active) { Object()->SetActive(active); }
+void AsyncProgressBar::SetActive(bool active)
+{
+    Object()->SetActive(active);
+}
 
 void AsyncProgressBar::Update()
 {

@@ -103,6 +103,9 @@ std::string DesignTable::ProgressText() const
     return fmt::format("Load {}...", key == DB_KEY_OBJECT_DATA ? "GameGridObjectDataRoot" : rootName);
 }
 
-std::span<const DesignTable> DesignTables() { return kTables; }
+std::span<const DesignTable> DesignTables()
+{
+    return kTables;
+}
 
 } // namespace saltmarrow

@@ -30,9 +30,15 @@ DataMigratorBlock& DataMigratorBlock::SetVersion(std::string_view version)
     return *this;
 }
 
-bool DataMigratorBlock::IsOfVersion(std::string_view version) const { return blockVersion == DataVersion::Parse(version); }
+bool DataMigratorBlock::IsOfVersion(std::string_view version) const
+{
+    return blockVersion == DataVersion::Parse(version);
+}
 
-bool DataMigratorBlock::IsOfCurrentVersion() const { return IsOfVersion(DataVersionService::APP_VERSION); }
+bool DataMigratorBlock::IsOfCurrentVersion() const
+{
+    return IsOfVersion(DataVersionService::APP_VERSION);
+}
 
 bool DataMigratorBlock::CanExecute(std::string_view fromVersion, std::string_view toVersion) const
 {

@@ -7,7 +7,9 @@ namespace saltmarrow {
 
 void DataMigratorBlock0_3_0to0_3_1::Execute()
 {
-    for (const char* oldKey : {"complete_visit_next_island_0", "complete_visit_next_island_1", "complete_visit_next_island_2", "complete_visit_next_island_3", "complete_visit_next_island_4", "complete_world_map_2", "complete_world_map_3"}) {
+    for (const char* oldKey : {"complete_visit_next_island_0", "complete_visit_next_island_1",
+                               "complete_visit_next_island_2", "complete_visit_next_island_3",
+                               "complete_visit_next_island_4", "complete_world_map_2", "complete_world_map_3"}) {
         if (!database->HasKey(oldKey))
             continue;
         const std::string newKey = fmt::format("{}_tutorial", oldKey);

@@ -26,9 +26,12 @@ void DefaultDataSetupSystem::SetToDefault()
     const auto save = [&](const char* key, auto record) { database->Set(key, std::move(record), true, false); };
 
     save(DB_KEY_PLAYER_DATA, NewPlayer(config));
-    save(DB_KEY_PROGRESSION_DATA, ProgressionData{.zoneAreasUnlocked = {{"zone_level_0", {"ZoneObjects"}}, {"zone_level_1", {"ZoneObjects_0"}}}});
+    save(DB_KEY_PROGRESSION_DATA, ProgressionData{.zoneAreasUnlocked = {{"zone_level_0", {"ZoneObjects"}},
+                                                                        {"zone_level_1", {"ZoneObjects_0"}}}});
     save(DB_KEY_CURRENCY_DATA, CurrencyData{config.initialSC, config.initialHC});
-    save(DB_KEY_MISSION_PROGRESSION_DATA, MissionProgressionData{.currentMissionStepId = config.startMissionStepId, .currentMission = firstMission ? MakePtr(*firstMission) : nullptr});
+    save(DB_KEY_MISSION_PROGRESSION_DATA,
+         MissionProgressionData{.currentMissionStepId = config.startMissionStepId,
+                                .currentMission = firstMission ? MakePtr(*firstMission) : nullptr});
     save(DB_KEY_THIEVES_SAVE_DATA, ThievesSaveData());
     save(DB_KEY_CREW_DATA, CrewData());
     save(DB_KEY_EXPEDITION_PROGRESSION_DATA, ExpeditionProgressionData());

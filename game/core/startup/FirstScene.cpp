@@ -5,6 +5,9 @@
 
 namespace saltmarrow {
 
-void LoadFirstScene() { RunStartupStep([] { Scene::Load("Templates/Scenes/Main"); }); }
+void LoadFirstScene()
+{
+    RunStartupStep([] { Scene::Load("Templates/Scenes/Main"); });
+}
 
 } // namespace saltmarrow

@@ -1,9 +1,9 @@
 #include "game/core/utils/ConversionUtils.h"
 
-#include <fmt/core.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/core.h>
 
 namespace saltmarrow::ConversionUtils {
 

@@ -9,21 +9,31 @@ namespace saltmarrow::GameUtils {
 
 namespace {
 
-void Append(LootList& loot, const LootList& more) { loot.insert(loot.end(), more.begin(), more.end()); }
+void Append(LootList& loot, const LootList& more)
+{
+    loot.insert(loot.end(), more.begin(), more.end());
+}
 
-bool IsOpen(const LootData& row, const ProgressionData& progression) { return row.minShipLevel <= progression.pirateLevel; }
+bool IsOpen(const LootData& row, const ProgressionData& progression)
+{
+    return row.minShipLevel <= progression.pirateLevel;
+}
 
 } // namespace
 
-bool DoesChestContainGuaranteedRewards(const LootData& lootData, DatabaseService& database, const ProgressionData& progressionData)
+bool DoesChestContainGuaranteedRewards(const LootData& lootData, DatabaseService& database,
+                                       const ProgressionData& progressionData)
 {
-    return !lootData.guaranteedObjectLoot.empty() || std::ranges::any_of(lootData.guaranteedLootId, [&](const std::string& lootId) {
-        const auto row = database.Get<LootData>(lootId);
-        return row && (IsOpen(*row, progressionData) || DoesChestContainGuaranteedRewards(*row, database, progressionData));
-    });
+    return !lootData.guaranteedObjectLoot.empty() ||
+           std::ranges::any_of(lootData.guaranteedLootId, [&](const std::string& lootId) {
+               const auto row = database.Get<LootData>(lootId);
+               return row && (IsOpen(*row, progressionData) ||
+                              DoesChestContainGuaranteedRewards(*row, database, progressionData));
+           });
 }
 
-bool DoesChestContainChanceRewards(const LootData& lootData, DatabaseService& database, const ProgressionData& progressionData)
+bool DoesChestContainChanceRewards(const LootData& lootData, DatabaseService& database,
+                                   const ProgressionData& progressionData)
 {
     for (const auto& [lootId, weight] : lootData.chanceLootId) {
         const auto row = database.Get<LootData>(lootId);
@@ -55,7 +65,8 @@ LootList BuildLootFromGuaranteedList(const LootData& lootData)
     return loot;
 }
 
-LootList BuildLootFromGuaranteedLootIds(DatabaseService& database, const ProgressionData& progressionData, const LootData& lootData)
+LootList BuildLootFromGuaranteedLootIds(DatabaseService& database, const ProgressionData& progressionData,
+                                        const LootData& lootData)
 {
     LootList loot;
     for (const std::string& lootId : lootData.guaranteedLootId)
@@ -64,7 +75,8 @@ LootList BuildLootFromGuaranteedLootIds(DatabaseService& database, const Progres
     return loot;
 }
 
-LootList BuildLootFromChanceList(DatabaseService& database, const ProgressionData& progressionData, const LootData& lootData)
+LootList BuildLootFromChanceList(DatabaseService& database, const ProgressionData& progressionData,
+                                 const LootData& lootData)
 {
     // Each candidate with the running total of the weights up to and including its own.
     std::vector<std::pair<Ptr<LootData>, float>> candidates;

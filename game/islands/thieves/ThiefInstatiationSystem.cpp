@@ -140,7 +140,8 @@ std::vector<GameEntity> ThiefInstatiationSystem::ChooseLoot(const ThiefData& thi
 // The ship only takes its place from a cell: it is off the grid again on return.
 GameEntity ThiefInstatiationSystem::LandShip(const std::string& gridShipId)
 {
-    const GridService::Cells shore = gridService->GetAllCells([](GameEntity cell) { return cell.row() == kLandingRow; });
+    const GridService::Cells shore =
+        gridService->GetAllCells([](GameEntity cell) { return cell.row() == kLandingRow; });
     if (shore.empty())
         return {};
     GridService::Cells free = shore;

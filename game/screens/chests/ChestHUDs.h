@@ -52,7 +52,8 @@ public:
     ObjectRef timerStoppedContainer, timerStartedContainer, speedUpContainer;
     Handle<Label> remainingTime, speedUpCost;
     Handle<Button> speedUpButton;
-    FIELDS_AFTER(LockedChestHUD, timerStoppedContainer, timerStartedContainer, speedUpContainer, remainingTime, speedUpCost, speedUpButton)
+    FIELDS_AFTER(LockedChestHUD, timerStoppedContainer, timerStartedContainer, speedUpContainer, remainingTime,
+                 speedUpCost, speedUpButton)
 
     void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;

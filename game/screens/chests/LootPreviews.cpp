@@ -3,8 +3,8 @@
 #include "engine/base/Lists.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "game/core/components/Components.h"
-#include "game/core/data/DatabaseService.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/ObjectData.h"
 #include "game/core/save/PlayerData.h"
@@ -63,7 +63,8 @@ void LockedChestGuaranteedCompHUD::Collect(const LootData& loot, Items& items) c
 void LockedChestChanceCompHUD::Collect(const LootData& loot, Items& items) const
 {
     for (const auto& [lootId, weight] : loot.chanceLootId) {
-        if (const Ptr<const LootData> table = database->Get<LootData>(lootId); table && IsUnlocked(*table) && weight >= 1) {
+        if (const Ptr<const LootData> table = database->Get<LootData>(lootId);
+            table && IsUnlocked(*table) && weight >= 1) {
             CollectOwnObjects(*table, items);
             Collect(*table, items);
         }

@@ -1,8 +1,8 @@
 #include "game/screens/shop/GemSpeedUp.h"
 
 #include "game/core/Constants.h"
-#include "game/core/components/GridComponents.h"
 #include "game/core/analytics/AnalyticTracker.h"
+#include "game/core/components/GridComponents.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
 #include "game/core/startup/Installers.h"

@@ -15,7 +15,8 @@ public:
     ObjectRef itemNotPositionedContainer, cantSellContainer, sellContainer;
     Handle<Label> softCurrencyPrice;
     Handle<Button> sellItemButton;
-    FIELDS_AFTER(HUD_Object, itemNotPositionedContainer, cantSellContainer, sellContainer, softCurrencyPrice, sellItemButton)
+    FIELDS_AFTER(HUD_Object, itemNotPositionedContainer, cantSellContainer, sellContainer, softCurrencyPrice,
+                 sellItemButton)
 
     ShopHUD();
     void Setup(const std::string& hudId, GameEntity owner) override;

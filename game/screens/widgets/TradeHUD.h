@@ -27,7 +27,8 @@ public:
     Handle<Button> onTradeButton, quickOpenButton;
     FIELDS_AFTER(HUD_Object, itemNotPositionedContainer, cantTradeContainer, tradeContainer, tradeCooldownContainer,
                  lockedContainer, bonusTradeContainer, tradeItemParent, highExchangeRateParent, tradeCooldownText,
-                 tradeDescription, quickOpenCostText, tradeTitles, tradeObjectImage, tradeIcon, onTradeButton, quickOpenButton)
+                 tradeDescription, quickOpenCostText, tradeTitles, tradeObjectImage, tradeIcon, onTradeButton,
+                 quickOpenButton)
 
     TradeHUD();
     void Setup(const std::string& hudId, GameEntity owner) override;

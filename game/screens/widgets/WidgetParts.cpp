@@ -1,9 +1,9 @@
 #include "game/screens/widgets/WidgetParts.h"
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Image.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/design/ObjectData.h"
 #include "game/core/startup/Installers.h"

@@ -2,8 +2,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/framework/camera/CameraService.h"
-#include "game/islands/grid/CloudSystem.h"
 #include "game/framework/tutorial/TutorialActionHandler.h"
+#include "game/islands/grid/CloudSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
 namespace saltmarrow {

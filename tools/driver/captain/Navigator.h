@@ -12,7 +12,8 @@ public:
     // To an island, or out to sea in a zone.
     void GoTo(const std::string& levelId);
     void GoAshore();
-    // One go at sinking, netting or picking up the nearest such object of the zone; it waits a while when there is none.
+    // One go at sinking, netting or picking up the nearest such object of the zone; it waits a while when there is
+    // none.
     void Hunt(const std::string& zoneId, const std::string& objectId);
     // One go at the rival, from an island and back.
     void Duel(const std::string& opponentId);

@@ -139,9 +139,9 @@ std::vector<Field> CommandsOf(const GridObject& object)
 
 std::vector<Field> CommandsOf(const ZoneObjectData& object)
 {
-    return {FIELD_OF(object, onSpawnCommand),     FIELD_OF(object, onShipCollectCommand),
-            FIELD_OF(object, onTimeoutCommand),   FIELD_OF(object, onDoubleTapCommand),
-            FIELD_OF(object, onDestroyCommand),   FIELD_OF(object, onTapCommand),
+    return {FIELD_OF(object, onSpawnCommand),    FIELD_OF(object, onShipCollectCommand),
+            FIELD_OF(object, onTimeoutCommand),  FIELD_OF(object, onDoubleTapCommand),
+            FIELD_OF(object, onDestroyCommand),  FIELD_OF(object, onTapCommand),
             FIELD_OF(object, onLevelLoadCommand)};
 }
 

@@ -7,8 +7,8 @@ namespace saltmarrow::driver {
 using namespace Constants;
 
 Supply::Supply(const Content& content)
-    : content(content),
-      levels{content.Config().initialLevel, content.Config().initalShip, content.Config().initialZoneLevel}
+    : content(content), levels{content.Config().initialLevel, content.Config().initalShip,
+                               content.Config().initialZoneLevel}
 {
 }
 
@@ -56,7 +56,9 @@ Ids Supply::Lacking(const OrderListData& order) const
     Ids objectIds = KeysOf(order.objectOrderList);
     std::erase_if(objectIds, [&](const std::string& id) { return IsEndless(id); });
     for (const std::string& type : KeysOf(order.typeOrderList)) {
-        const auto serves = [&](const GridObject& object) { return object.typeId == type && IsEndless(object.objectId); };
+        const auto serves = [&](const GridObject& object) {
+            return object.typeId == type && IsEndless(object.objectId);
+        };
         if (!FindIf(content.All<GridObject>(), serves))
             objectIds.push_back(type);
     }

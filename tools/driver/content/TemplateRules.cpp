@@ -75,13 +75,12 @@ void CheckManifest(Content& content)
                          "path", "there is no such file");
     }
     RowCheck(content, "asset_manifest", "the ids that the game names")
-        .NamesTemplate({"id", Ids{TILE_DRAG_HIGHLIGHT_PREFAB, TILE_MERGE_HIGHLIGHT_PREFAB,
-                                  TILE_EXTEINSION_EQUIP_HIGHLIGHT_PREFAB, PREFAB_PATH_MARKER,
-                                  PREFAB_ISLAND_LINE_CONNECTOR, PREFAB_POINT_INTEREST_PIVOT,
-                                  PREFAB_ICON_EVOLVE_WORKER_32, PREFAB_ICON_HARVEST_WORKER_32,
-                                  PREFAB_ICON_EVOLVE_WORKER_64, PREFAB_ICON_HARVEST_WORKER_64, "finger_pointer",
-                                  "finger_slider", "joystick_hud", "marker_distance_hud", "point_of_interest_hud",
-                                  "tap_hold_hud"}});
+        .NamesTemplate(
+            {"id", Ids{TILE_DRAG_HIGHLIGHT_PREFAB, TILE_MERGE_HIGHLIGHT_PREFAB, TILE_EXTEINSION_EQUIP_HIGHLIGHT_PREFAB,
+                       PREFAB_PATH_MARKER, PREFAB_ISLAND_LINE_CONNECTOR, PREFAB_POINT_INTEREST_PIVOT,
+                       PREFAB_ICON_EVOLVE_WORKER_32, PREFAB_ICON_HARVEST_WORKER_32, PREFAB_ICON_EVOLVE_WORKER_64,
+                       PREFAB_ICON_HARVEST_WORKER_64, "finger_pointer", "finger_slider", "joystick_hud",
+                       "marker_distance_hud", "point_of_interest_hud", "tap_hold_hud"}});
 }
 
 void CheckPivotsAndWidgets(Content& content, const Showroom& showroom)

@@ -119,8 +119,8 @@ void CheckGridObjects(Content& content)
             .Require(places.emplace(object.typeId, object.level).second, "level", "its type has that level already");
     }
     RowCheck(content, DB_KEY_OBJECT_DATA, "the rows that the game names")
-        .Names<GridObject>({"objectId", Ids{OBJECT_ID_CRATE_EXPEDITION, OBJECT_ID_PREMIUM_CHEST_0,
-                                            OBJECT_ID_CAMP_UNLOCK_MAP}});
+        .Names<GridObject>(
+            {"objectId", Ids{OBJECT_ID_CRATE_EXPEDITION, OBJECT_ID_PREMIUM_CHEST_0, OBJECT_ID_CAMP_UNLOCK_MAP}});
 }
 
 void CheckMerge(Content& content, const MergeComboData& merge)
@@ -246,10 +246,11 @@ void CheckLooks(Content& content)
     for (const VFXData& effect : content.All<VFXData>())
         RowCheck(content, DB_KEY_VFX_DATA, effect.id).NamesTemplate(FIELD_OF(effect, prefab));
     RowCheck(content, DB_KEY_VFX_DATA, "the rows that the game names")
-        .Names<VFXData>({"id", Ids{DB_KEY_FLOATING_TEXT_VFX, DB_KEY_SC_FLOATING_TEXT_VFX, DB_KEY_HC_FLOATING_TEXT_VFX,
-                                   DB_KEY_HIT_FLOATING_TEXT_VFX, DB_KEY_ARMOR_HIT_FLOATING_TEXT_VFX,
-                                   DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX, DB_KEY_COLLECT_CREW_MEMBER_VFX,
-                                   DB_KEY_FLOATING_COIN_VFX, DB_KEY_FLOATING_GEM_VFX, "merge_fx", "floating_thief_vfx"}});
+        .Names<VFXData>(
+            {"id", Ids{DB_KEY_FLOATING_TEXT_VFX, DB_KEY_SC_FLOATING_TEXT_VFX, DB_KEY_HC_FLOATING_TEXT_VFX,
+                       DB_KEY_HIT_FLOATING_TEXT_VFX, DB_KEY_ARMOR_HIT_FLOATING_TEXT_VFX,
+                       DB_KEY_CRIT_HIT_FLOATING_TEXT_VFX, DB_KEY_COLLECT_CREW_MEMBER_VFX, DB_KEY_FLOATING_COIN_VFX,
+                       DB_KEY_FLOATING_GEM_VFX, "merge_fx", "floating_thief_vfx"}});
 
     for (const ObjectHUDData& huds : content.All<ObjectHUDData>()) {
         const RowCheck check(content, DB_KEY_GAME_OBJECTS_HUD_DATA, huds.objectId);

@@ -5,14 +5,14 @@
 #include "game/core/commands/goods/ObjectContainerCommand.h"
 #include "game/core/commands/progress/MissionTriggerCommand.h"
 #include "game/core/commands/progress/ProgressCommands.h"
+#include "game/core/commands/ship/CollectFromZoneCommands.h"
+#include "game/core/commands/ship/ShipSupplyCommands.h"
+#include "game/core/commands/ship/UpdateShipCommand.h"
 #include "game/core/commands/spawn/SpawnCrewCommands.h"
 #include "game/core/commands/spawn/SpawnInIslandCommand.h"
 #include "game/core/commands/spawn/SpawnInZoneCommand.h"
 #include "game/core/commands/spawn/SpawnLootCommands.h"
 #include "game/core/commands/spawn/SpawnOnGridCommand.h"
-#include "game/core/commands/ship/CollectFromZoneCommands.h"
-#include "game/core/commands/ship/ShipSupplyCommands.h"
-#include "game/core/commands/ship/UpdateShipCommand.h"
 
 namespace saltmarrow {
 
