@@ -156,8 +156,34 @@ TEST_F(AnalyticsTest, AStoreIsKeptOnlyWithItsSignature)
     DictionaryFile("store").SetLong("answer", 42, true);
     EXPECT_EQ(DictionaryFile("store").GetLong("answer", 0), 42);
     EXPECT_FALSE(DictionaryFile("store", "", "another salt").HasKey("answer"));
+    Settings::Override(ServiceSettings::AnalyticsCipherKey, "00112233445566778899aabbccddeeff");
+    EXPECT_FALSE(DictionaryFile("store").HasKey("answer"));
     Files::WriteAtomically(Files::InDataFolder("store"), "not base64!\n");
     EXPECT_FALSE(DictionaryFile("store").HasKey("answer"));
+}
+
+TEST_F(AnalyticsTest, AWriteThatFailsLeavesTheFilesAsTheyWere)
+{
+    DictionaryFile("store").SetLong("answer", 42, true);
+    std::filesystem::create_directory(Files::InDataFolder("store.signature.tmp"));
+    DictionaryFile("store").SetLong("answer", 43, true);
+    EXPECT_EQ(DictionaryFile("store").GetLong("answer", 0), 42);
+
+    Settings::Override(ServiceSettings::AnalyticsUrl, TestServer::DeadUrl() + "/");
+    StartClient();
+    client->TrackEvent("kept", {});
+    Scene::NotifyQuit();
+    std::filesystem::create_directory(Files::InDataFolder(std::string(VAnalytics::BUFFER_FILE) + ".tmp"));
+    StartClient();
+    client->TrackEvent("unwritten", {});
+    Scene::NotifyQuit();
+
+    std::filesystem::remove(Files::InDataFolder(std::string(VAnalytics::BUFFER_FILE) + ".tmp"));
+    Settings::Override(ServiceSettings::AnalyticsUrl, collector.Url() + "/");
+    StartClient();
+    Drain();
+    // The second start's login was never written either; the last is the third start's.
+    EXPECT_THAT(Received(), ElementsAre("i@1", "l@1", "kept@1", "l@1"));
 }
 
 TEST_F(AnalyticsTest, WithoutACollectorEventsAreDroppedAndTheWorkerSleeps)
