@@ -302,9 +302,22 @@ void CheckVisitors(Content& content)
 
 } // namespace
 
+// The levels, tag and first areas that the game names in its code.
+void CheckNamedPlaces(Content& content)
+{
+    const RowCheck check(content, DB_KEY_LEVEL_DETAILS_DATA, "the levels that the game names");
+    check.Names({"id", Ids{CAMP_LEVEL_ID, TAVERN_SAVE_LEVEL_ID}}, &LevelDetailsData::id);
+    check.Names({"tag", Ids{LEVEL_TAG_SHIP_WRECK}}, &LevelDetailsData::tag);
+    for (const auto& [zoneId, layer] :
+         {std::pair{"zone_level_0", DB_KEY_LAYER_TILED_ZONE_OBJECTS}, std::pair{"zone_level_1", "ZoneObjects_0"}})
+        check.Require(content.Level(zoneId) && content.HasLayer(zoneId, layer), "id",
+                      fmt::format("a new game opens the area {} of {}, which must be there", layer, zoneId));
+}
+
 void CheckWorld(Content& content)
 {
     CheckConfig(content);
+    CheckNamedPlaces(content);
     for (const LevelDetailsData& level : content.All<LevelDetailsData>())
         CheckLevel(content, level);
     CheckShipGrowth(content);
