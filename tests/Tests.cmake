@@ -86,3 +86,9 @@ add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
 set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
     "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")
+# The first island is no island, the wreck has lost the tag by which the game finds it, and the last two ship levels
+# change places, so the deck shrinks.
+add_test(NAME content.faulty_world COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_world)
+set_tests_properties(content.faulty_world PROPERTIES PASS_REGULAR_EXPRESSION
+    "initialLevel: a new game must begin on an island.*tag: 'ship_wreck' is no.*ship_level_2: Tiles: has fewer \"ship\" cells than ship_level_3")

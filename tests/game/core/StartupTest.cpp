@@ -2,6 +2,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "framework/app/context/Context.h"
+#include "framework/datapolicy/GDPRClientServiceConsts.h"
+#include "framework/services/analytics/AnalyticsConsts.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/loading/DesignTables.h"
@@ -82,6 +85,21 @@ TEST_F(StartupTest, EveryCommandTypeIsRegistered)
                              "DONT_PERSIST",
                              "COLLECT_ZONE_MAP_PIECE"})
         EXPECT_TRUE(Resolve<CommandSystem>().HasCommand(type)) << type;
+}
+
+TEST_F(StartupTest, ServicesTakeTheirTokensAndCodesFromTheSettings)
+{
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    using namespace tolvane;
+    using Policy = GDPRClientServiceConsts::Context;
+    const auto text = [](const char* context, const char* key) {
+        return Context::GetInstance().GetData(context, key).Or<std::string>("(none)");
+    };
+    EXPECT_EQ(text(AnalyticsContext::NAME, AnalyticsContext::KEY__APPLICATION_ID), "riveduvezaza");
+    EXPECT_EQ(text(AnalyticsContext::NAME, AnalyticsContext::AttributionAppToken), "k7mq2zpx5rbn");
+    EXPECT_EQ(text(AnalyticsContext::NAME, AnalyticsContext::AttributionRevenueEventToken), "h3xv8p");
+    EXPECT_EQ(text(AnalyticsContext::NAME, AnalyticsContext::AttributionEventToken), "");
+    EXPECT_THAT(text(Policy::NAME, Policy::KEY__HASH_SECRET_CODE), testing::MatchesRegex("[A-Z]{6}"));
 }
 
 TEST_F(StartupTest, MalformedTableIsNamed)

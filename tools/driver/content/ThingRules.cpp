@@ -99,6 +99,9 @@ void CheckGridObject(Content& content, const GridObject& object)
     check.Require(Runs(content, object.onSpawnCommand, COMMAND_ASSIGN_LOOT) ==
                       Runs(content, object.onLevelLoadCommand, COMMAND_ASSIGN_LOOT),
                   "onLevelLoadCommand", "a chest must be filled both when it is spawned and when it is loaded");
+    if (object.objectId == OBJECT_ID_PREMIUM_CHEST_0)
+        check.Require(object.typeId == OBJECT_TYPE_PREMIUM_CHEST, "typeId",
+                      fmt::format("the ship's gem chests are counted by the type {}", OBJECT_TYPE_PREMIUM_CHEST));
     if (object.objectId == OBJECT_ID_CRATE_EXPEDITION || object.typeId == OBJECT_TYPE_LOCKED_THIEF_CHEST)
         check.Require(!Runs(content, object.onSpawnCommand, COMMAND_ASSIGN_LOOT), "onSpawnCommand",
                       "loot of its own would keep the real loot out");

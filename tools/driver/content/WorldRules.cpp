@@ -57,6 +57,8 @@ void CheckConfig(Content& content)
     check.Positive("holdSelectElapseTime", config.holdSelectElapseTime);
     check.Positive("thiefSystemCooldown", config.thiefSystemCooldown.min);
     check.Require(Vec3(config.cartGridSettings.startPos) == Vec3(0), "cartGridSettings", "must start at the origin");
+    if (const LevelDetailsData* first = content.Level(config.initialLevel))
+        check.Require(first->isIsland, "initialLevel", "a new game must begin on an island");
     check.Require(config.minIslandAutoEntranceDistance <= config.minDistanceShipIsland, "minIslandAutoEntranceDistance",
                   "must not exceed minDistanceShipIsland");
     check.Require(config.minShipAutoCollectDistance <= config.minShipTapCollectDistance, "minShipAutoCollectDistance",
@@ -114,6 +116,11 @@ void CheckGridMap(Content& content, const LevelDetailsData& level)
     if (level.isShip) {
         check.Require(types == std::set<std::string>{OBJECT_TYPE_SHIP}, DB_KEY_LAYER_TILED_OBJECTS,
                       "must hold the hull and nothing else");
+        for (const auto& [cell, id] : content.Layer(level.id, DB_KEY_LAYER_TILED_OBJECTS))
+            if (const auto hull = content.Find<GridObject>(id))
+                check.Require(
+                    hull->positionOnTypeCells == Ids{TILE_EMPTY_ID}, DB_KEY_LAYER_TILED_OBJECTS,
+                    fmt::format("{} must stand on \"{}\" cells only, or an upgrade would copy it", id, TILE_EMPTY_ID));
         return;
     }
     check.Require(std::ranges::any_of(tiles, [](const auto& tile) { return tile.first.x == 0; }),
@@ -121,6 +128,31 @@ void CheckGridMap(Content& content, const LevelDetailsData& level)
     check.Require(std::ranges::any_of(
                       tiles, [&](const auto& tile) { return CellType(content, level.id, tile.first) == TILE_SHOP_ID; }),
                   DB_KEY_LAYER_TILED_TILE, "without a market stall a full island cannot be cleared");
+}
+
+int CountCells(const Content& content, const std::string& levelId, const std::string& typeId)
+{
+    return int(std::ranges::count_if(content.Layer(levelId, DB_KEY_LAYER_TILED_TILE), [&](const auto& tile) {
+        return CellType(content, levelId, tile.first) == typeId;
+    }));
+}
+
+// An upgrade keeps every object where it stands, so a ship level may not lose deck or extension cells. The ship levels
+// follow each other in table order.
+void CheckShipGrowth(Content& content)
+{
+    const LevelDetailsData* previous = nullptr;
+    for (const LevelDetailsData& level : content.All<LevelDetailsData>()) {
+        if (!level.isShip)
+            continue;
+        if (previous)
+            for (const char* typeId : {TILE_SHIP_ID, TILE_EXTENSION_ID})
+                RowCheck(content, "Maps", level.id)
+                    .Require(CountCells(content, level.id, typeId) >= CountCells(content, previous->id, typeId),
+                             DB_KEY_LAYER_TILED_TILE,
+                             fmt::format("has fewer \"{}\" cells than {} before it", typeId, previous->id));
+        previous = &level;
+    }
 }
 
 void CheckArea(Content& content, const ZoneMapData& area)
@@ -270,11 +302,25 @@ void CheckVisitors(Content& content)
 
 } // namespace
 
+// The levels, tag and first areas that the game names in its code.
+void CheckNamedPlaces(Content& content)
+{
+    const RowCheck check(content, DB_KEY_LEVEL_DETAILS_DATA, "the levels that the game names");
+    check.Names({"id", Ids{CAMP_LEVEL_ID, TAVERN_SAVE_LEVEL_ID}}, &LevelDetailsData::id);
+    check.Names({"tag", Ids{LEVEL_TAG_SHIP_WRECK}}, &LevelDetailsData::tag);
+    for (const auto& [zoneId, layer] :
+         {std::pair{"zone_level_0", DB_KEY_LAYER_TILED_ZONE_OBJECTS}, std::pair{"zone_level_1", "ZoneObjects_0"}})
+        check.Require(content.Level(zoneId) && content.HasLayer(zoneId, layer), "id",
+                      fmt::format("a new game opens the area {} of {}, which must be there", layer, zoneId));
+}
+
 void CheckWorld(Content& content)
 {
     CheckConfig(content);
+    CheckNamedPlaces(content);
     for (const LevelDetailsData& level : content.All<LevelDetailsData>())
         CheckLevel(content, level);
+    CheckShipGrowth(content);
     for (const ZoneMapData& area : content.All<ZoneMapData>())
         CheckArea(content, area);
     for (const CloudData& cloud : content.All<CloudData>()) {
