@@ -78,7 +78,8 @@ void PathMarkerSystem::StretchMarker(Vec3 from, Vec3 to)
     const float distance = Distance(from, to);
     marker.SetPosition(from);
     // A sprite stretches along its object's x axis, so that is the one to lay along the path.
-    marker.SetRotation(LookRotation(to - from) * AngleAxis(-90, kUp));
+    if (Normalized(to - from) != Vec3(0))
+        marker.SetRotation(LookRotation(to - from) * AngleAxis(-90, kUp));
     marker.SetLocalScale({distance, 1, 1});
     marker.view().HUDPivot->SetPosition(from + Normalized(to - from) * kDistanceLabelOffset);
 

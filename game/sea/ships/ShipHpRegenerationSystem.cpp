@@ -59,7 +59,7 @@ void ShipHpRegenerationSystem::CalcHpRegen()
 void ShipHpRegenerationSystem::CheckIfFullHp()
 {
     const float maxHp = playerData->maxShipExtendedHp();
-    if (playerData->currentShipHp >= maxHp) {
+    if (playerData->currentShipHp >= maxHp - kFloatEpsilon) {
         playerData->currentShipArmor = playerData->maxShipArmor;
         dataBinding->AddData(BindingKeys::kShipHpRegen, "");
         currRegenState = RegenStates::NOT_REGEN;

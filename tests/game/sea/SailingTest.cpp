@@ -202,9 +202,13 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueue)
     EXPECT_FALSE(Shows("6.0 km")) << "the target is in sight";
 
     Player().nonOccupiedShipCellsCount = 0;
+    second.SetPosition(Ship().position() + Vec3(4, 0, 0));
+    Step();
+    const Vec3 heading = marker.transform().Rotation() * kRight;
     second.SetPosition(Ship().position());
     Step();
     EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), second.position()), 0.01f) << "a path of no length";
+    EXPECT_LT(Distance(marker.transform().Rotation() * kRight, heading), 0.01f) << "keeps the arrow's heading";
 
     second.Destroy();
     Step(2);

@@ -18,7 +18,8 @@ void RestoreShipHPCommand::ExecuteBodyCommand(const CommandRun& run)
         return;
 
     const bool isInPort = level->isIsland || level->isShip || level->isTavern;
-    if (isInPort ? RepairInPort(run) : RepairAtSea(run.commandData.count))
+    const bool isAtSea = level->isZone || level->isArena;
+    if (isInPort ? RepairInPort(run) : isAtSea && RepairAtSea(run.commandData.count))
         run.Report({});
 }
 
@@ -37,7 +38,7 @@ bool RestoreShipHPCommand::RepairInPort(const CommandRun& run)
 bool RestoreShipHPCommand::RepairAtSea(int count)
 {
     const GameEntity ship = sceneSystem->GetPlayerShip();
-    if (!ship || ship.zoneObjectStats().hp >= ship.zoneObjectStats().maxHp)
+    if (!ship.hasView() || ship.zoneObjectStats().hp >= ship.zoneObjectStats().maxHp)
         return false;
     Repair(count, ship.zoneObjectStats().maxHp, ship.position());
     ship.zoneObjectStats().hp = dataProvider->GetPlayerData()->currentShipHp;
