@@ -124,8 +124,11 @@ GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
     const Handle<Camera> camera = cameraService->activeCamera();
     const ObjectRef hit = Physics::Pick(*camera, screenPos, object.viewObject());
     const GameEntity target = hit ? sceneSystem->GetEntityWithView(hit) : GameEntity();
+    // What stands in front of the building, a crew member for instance, is not the building.
+    if (target && !target.hasGrid())
+        return {};
     const GameEntity cell =
-        target.hasGrid() ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
+        target ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
     if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
         return {};
     const GameEntity building = cell.cell().occupant;
