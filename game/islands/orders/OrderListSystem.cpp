@@ -294,10 +294,11 @@ void OrderListSystem::CompleteOrder(GameEntity orderEntity, const OrderListData&
     if (!orderEntity.hasOrderList())
         return;
 
-    if (data.resetWhenCompleted) {
-        list.hasPurchased = data.scCost == 0;
-        list.currentState = States::ORDER;
-        list.completionTime = data.completionTime;
+    // The command may have given the building a new list.
+    if (OrderListComponent& after = orderEntity.orderList(); data.resetWhenCompleted) {
+        after.hasPurchased = data.scCost == 0;
+        after.currentState = States::ORDER;
+        after.completionTime = data.completionTime;
     }
     if (data.dontPersistWhenComplete)
         orderEntity.SetPersistLevelObject(false);
