@@ -124,8 +124,11 @@ GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
     const Handle<Camera> camera = cameraService->activeCamera();
     const ObjectRef hit = Physics::Pick(*camera, screenPos, object.viewObject());
     const GameEntity target = hit ? sceneSystem->GetEntityWithView(hit) : GameEntity();
+    // What stands in front of the building, a crew member for instance, is not the building.
+    if (target && !target.hasGrid())
+        return {};
     const GameEntity cell =
-        target.hasGrid() ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
+        target ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
     if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
         return {};
     const GameEntity building = cell.cell().occupant;
@@ -291,10 +294,11 @@ void OrderListSystem::CompleteOrder(GameEntity orderEntity, const OrderListData&
     if (!orderEntity.hasOrderList())
         return;
 
-    if (data.resetWhenCompleted) {
-        list.hasPurchased = data.scCost == 0;
-        list.currentState = States::ORDER;
-        list.completionTime = data.completionTime;
+    // The command may have given the building a new list.
+    if (OrderListComponent& after = orderEntity.orderList(); data.resetWhenCompleted) {
+        after.hasPurchased = data.scCost == 0;
+        after.currentState = States::ORDER;
+        after.completionTime = data.completionTime;
     }
     if (data.dontPersistWhenComplete)
         orderEntity.SetPersistLevelObject(false);

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/framework/camera/CameraService.h"
@@ -104,6 +105,40 @@ TEST_F(OrderListTest, ABuildingIsNeverDeliveredToItself)
     StepSeconds(0.5f);
     ASSERT_TRUE(mill);
     EXPECT_EQ(List().OrderAmount("sawmill_1"), 0);
+}
+
+TEST_F(OrderListTest, ADropOnACrewMemberInFrontOfTheBuildingIsNoDelivery)
+{
+    Build();
+    const GameEntity sailor = Run({.type = "SPAWN_CREW", .output = "crew_member_harvester_w_1", .count = 1});
+    ASSERT_TRUE(sailor);
+    // Somewhere in front of the building, a point of the sailor's picture above the building's own cell.
+    const Handle<Camera> camera = Camera::Active();
+    std::optional<Vec2> point;
+    for (int row = 3; row <= 7 && !point; ++row) {
+        for (int column = 0; column <= 4 && !point; ++column) {
+            if (Grid().IsOccupied(row, column))
+                continue;
+            sailor.SetPosition(Cell(row, column).position());
+            sailor.crewMember().movePosition = sailor.position();
+            Step();
+            const Rect picture = sailor.viewObject()->GetComponentInChildren<SpriteRenderer>()->ScreenBounds(*camera);
+            for (float y = picture.y; y < picture.Max().y && !point; y += 2)
+                for (float x = picture.x; x < picture.Max().x && !point; x += 2)
+                    if (Physics::Pick(*camera, {x, y}) == sailor.viewObject() &&
+                        Grid().GetCell(camera->ScreenToGround({x, y})) == mill.grid().pivot)
+                        point = Vec2(x, y);
+        }
+    }
+    ASSERT_TRUE(point);
+
+    const GameEntity rope = Put("rope_0", 3, 4);
+    Press(rope);
+    MoveTo(*point);
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(rope);
+    EXPECT_EQ(List().OrderAmount("rope"), 0);
 }
 
 TEST_F(OrderListTest, APaidTimedListRewardsOnceAndThenTakesNothing)
