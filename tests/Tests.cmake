@@ -47,6 +47,10 @@ saltmarrow_tests_by_folder(game "test_support_game" game framework engine)
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 list(FILTER scripts EXCLUDE REGEX "/campaign\\.play$")
+# Only a build with the debug console can press its buttons.
+if(NOT SALTMARROW_DEBUG_TOOLS)
+    list(FILTER scripts EXCLUDE REGEX "/console\\.play$")
+endif()
 foreach(script IN LISTS scripts)
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})

@@ -7,6 +7,7 @@
 #include <imgui.h>
 
 #include <span>
+#include <tuple>
 
 namespace saltmarrow {
 
@@ -99,8 +100,11 @@ bool DebugConsole::Handle(const SDL_Event& event)
         return false;
 
     ImGui_ImplSDL2_ProcessEvent(&event);
-    // Releases always get through, so that nothing stays held in the game.
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEWHEEL)
+    // Releases always get through, so that nothing stays held in the game. The console knows where the pointer is only
+    // from its next frame on, so a press that comes with the pointer's arrival is judged by the window's place.
+    if (event.type == SDL_MOUSEBUTTONDOWN)
+        return ImGui::GetIO().WantCaptureMouse || IsOverWindow(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEWHEEL)
         return ImGui::GetIO().WantCaptureMouse;
     return (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) && ImGui::GetIO().WantCaptureKeyboard;
 }
@@ -114,12 +118,20 @@ void DebugConsole::Draw()
     ImGui::SetNextWindowPos({20, 20}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({320, 640}, ImGuiCond_FirstUseEver);
     const DebugOption* pressed = ImGui::Begin("Debug options", &isOpen) ? ShowAll() : nullptr;
+    const ImVec2 corner = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    std::tie(left, top, right, bottom) = std::tuple(corner.x, corner.y, corner.x + size.x, corner.y + size.y);
     ImGui::End();
     ImGui::Render();
     Render();
 
     if (pressed)
         Guard(pressed->name, std::get<Action>(pressed->subject));
+}
+
+bool DebugConsole::IsOverWindow(int x, int y) const
+{
+    return isOpen && x >= left && x < right && y >= top && y < bottom;
 }
 
 // Debian's library is built without its back end for SDL_Renderer.

@@ -38,10 +38,13 @@ public:
 
 private:
     void Render() const;
+    bool IsOverWindow(int x, int y) const;
 
     SDL_Renderer* renderer;
     SDL_Texture* font;
     bool isOpen = false;
+    // Where the window was last drawn, in window pixels.
+    float left = 0, top = 0, right = 0, bottom = 0;
 };
 
 } // namespace saltmarrow

@@ -7,9 +7,6 @@
 
 namespace saltmarrow {
 
-namespace {
-}
-
 void GenericConfirmationPanelSystem::Initialize()
 {
     view = guiService->GetPanelView(GUIPanels::kConfirmation)->AssignController(this);

@@ -8,9 +8,6 @@
 
 namespace saltmarrow {
 
-namespace {
-}
-
 void GenericYesNoPanelSystem::Initialize()
 {
     view = guiService->GetPanelView(GUIPanels::kYesNo)->AssignController(this);

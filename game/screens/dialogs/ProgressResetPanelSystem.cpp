@@ -7,9 +7,6 @@
 
 namespace saltmarrow {
 
-namespace {
-}
-
 void ProgressResetPanelSystem::Initialize()
 {
     guiService->GetPanelView(GUIPanels::kProgressReset)->OnClick("confirm", {this, &ProgressResetPanelSystem::Confirm});

@@ -2,6 +2,7 @@
 
 #include "engine/base/Lists.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
@@ -115,6 +116,7 @@ void PlayerHUDSystem::SetupZone(const std::string& levelId)
 {
     guiService->ChangeState(GUIStates::kZoneHud);
     databinding->AddData(BindingKeys::kZoneName, Localization::Translate("Zones/" + levelId));
+    Layout::Rebuild(guiService->GetPanelView(GUIPanels::kZoneHud)->Object());
 }
 
 void PlayerHUDSystem::SetupArena(const std::string& levelId)
