@@ -44,12 +44,6 @@ float Repeat(float value, float length)
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float DeltaAngle(float from, float to)
-{
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float from, float to, float maxStep)
 {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
@@ -211,11 +205,6 @@ Quat LookRotation(Vec3 forward)
 Quat Inverse(Quat rotation)
 {
     return glm::conjugate(rotation);
-}
-
-Quat Slerp(Quat from, Quat to, float t)
-{
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
 Rect Rect::FromCorners(Vec2 a, Vec2 b)

@@ -49,8 +49,6 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t)
 float InverseLerp(float from, float to, float value);
 // `value` wrapped into [0, length).
 float Repeat(float value, float length);
-// The shortest turn from one angle to another, in (-180, 180].
-float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
@@ -88,7 +86,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 // Turns +z towards `forward` without rolling; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward);
 Quat Inverse(Quat rotation);
-Quat Slerp(Quat from, Quat to, float t);
 
 // (x, y) is the lower left corner.
 struct Rect {
