@@ -70,12 +70,9 @@ float Distance(Vec3 a, Vec3 b);
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec2 ClampMagnitude(Vec2 v, float maxLength);
-Vec3 ClampMagnitude(Vec3 v, float maxLength);
 // From 0 to 180.
-float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
-// Positive when `to` lies counter-clockwise of `from`.
-float SignedAngle(Vec2 from, Vec2 to);
+// Positive when the cross product of `from` and `to` points along the axis.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Turns about z, then x, then y.
