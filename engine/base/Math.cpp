@@ -44,12 +44,6 @@ float Repeat(float value, float length)
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float DeltaAngle(float from, float to)
-{
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 float MoveTowards(float from, float to, float maxStep)
 {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
@@ -141,16 +135,6 @@ Vec2 ClampMagnitude(Vec2 v, float maxLength)
     return Shortened(v, maxLength);
 }
 
-Vec3 ClampMagnitude(Vec3 v, float maxLength)
-{
-    return Shortened(v, maxLength);
-}
-
-float Angle(Vec2 a, Vec2 b)
-{
-    return Angle(Vec3(a, 0), Vec3(b, 0));
-}
-
 float Angle(Vec3 a, Vec3 b)
 {
     a = Direction(a);
@@ -158,11 +142,6 @@ float Angle(Vec3 a, Vec3 b)
     if (a == Vec3(0) || b == Vec3(0))
         return 0;
     return std::min(std::atan2(Magnitude(Cross(a, b)), Dot(a, b)) * kRadToDeg, 180.0f);
-}
-
-float SignedAngle(Vec2 from, Vec2 to)
-{
-    return SignedAngle(Vec3(from, 0), Vec3(to, 0), kForward);
 }
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis)
@@ -211,11 +190,6 @@ Quat LookRotation(Vec3 forward)
 Quat Inverse(Quat rotation)
 {
     return glm::conjugate(rotation);
-}
-
-Quat Slerp(Quat from, Quat to, float t)
-{
-    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
 }
 
 Rect Rect::FromCorners(Vec2 a, Vec2 b)

@@ -49,8 +49,6 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t)
 float InverseLerp(float from, float to, float value);
 // `value` wrapped into [0, length).
 float Repeat(float value, float length);
-// The shortest turn from one angle to another, in (-180, 180].
-float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
@@ -72,12 +70,9 @@ float Distance(Vec3 a, Vec3 b);
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec2 ClampMagnitude(Vec2 v, float maxLength);
-Vec3 ClampMagnitude(Vec3 v, float maxLength);
 // From 0 to 180.
-float Angle(Vec2 a, Vec2 b);
 float Angle(Vec3 a, Vec3 b);
-// Positive when `to` lies counter-clockwise of `from`.
-float SignedAngle(Vec2 from, Vec2 to);
+// Positive when the cross product of `from` and `to` points along the axis.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Turns about z, then x, then y.
@@ -88,7 +83,6 @@ Quat AngleAxis(float degrees, Vec3 axis);
 // Turns +z towards `forward` without rolling; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward);
 Quat Inverse(Quat rotation);
-Quat Slerp(Quat from, Quat to, float t);
 
 // (x, y) is the lower left corner.
 struct Rect {

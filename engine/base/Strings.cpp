@@ -53,6 +53,13 @@ std::vector<std::string> Split(std::string_view text, char separator)
     return Split(text, std::string_view(&separator, 1));
 }
 
+std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> pieces = Split(text, separator);
+    std::erase(pieces, "");
+    return pieces;
+}
+
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator)
 {
     std::string result;

@@ -12,6 +12,8 @@ namespace saltmarrow {
 // Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::vector<std::string> Split(std::string_view text, char separator);
+// The same without the empty pieces, so possibly none.
+std::vector<std::string> SplitNonEmpty(std::string_view text, std::string_view separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Trim(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

@@ -69,11 +69,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const
     return Object()->Position() + Vec3(flat.x, 0, z);
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec2 viewport) const
-{
-    return ScreenToWorldPoint(viewport * Screen::Size());
-}
-
 Vec3 Camera::ScreenToGround(Vec2 screen) const
 {
     const Vec3 world = ScreenToWorldPoint(screen);

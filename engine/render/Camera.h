@@ -29,7 +29,6 @@ public:
     Vec3 WorldToViewportPoint(Vec3 world) const;
     // At the camera's own height.
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
-    Vec3 ViewportToWorldPoint(Vec2 viewport) const;
     // Where the ray through the screen point meets the ground.
     Vec3 ScreenToGround(Vec2 screen) const;
 

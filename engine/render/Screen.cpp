@@ -1,7 +1,5 @@
 #include "engine/render/Screen.h"
 
-#include "engine/input/Input.h"
-
 #include <algorithm>
 
 namespace saltmarrow {
@@ -25,11 +23,6 @@ int Screen::Height()
 Vec2 Screen::Size()
 {
     return {screenWidth, screenHeight};
-}
-
-float Screen::Dpi()
-{
-    return Input::Dpi();
 }
 
 void Screen::SetSize(int width, int height)

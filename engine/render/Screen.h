@@ -10,8 +10,6 @@ public:
     static int Width();
     static int Height();
     static Vec2 Size();
-    // Never zero.
-    static float Dpi();
 
     // For whoever owns the window. Without one the screen is 1280 x 720.
     static void SetSize(int width, int height);

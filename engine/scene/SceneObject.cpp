@@ -233,12 +233,6 @@ void SceneObject::SetRotation(Quat value)
     SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
 }
 
-void SceneObject::LookAt(Vec3 worldPoint)
-{
-    if (const Vec3 direction = Normalized(worldPoint - Position()); direction != Vec3(0))
-        SetRotation(LookRotation(direction));
-}
-
 Vec3 SceneObject::TransformPoint(Vec3 localPoint) const
 {
     const Placement& placement = World();

@@ -75,8 +75,6 @@ public:
     Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Forward() const { return Rotation() * kForward; }
-    // Turns +z towards the point; does nothing when the object stands on it.
-    void LookAt(Vec3 worldPoint);
     Vec3 TransformPoint(Vec3 localPoint) const;
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     // Changes whenever the world placement or the rectangle may have, so that what is derived from them can be kept.

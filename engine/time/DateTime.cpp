@@ -106,11 +106,6 @@ double DateTime::UnixSeconds() const
     return static_cast<double>(ticks - kUnixEpochSeconds * kTicksPerSecond) / kTicksPerSecond;
 }
 
-std::int64_t DateTime::UnixMilliseconds() const
-{
-    return ticks / (kTicksPerSecond / 1000) - kUnixEpochSeconds * 1000;
-}
-
 DateTime::Calendar DateTime::ToCalendar() const
 {
     const std::time_t shown = std::max<std::int64_t>(ticks / kTicksPerSecond + offsetSeconds, 0) - kUnixEpochSeconds;
@@ -146,14 +141,6 @@ DateTime DateTime::ToLocal() const
     DateTime result = *this;
     result.zone = Zone::Offset;
     result.offsetSeconds = static_cast<int>(parts.tm_gmtoff / 60 * 60);
-    return result;
-}
-
-DateTime DateTime::ToUtc() const
-{
-    DateTime result = *this;
-    result.zone = Zone::Utc;
-    result.offsetSeconds = 0;
     return result;
 }
 

@@ -27,14 +27,12 @@ public:
     static std::optional<DateTime> Parse(std::string_view text);
 
     double UnixSeconds() const;
-    std::int64_t UnixMilliseconds() const;
     int UtcOffsetSeconds() const { return offsetSeconds; }
     Calendar ToCalendar() const;
     // The form that `Parse` reads, without trailing zeros in the fraction.
     std::string ToString() const;
 
     DateTime ToLocal() const;
-    DateTime ToUtc() const;
     DateTime AddSeconds(double seconds) const;
     double SecondsSince(const DateTime& earlier) const;
 

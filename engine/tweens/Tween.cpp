@@ -17,7 +17,6 @@ struct TweenState {
     Action onComplete;
     Ease ease = Ease::Linear;
     double elapsed = 0;
-    int pingPongRounds = 0;
     bool onRealClock = false;
     bool isOver = false;
 
@@ -37,11 +36,9 @@ struct TweenState {
         elapsed += onRealClock ? Time::RealDelta() : Time::EngineDelta();
         if (elapsed < 0)
             return;
-        const double legs = pingPongRounds == 0 ? 1 : 2.0 * pingPongRounds;
-        const double progress = duration > 0 ? elapsed / duration : std::abs(legs);
-        const bool isLastStep = legs > 0 && progress >= legs - 1e-6;
-        const double phase = std::fmod(isLastStep ? legs : progress, 2);
-        const auto t = static_cast<float>(phase > 1 ? 2 - phase : phase);
+        const double progress = duration > 0 ? elapsed / duration : 1;
+        const bool isLastStep = progress >= 1 - 1e-6;
+        const auto t = static_cast<float>(isLastStep ? 1 : progress);
 
         if (apply && !Guard("Tween", [&] { apply(Evaluate(ease, t)); }))
             End(false);
@@ -107,13 +104,6 @@ TweenHandle TweenHandle::OnComplete(Action action) const
     return *this;
 }
 
-TweenHandle TweenHandle::SetPingPong(int rounds) const
-{
-    if (const auto tween = state.lock())
-        tween->pingPongRounds = rounds;
-    return *this;
-}
-
 bool TweenHandle::IsRunning() const
 {
     const auto tween = state.lock();
@@ -129,11 +119,6 @@ void TweenHandle::Cancel(bool runCompletion) const
 TweenHandle Tween::Move(ObjectRef object, Vec3 worldPosition, float seconds)
 {
     return Change(object, &SceneObject::Position, &SceneObject::SetPosition, worldPosition, seconds);
-}
-
-TweenHandle Tween::MoveLocal(ObjectRef object, Vec3 localPosition, float seconds)
-{
-    return Change(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, localPosition, seconds);
 }
 
 TweenHandle Tween::Scale(ObjectRef object, Vec3 localScale, float seconds)

@@ -28,8 +28,6 @@ public:
     // Runs on the real clock.
     TweenHandle IgnoreTimeScale(bool ignore = true) const;
     TweenHandle OnComplete(Action action) const;
-    // Goes there and back this many times; for ever when negative.
-    TweenHandle SetPingPong(int rounds = -1) const;
 
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
@@ -44,7 +42,6 @@ class Tween {
 public:
     // These start from where the object is at the first step, and are owned by it.
     static TweenHandle Move(ObjectRef object, Vec3 worldPosition, float seconds);
-    static TweenHandle MoveLocal(ObjectRef object, Vec3 localPosition, float seconds);
     static TweenHandle Scale(ObjectRef object, Vec3 localScale, float seconds);
 
     static TweenHandle Value(Owner owner, float from, float to, float seconds, Delegate<void(float)> apply);

@@ -18,13 +18,6 @@ void Slider::SetValue(float newValue)
         onValueChanged.Invoke(value);
 }
 
-void Slider::SetRange(float min, float max)
-{
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 void Slider::OnDrag(const PointerEvent& event)
 {
     const ObjectRef moving = handle ? handle : fill;

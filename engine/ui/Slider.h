@@ -24,7 +24,6 @@ public:
     float Value() const { return value; }
     // Clamped to the bounds.
     void SetValue(float newValue);
-    void SetRange(float min, float max);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 
     bool Catches(Vec2 screenPoint) const override { return interactable && Control::Catches(screenPoint); }

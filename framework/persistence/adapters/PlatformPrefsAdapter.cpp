@@ -15,13 +15,6 @@ bool HasCodec(const std::string& typeName)
     return typeName == StoredType::Long || typeName == StoredType::Double;
 }
 
-std::vector<std::string> NonEmptyPieces(const std::string& text, std::string_view separator)
-{
-    std::vector<std::string> pieces = Split(text, separator);
-    std::erase(pieces, "");
-    return pieces;
-}
-
 std::string SerializeObject(const StoredValue& value)
 {
     const std::string type = TypeNameOf(value);
@@ -39,7 +32,7 @@ std::string SerializeObject(const StoredValue& value)
 // A text that merely contains the delimiter stays that text.
 StoredValue DeserializeObject(const std::string& text)
 {
-    const std::vector<std::string> parts = NonEmptyPieces(text, PlatformPrefsAdapter::TYPE_DELIMETER);
+    const std::vector<std::string> parts = SplitNonEmpty(text, PlatformPrefsAdapter::TYPE_DELIMETER);
     if (parts.size() != 3 || !HasCodec(parts[1]) || parts[2] != LibraryName)
         return text;
     if (std::optional<StoredValue> value = ParseStoredValue(parts[1], parts[0]))
@@ -200,7 +193,7 @@ void PlatformPrefsAdapter::ResetKeys()
 void PlatformPrefsAdapter::ReadKeys()
 {
     for (const char* registry : {KEY_FLOAT_KEYS, KEY_INT_KEYS, KEY_STRING_KEYS, KEY_BOOL_KEYS, KEY_LONG_KEYS}) {
-        for (const std::string& key : NonEmptyPieces(Preferences::GetString(prefix + registry), DELIMETER)) {
+        for (const std::string& key : SplitNonEmpty(Preferences::GetString(prefix + registry), DELIMETER)) {
             if (!HasKey(key) || Contains(keys[registry], key))
                 continue;
             typeLookupTable.emplace(key, registry);

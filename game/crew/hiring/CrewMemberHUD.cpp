@@ -15,6 +15,7 @@
 #include "game/crew/hiring/CrewLooks.h"
 #include "game/crew/states/CrewFSMProvider.h"
 #include "game/crew/states/CrewHarvestStates.h"
+#include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/widgets/WidgetParts.h"
 
@@ -23,12 +24,6 @@ namespace saltmarrow {
 REGISTER_BEHAVIOUR(CrewMemberHUD)
 
 namespace {
-
-void SetAllActive(const std::vector<ObjectRef>& objects, bool active)
-{
-    for (const ObjectRef& object : objects)
-        object->SetActive(active);
-}
 
 void SetAllTexts(const std::vector<Handle<Label>>& labels, const std::string& text)
 {
@@ -90,7 +85,7 @@ void CrewMemberHUD::ShowMember()
     for (const Handle<Image>& stars : starLevels)
         CrewLooks::ShowStars(data, stars);
 
-    SetAllActive(CanEvolveContainer, !data.mergeables.empty());
+    ExtensionMethods::SetAllActive(CanEvolveContainer, !data.mergeables.empty());
     for (const ObjectRef& parent : CanEvolveParents)
         CrewLooks::SetMergeableIcons(data, parent);
     for (const ObjectRef& parent : workerIconContainer)
@@ -103,8 +98,8 @@ void CrewMemberHUD::ShowPrice(const CrewMemberData& data)
 {
     HireCostContainer->SetActive(data.hiringCost > 0);
     HireCostText->SetText(ConversionUtils::FormatCost(data.hiringCost));
-    SetAllActive(scIcons, data.currencyType == CurrencyType::SOFT_CURR);
-    SetAllActive(hcIcons, data.currencyType == CurrencyType::HARD_CURR);
+    ExtensionMethods::SetAllActive(scIcons, data.currencyType == CurrencyType::SOFT_CURR);
+    ExtensionMethods::SetAllActive(hcIcons, data.currencyType == CurrencyType::HARD_CURR);
 }
 
 void CrewMemberHUD::HireEntity()

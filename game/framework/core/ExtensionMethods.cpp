@@ -131,6 +131,12 @@ void SetAlpha(ObjectRef trans, float value, bool recursive)
         image->SetAlpha(value);
 }
 
+void SetAllActive(const std::vector<ObjectRef>& objects, bool active)
+{
+    for (const ObjectRef& object : objects)
+        object->SetActive(active);
+}
+
 void SetX(ObjectRef trans, float x)
 {
     trans->SetPosition({x, trans->Position().y, trans->Position().z});

@@ -41,6 +41,8 @@ void SetWidth(ObjectRef trans, float width);
 void SetHeight(ObjectRef trans, float height);
 // Of the object's image or, with `recursive`, of every image of the branch.
 void SetAlpha(ObjectRef trans, float value, bool recursive);
+// Shows or hides every object of the list.
+void SetAllActive(const std::vector<ObjectRef>& objects, bool active);
 
 // World coordinates.
 void SetX(ObjectRef trans, float x);

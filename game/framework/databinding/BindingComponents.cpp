@@ -15,16 +15,6 @@ REGISTER_BEHAVIOUR(StateBindingComponent)
 REGISTER_BEHAVIOUR(RichTextBindingComponent)
 REGISTER_BEHAVIOUR(PlainTextBindingComponent)
 
-namespace {
-
-void SetAllActive(const std::vector<ObjectRef>& objects, bool active)
-{
-    for (ObjectRef object : objects)
-        object->SetActive(active);
-}
-
-} // namespace
-
 void ButtonInteractionBindingComponent::OnValueChanged(const std::string&, const bool& value)
 {
     component->SetInteractable(value);
@@ -54,10 +44,10 @@ void SliderBindingComponent::OnValueChanged(const std::string&, const float& val
 void StateBindingComponent::OnValueChanged(const std::string&, const std::string& value)
 {
     for (const States& state : states)
-        SetAllActive(state.enable, false);
+        ExtensionMethods::SetAllActive(state.enable, false);
     if (const States* state = FindIf(states, [&](const States& each) { return each.id == value; })) {
-        SetAllActive(state->enable, true);
-        SetAllActive(state->disable, false);
+        ExtensionMethods::SetAllActive(state->enable, true);
+        ExtensionMethods::SetAllActive(state->disable, false);
     }
 }
 

@@ -48,13 +48,6 @@ std::string Piece(const std::string& text, char separator, int index)
     return index < Count(pieces) ? pieces[index] : "";
 }
 
-std::vector<std::string> NonEmptyPieces(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces = Split(text, separator);
-    std::erase(pieces, "");
-    return pieces;
-}
-
 float Number(const std::string& text)
 {
     const std::optional<float> number = ParseFloat(text);
@@ -314,7 +307,7 @@ void TutorialActionHandlerSystem::SlideFingerOnScreen(Argument points)
 {
     const Vec2 middle = Vec2(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT) / 2.0f;
     std::vector<Vec2> way;
-    for (const std::string& point : NonEmptyPieces(points, ':'))
+    for (const std::string& point : SplitNonEmpty(points, ":"))
         way.push_back(middle + Point(point));
     factoryGui->SlideFingerToScreenPos(way, kSlideAngle);
 }
@@ -360,7 +353,7 @@ void TutorialActionHandlerSystem::AddSeaActions()
     plainActions["disablePathMarker"] = [this] { pathMarkerSystem->TearDown(); };
     argumentActions["drawPathInZoneTo"] = [this](Argument objectIds) {
         pathMarkerSystem->TearDown();
-        pathMarkerSystem->DrawPathTo(NonEmptyPieces(objectIds, '-'));
+        pathMarkerSystem->DrawPathTo(SplitNonEmpty(objectIds, "-"));
     };
 
     AddSwitch("enableWorldMapScroll", "disableWorldMapScroll", [this](bool on) {
