@@ -32,6 +32,27 @@ namespace {
 
 constexpr int kPooledIcons = 20;
 constexpr float kScrollSeconds = 0.2f;
+// An end of the chart this near the window's edge, as a fraction of the window, is brought wholly into sight.
+constexpr float kNearEnd = 0.25f;
+
+// So that an island by the end is not cut in two by the frame. What was in the middle stays in sight.
+void ShowNearEnds(ScrollView& window)
+{
+    window.KeepWithinBounds();
+    const Vec2 shown = window.Object()->Rect().Size();
+    const Vec2 hidden = window.content->Rect().Size() - shown;
+    Vec2 at = window.NormalizedPosition();
+    for (const int axis : {0, 1}) {
+        if (hidden[axis] <= 0)
+            continue;
+        const float slack = kNearEnd * shown[axis] / hidden[axis];
+        if (at[axis] < slack)
+            at[axis] = 0;
+        else if (at[axis] > 1 - slack)
+            at[axis] = 1;
+    }
+    window.SetNormalizedPosition(at);
+}
 
 // Lower clouds overlap higher ones.
 void Stack(std::vector<ObjectRef> clouds)
@@ -234,14 +255,18 @@ Vec2 ZoneMapViewPresenter::ToMap(Vec3 worldPosition) const
 void ZoneMapViewPresenter::ScrollTo(ObjectRef icon, bool tweened)
 {
     const ObjectRef content = scrollView->content;
-    const Vec2 target = -icon->Rect().AnchoredPosition();
+    const Vec2 from = content->Rect().AnchoredPosition();
     scrollView->StopMovement();
     Tween::Cancel(content);
+    content->Rect().SetAnchoredPosition(-icon->Rect().AnchoredPosition());
+    ShowNearEnds(*scrollView);
     if (!tweened)
-        return content->Rect().SetAnchoredPosition(target);
-    Tween::Value(content, Vec3(content->Rect().AnchoredPosition(), 0), Vec3(target, 0), kScrollSeconds,
-                 [content](Vec3 position) { content->Rect().SetAnchoredPosition(Vec2(position)); })
-        .IgnoreTimeScale();
+        return;
+    const Vec2 target = content->Rect().AnchoredPosition();
+    content->Rect().SetAnchoredPosition(from);
+    Tween::Value(content, Vec3(from, 0), Vec3(target, 0), kScrollSeconds, [content](Vec3 position) {
+        content->Rect().SetAnchoredPosition(Vec2(position));
+    }).IgnoreTimeScale();
 }
 
 void ZoneMapInfoViewPresenter::Awake()

@@ -1,7 +1,10 @@
 // The world map's icons and the island panel's rows come from pools: each filling must leave nothing behind of the
 // island or the resource that the view showed before.
 
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/framework/gui/SpriteAtlasService.h"
@@ -51,6 +54,22 @@ TEST_F(WorldMapTest, AResourceRowTakenAgainKeepsNoCompletionIconOfItsLastUse)
     StepSeconds(1.5f);
     EXPECT_FALSE(row->timerContainer->ActiveSelf());
     EXPECT_EQ(row->iconImage->sprite.Name(), "rope_island");
+}
+
+TEST_F(WorldMapTest, OpensOnThePlayerWithAnEndOfTheChartThatIsNearlyInSightWhollyInIt)
+{
+    Screen::SetSize(1024, 768);
+    Travel("island_level_1");
+    Gui().ChangeState(GUIStates::kWorldMap);
+    const ObjectRef map = Panel(GUIPanels::kWorldMap);
+    const auto window = map->Find("Window")->GetComponent<ScrollView>();
+    const Rect shown = window->Object()->Rect().WorldRect();
+    const Rect pin = map->Find("Player/Pin")->Rect().WorldRect();
+    Screen::SetSize(1280, 720);
+
+    EXPECT_EQ(window->NormalizedPosition().x, 0);
+    EXPECT_GT(pin.Min().x, shown.Min().x + shown.Size().x / 2);
+    EXPECT_LT(pin.Max().x, shown.Max().x);
 }
 
 } // namespace saltmarrow
