@@ -54,6 +54,52 @@ void ShowNearEnds(ScrollView& window)
     window.SetNormalizedPosition(at);
 }
 
+// What an island and its name cover on the screen.
+Vec2 Span(ObjectRef island)
+{
+    const Rect land = island->Rect().WorldRect();
+    Vec2 span{land.Min().x, land.Max().x};
+    if (const ObjectRef name = island->Find("Name"); name && name->ActiveInHierarchy()) {
+        const Rect label = name->Rect().WorldRect();
+        span = {std::min(span.x, label.Min().x), std::max(span.y, label.Max().x)};
+    }
+    return span;
+}
+
+// Moves the chart a little sideways, so that neither side of the window cuts an island in two: the least distance that
+// brings the island wholly into sight or out of it, and that the chart's ends allow.
+void KeepIslandsWhole(ScrollView& window, const OrderedMap<std::string, ObjectRef>& islands)
+{
+    const Rect shown = window.Object()->Rect().WorldRect();
+    std::vector<float> moves;
+    for (const auto& [id, island] : islands) {
+        if (!island || !island->ActiveInHierarchy())
+            continue;
+        const Vec2 span = Span(island);
+        for (const float edge : {shown.Min().x, shown.Max().x}) {
+            if (span.x < edge && edge < span.y) {
+                if (!moves.empty())
+                    return;
+                moves = {edge - span.x, edge - span.y};
+            }
+        }
+    }
+    std::ranges::sort(moves, {}, [](float move) { return std::abs(move); });
+    RectTransform& chart = window.content->Rect();
+    const Vec2 start = chart.AnchoredPosition();
+    const float unitsPerPixel = window.Object()->Rect().Size().x / shown.width;
+    for (const float move : moves) {
+        if (std::abs(move) > kNearEnd * shown.width)
+            break;
+        const Vec2 wanted = start + Vec2(move * unitsPerPixel, 0);
+        chart.SetAnchoredPosition(wanted);
+        window.KeepWithinBounds();
+        if (Distance(chart.AnchoredPosition(), wanted) < 1)
+            return;
+    }
+    chart.SetAnchoredPosition(start);
+}
+
 // Lower clouds overlap higher ones.
 void Stack(std::vector<ObjectRef> clouds)
 {
@@ -132,6 +178,9 @@ void ZoneMapViewPresenter::OnRefresh()
     DrawClouds(zoneId);
     DrawPlayerAndIslands(zoneId);
     DrawZoneObjects(zoneId);
+    // Once the islands stand where they belong, so that the scroll can keep them whole.
+    if (const ObjectRef area = std::exchange(areaToShow, nullptr))
+        ScrollTo(area, true);
 }
 
 void ZoneMapViewPresenter::Close()
@@ -196,7 +245,7 @@ void ZoneMapViewPresenter::DrawClouds(const std::string& zoneId)
         clouds.push_back(cloud->Object());
         if (lockedLevels == 0 && area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock) {
             focusedOnArea = true;
-            ScrollTo(cloud->Object(), true);
+            areaToShow = cloud->Object();
         }
         if (area.LockState == ZoneAreaLockStateInfo::Locked && area.UnlockPirateLevel != previousLevel)
             ++lockedLevels;
@@ -260,6 +309,7 @@ void ZoneMapViewPresenter::ScrollTo(ObjectRef icon, bool tweened)
     Tween::Cancel(content);
     content->Rect().SetAnchoredPosition(-icon->Rect().AnchoredPosition());
     ShowNearEnds(*scrollView);
+    KeepIslandsWhole(*scrollView, islandViewPresenters);
     if (!tweened)
         return;
     const Vec2 target = content->Rect().AnchoredPosition();

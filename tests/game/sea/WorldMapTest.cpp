@@ -56,7 +56,7 @@ TEST_F(WorldMapTest, AResourceRowTakenAgainKeepsNoCompletionIconOfItsLastUse)
     EXPECT_EQ(row->iconImage->sprite.Name(), "rope_island");
 }
 
-TEST_F(WorldMapTest, OpensOnThePlayerWithAnEndOfTheChartThatIsNearlyInSightWhollyInIt)
+TEST_F(WorldMapTest, OpensOnThePlayerWithTheNearEndOfTheChartInSightAndNoIslandCutByTheFrame)
 {
     Screen::SetSize(1024, 768);
     Travel("island_level_1");
@@ -65,11 +65,39 @@ TEST_F(WorldMapTest, OpensOnThePlayerWithAnEndOfTheChartThatIsNearlyInSightWholl
     const auto window = map->Find("Window")->GetComponent<ScrollView>();
     const Rect shown = window->Object()->Rect().WorldRect();
     const Rect pin = map->Find("Player/Pin")->Rect().WorldRect();
+    std::vector<Rect> islands;
+    for (const auto& island : map->GetComponentsInChildren<ZoneMapIslandViewPresenter>())
+        islands.push_back(island->Object()->Rect().WorldRect());
     Screen::SetSize(1280, 720);
 
     EXPECT_EQ(window->NormalizedPosition().x, 0);
     EXPECT_GT(pin.Min().x, shown.Min().x + shown.Size().x / 2);
     EXPECT_LT(pin.Max().x, shown.Max().x);
+    ASSERT_GE(islands.size(), 2u);
+    for (const Rect& island : islands) {
+        for (const float edge : {shown.Min().x, shown.Max().x})
+            EXPECT_FALSE(island.Min().x < edge && edge < island.Max().x) << island.x << " at " << edge;
+    }
+}
+
+TEST_F(WorldMapTest, ScrollsToWatersThatCanBeOpenedWithoutCuttingAnIslandInTwo)
+{
+    Progress().pirateLevel = 3;
+    Travel("island_level_1");
+    Gui().ChangeState(GUIStates::kWorldMap);
+    StepSeconds(0.5f);
+    const ObjectRef map = Panel(GUIPanels::kWorldMap);
+    const Rect shown = map->Find("Window")->Rect().WorldRect();
+    std::vector<ObjectRef> islands{map->Find("Camp")};
+    for (const auto& island : map->GetComponentsInChildren<ZoneMapIslandViewPresenter>())
+        islands.push_back(island->Object());
+
+    EXPECT_TRUE(Shows("Explore"));
+    for (const ObjectRef island : islands) {
+        const Rect land = island->Rect().WorldRect();
+        for (const float edge : {shown.Min().x, shown.Max().x})
+            EXPECT_FALSE(land.Min().x < edge && edge < land.Max().x) << island->Name() << " at " << edge;
+    }
 }
 
 } // namespace saltmarrow
