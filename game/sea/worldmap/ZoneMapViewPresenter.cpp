@@ -32,73 +32,6 @@ namespace {
 
 constexpr int kPooledIcons = 20;
 constexpr float kScrollSeconds = 0.2f;
-// An end of the chart this near the window's edge, as a fraction of the window, is brought wholly into sight.
-constexpr float kNearEnd = 0.25f;
-
-// So that an island by the end is not cut in two by the frame. What was in the middle stays in sight.
-void ShowNearEnds(ScrollView& window)
-{
-    window.KeepWithinBounds();
-    const Vec2 shown = window.Object()->Rect().Size();
-    const Vec2 hidden = window.content->Rect().Size() - shown;
-    Vec2 at = window.NormalizedPosition();
-    for (const int axis : {0, 1}) {
-        if (hidden[axis] <= 0)
-            continue;
-        const float slack = kNearEnd * shown[axis] / hidden[axis];
-        if (at[axis] < slack)
-            at[axis] = 0;
-        else if (at[axis] > 1 - slack)
-            at[axis] = 1;
-    }
-    window.SetNormalizedPosition(at);
-}
-
-// What an island and its name cover on the screen.
-Vec2 Span(ObjectRef island)
-{
-    const Rect land = island->Rect().WorldRect();
-    Vec2 span{land.Min().x, land.Max().x};
-    if (const ObjectRef name = island->Find("Name"); name && name->ActiveInHierarchy()) {
-        const Rect label = name->Rect().WorldRect();
-        span = {std::min(span.x, label.Min().x), std::max(span.y, label.Max().x)};
-    }
-    return span;
-}
-
-// Moves the chart a little sideways, so that neither side of the window cuts an island in two: the least distance that
-// brings the island wholly into sight or out of it, and that the chart's ends allow.
-void KeepIslandsWhole(ScrollView& window, const OrderedMap<std::string, ObjectRef>& islands)
-{
-    const Rect shown = window.Object()->Rect().WorldRect();
-    std::vector<float> moves;
-    for (const auto& [id, island] : islands) {
-        if (!island || !island->ActiveInHierarchy())
-            continue;
-        const Vec2 span = Span(island);
-        for (const float edge : {shown.Min().x, shown.Max().x}) {
-            if (span.x < edge && edge < span.y) {
-                if (!moves.empty())
-                    return;
-                moves = {edge - span.x, edge - span.y};
-            }
-        }
-    }
-    std::ranges::sort(moves, {}, [](float move) { return std::abs(move); });
-    RectTransform& chart = window.content->Rect();
-    const Vec2 start = chart.AnchoredPosition();
-    const float unitsPerPixel = window.Object()->Rect().Size().x / shown.width;
-    for (const float move : moves) {
-        if (std::abs(move) > kNearEnd * shown.width)
-            break;
-        const Vec2 wanted = start + Vec2(move * unitsPerPixel, 0);
-        chart.SetAnchoredPosition(wanted);
-        window.KeepWithinBounds();
-        if (Distance(chart.AnchoredPosition(), wanted) < 1)
-            return;
-    }
-    chart.SetAnchoredPosition(start);
-}
 
 // Lower clouds overlap higher ones.
 void Stack(std::vector<ObjectRef> clouds)
@@ -178,9 +111,6 @@ void ZoneMapViewPresenter::OnRefresh()
     DrawClouds(zoneId);
     DrawPlayerAndIslands(zoneId);
     DrawZoneObjects(zoneId);
-    // Once the islands stand where they belong, so that the scroll can keep them whole.
-    if (const ObjectRef area = std::exchange(areaToShow, nullptr))
-        ScrollTo(area, true);
 }
 
 void ZoneMapViewPresenter::Close()
@@ -245,7 +175,7 @@ void ZoneMapViewPresenter::DrawClouds(const std::string& zoneId)
         clouds.push_back(cloud->Object());
         if (lockedLevels == 0 && area.LockState == ZoneAreaLockStateInfo::ReadyToUnlock) {
             focusedOnArea = true;
-            areaToShow = cloud->Object();
+            ScrollTo(cloud->Object(), true);
         }
         if (area.LockState == ZoneAreaLockStateInfo::Locked && area.UnlockPirateLevel != previousLevel)
             ++lockedLevels;
@@ -304,19 +234,14 @@ Vec2 ZoneMapViewPresenter::ToMap(Vec3 worldPosition) const
 void ZoneMapViewPresenter::ScrollTo(ObjectRef icon, bool tweened)
 {
     const ObjectRef content = scrollView->content;
-    const Vec2 from = content->Rect().AnchoredPosition();
+    const Vec2 target = -icon->Rect().AnchoredPosition();
     scrollView->StopMovement();
     Tween::Cancel(content);
-    content->Rect().SetAnchoredPosition(-icon->Rect().AnchoredPosition());
-    ShowNearEnds(*scrollView);
-    KeepIslandsWhole(*scrollView, islandViewPresenters);
     if (!tweened)
-        return;
-    const Vec2 target = content->Rect().AnchoredPosition();
-    content->Rect().SetAnchoredPosition(from);
-    Tween::Value(content, Vec3(from, 0), Vec3(target, 0), kScrollSeconds, [content](Vec3 position) {
-        content->Rect().SetAnchoredPosition(Vec2(position));
-    }).IgnoreTimeScale();
+        return content->Rect().SetAnchoredPosition(target);
+    Tween::Value(content, Vec3(content->Rect().AnchoredPosition(), 0), Vec3(target, 0), kScrollSeconds,
+                 [content](Vec3 position) { content->Rect().SetAnchoredPosition(Vec2(position)); })
+        .IgnoreTimeScale();
 }
 
 void ZoneMapInfoViewPresenter::Awake()

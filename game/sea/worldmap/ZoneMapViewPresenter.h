@@ -67,8 +67,6 @@ private:
     Inject<IGameServiceLocator> serviceLocator;
     std::vector<ObjectRef> mapIcons;
     OrderedMap<std::string, ObjectRef> islandViewPresenters;
-    // The cloud that can be lifted now, to be scrolled to when the chart is drawn.
-    ObjectRef areaToShow;
     Vec2 mapSize{1};
     Vec2 worldSize{1};
     bool initialized = false;
