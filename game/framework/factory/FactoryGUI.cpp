@@ -15,7 +15,6 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/gui/GUIService.h"
-#include "game/framework/hud/HUD_Service.h"
 
 namespace saltmarrow {
 
@@ -50,10 +49,6 @@ void PopAndRise(GameEntity entity, const VFXData& effect, float moveAmount)
 void FactoryGUI::Initialize()
 {
     floatingUIParent = SceneObject::CreateUI("_FloatingUI", guiService->Canvas());
-    // Just above the widgets that follow entities, which come first on the canvas.
-    worldTextParent = SceneObject::CreateUI("_WorldTexts", guiService->Canvas());
-    const ObjectRef widgets = hudService->Layer();
-    worldTextParent->SetSiblingIndex(widgets ? widgets->SiblingIndex() + 1 : 0);
 }
 
 ObjectRef FactoryGUI::Take(const std::string& id, ObjectRef parent)
@@ -88,7 +83,7 @@ Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, 
 void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId,
                                              float moveAmount)
 {
-    DisplayFloatingText(message, ToScreen(worldPos), vfxId, moveAmount, worldTextParent);
+    DisplayFloatingTextScreenPos(message, ToScreen(worldPos), vfxId, moveAmount);
 }
 
 void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
@@ -100,15 +95,9 @@ void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                               float moveAmount)
 {
-    DisplayFloatingText(message, screenPos, vfxId, moveAmount, floatingUIParent);
-}
-
-void FactoryGUI::DisplayFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId,
-                                     float moveAmount, ObjectRef parent)
-{
     const Ptr<const VFXData> effect =
         database->Get<VFXData>(vfxId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : vfxId);
-    const ObjectRef text = Take(effect->prefab, parent);
+    const ObjectRef text = Take(effect->prefab);
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);

@@ -10,10 +10,9 @@ class CameraService;
 class DatabaseService;
 class FingerSlide;
 class GUIService;
-class HUD_Service;
 
 // Makes what floats above the panels: flying rewards, rising texts and the tutorial's fingers. An `id` is the asset id
-// of a template. A text raised from a place in the world floats above the world's widgets but under every panel.
+// of a template.
 class FactoryGUI final : public IInitializeSystem {
 public:
     void Initialize() override;
@@ -54,8 +53,6 @@ public:
 
 private:
     ObjectRef Take(const std::string& id, ObjectRef parent = {});
-    void DisplayFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId, float moveAmount,
-                             ObjectRef parent);
     Vec3 ToScreen(Vec3 worldPos) const;
     void PointFinger(Vec2 screenPos, float angle);
     void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);
@@ -63,11 +60,9 @@ private:
     Inject<DatabaseService> database;
     Inject<GUIService> guiService;
     Inject<CameraService> cameraService;
-    Inject<HUD_Service> hudService;
     ObjectRef fingerPointer;
     Handle<FingerSlide> fingerSlider;
     ObjectRef floatingUIParent;
-    ObjectRef worldTextParent;
 };
 
 } // namespace saltmarrow

@@ -23,8 +23,6 @@ public:
     Handle<HUD_Object> AssignHUD(const std::string& id, GameEntity entity);
     void RemoveHUD(GameEntity entity);
     Handle<HUD_Object> GetHUD(GameEntity entity) const;
-    // The canvas's first child, which holds every widget.
-    ObjectRef Layer() const { return HUDParent; }
 
     // Throws when the entity has a widget of another class.
     template <class T>

@@ -251,28 +251,6 @@ TEST_F(FactoryTest, AFloatingTextIsFreedOnceWhicheverClockEndsFirst)
     EXPECT_FALSE(text->ActiveSelf());
 }
 
-TEST_F(FactoryTest, AWorldTextFloatsUnderThePanelsAndAnAnswerToATapOverThem)
-{
-    Store("text", "Templates/Parts/Floating#text");
-    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
-    Get<FactoryGUI>().DisplayFloatingTextWorldPos("-5", Vec3(0));
-    Get<FactoryGUI>().DisplayFloatingTextScreenPos("NO SPACE", {100, 100, 0}, "", 50);
-    const auto layerOf = [&](const std::string& message) {
-        for (const GameEntity entity : Entities(GameMatcher::AutoDestroy)) {
-            if (entity.viewObject()->GetComponent<Label>()->Text() == message)
-                return entity.viewObject()->Parent()->SiblingIndex();
-        }
-        return -1;
-    };
-    const int hit = layerOf("-5"), answer = layerOf("NO SPACE");
-
-    EXPECT_GT(hit, Get<HUD_Service>().Layer()->SiblingIndex());
-    for (const char* panel : {"p1", "p2", "p3", "tutorial_panel"}) {
-        EXPECT_LT(hit, Gui().GetPanelView(panel)->Object()->SiblingIndex()) << panel;
-        EXPECT_GT(answer, Gui().GetPanelView(panel)->Object()->SiblingIndex()) << panel;
-    }
-}
-
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
 {
     Store("coin", "Templates/Parts/Floating#coin");
