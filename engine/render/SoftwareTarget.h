@@ -12,7 +12,8 @@ namespace saltmarrow {
 class Shape;
 
 // Nothing is painted before `End`, by when it is known what lies hidden behind something opaque. On an island that is
-// most of what is drawn.
+// most of what is drawn. `End` paints bands of rows on a few threads at once; since no row depends on another, the
+// picture is the same however the bands are shared out.
 class SoftwareTarget : public RenderTarget {
 public:
     SoftwareTarget();
@@ -37,16 +38,22 @@ private:
         Span span;
     };
 
+    // What one thread needs to paint a band.
+    struct Lane {
+        Coverage coverage;                   // of the band's rows
+        std::vector<VisibleRow> visibleRows; // from the front
+        std::vector<std::uint32_t> scratchRow;
+    };
+
     void Add(std::unique_ptr<Shape> shape);
-    void FindVisibleRows();
+    void PaintBand(int top, int bottom, Lane& lane);
+    void FindVisibleRows(int top, int bottom, Lane& lane) const;
 
     Box<int> whole;
     Box<int> clip;
     std::vector<std::unique_ptr<Shape>> shapes; // from the back
-    Coverage coverage;
-    std::vector<VisibleRow> visibleRows; // from the front
+    std::vector<Lane> lanes;                    // one for each thread
     std::vector<std::uint32_t> pixels;
-    std::vector<std::uint32_t> scratchRow;
 };
 
 } // namespace saltmarrow
