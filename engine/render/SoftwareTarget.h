@@ -38,8 +38,9 @@ private:
         Span span;
     };
 
-    // What one thread needs to paint a band.
-    struct Lane {
+    // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
+    // by writing next to each other.
+    struct alignas(64) Lane {
         Coverage coverage;                   // of the band's rows
         std::vector<VisibleRow> visibleRows; // from the front
         std::vector<std::uint32_t> scratchRow;
