@@ -15,12 +15,15 @@ constexpr int kBandRows = 16;
 
 SoftwareTarget::SoftwareTarget() = default;
 
+SoftwareTarget::SoftwareTarget(bool keepsPixels) : keepsPixels(keepsPixels) {}
+
 SoftwareTarget::~SoftwareTarget() = default;
 
 void SoftwareTarget::Begin(int width, int height, Color background)
 {
     clip = whole = {0, 0, width, height};
-    pixels.resize(std::size_t(width) * height);
+    if (keepsPixels)
+        pixels.resize(std::size_t(width) * height);
     shapes.clear();
     FillBox(whole, background.WithAlpha(1));
 }
@@ -50,20 +53,25 @@ void SoftwareTarget::FillTriangle(const std::array<Vertex, 3>& corners)
 
 void SoftwareTarget::End()
 {
+    PaintInto(pixels.data(), Width());
+}
+
+void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch)
+{
     WorkCrew& crew = WorkCrew::ForDrawing();
     lanes.resize(crew.Threads());
     crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
-        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread]);
+        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], rows, pitch);
     });
     shapes.clear();
 }
 
-void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane)
+void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch)
 {
     FindVisibleRows(top, bottom, lane);
     lane.scratchRow.resize(Width());
     for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row)
-        row->shape->PaintRow(row->y, row->span, pixels.data() + row->y * Width() + row->span.first,
+        row->shape->PaintRow(row->y, row->span, rows + std::ptrdiff_t(row->y) * pitch + row->span.first,
                              lane.scratchRow.data());
 }
 

@@ -31,6 +31,13 @@ public:
     // Opaque ARGB, top row first.
     const std::vector<std::uint32_t>& Pixels() const { return pixels; }
 
+protected:
+    // For a target that paints straight into memory of someone else's, and so keeps no picture of its own.
+    explicit SoftwareTarget(bool keepsPixels);
+
+    // What `End` does, but into `rows`, the first pixel of each row `pitch` pixels after that of the row above.
+    void PaintInto(std::uint32_t* rows, int pitch);
+
 private:
     struct VisibleRow {
         const Shape* shape;
@@ -47,13 +54,14 @@ private:
     };
 
     void Add(std::unique_ptr<Shape> shape);
-    void PaintBand(int top, int bottom, Lane& lane);
+    void PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch);
     void FindVisibleRows(int top, int bottom, Lane& lane) const;
 
     Box<int> whole;
     Box<int> clip;
     std::vector<std::unique_ptr<Shape>> shapes; // from the back
     std::vector<Lane> lanes;                    // one for each thread
+    bool keepsPixels = true;
     std::vector<std::uint32_t> pixels;
 };
 
