@@ -17,22 +17,24 @@
 namespace saltmarrow {
 namespace {
 
-// Draws in memory and hands the window the finished picture.
+// Paints straight into the window's frame texture, so that the picture is not copied once more on its way.
 class WindowSoftwareTarget final : public SoftwareTarget {
 public:
-    explicit WindowSoftwareTarget(SDL_Renderer* renderer) : renderer(renderer) {}
+    explicit WindowSoftwareTarget(SDL_Renderer* renderer) : SoftwareTarget(false), renderer(renderer) {}
 
     void End() override
     {
-        SoftwareTarget::End();
         if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
             texture.reset(
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
             textureSize = size;
         }
-        if (!texture)
+        void* rows = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &rows, &pitch) != 0)
             Fail("Cannot make the frame's texture: {}", SDL_GetError());
-        SDL_UpdateTexture(texture.get(), nullptr, Pixels().data(), Width() * 4);
+        PaintInto(static_cast<std::uint32_t*>(rows), pitch / int(sizeof(std::uint32_t)));
+        SDL_UnlockTexture(texture.get());
         SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
     }
 

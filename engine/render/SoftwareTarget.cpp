@@ -1,18 +1,29 @@
 #include "engine/render/SoftwareTarget.h"
 
 #include "engine/render/Shape.h"
+#include "engine/render/WorkCrew.h"
+
+#include <algorithm>
 
 namespace saltmarrow {
+namespace {
+
+// Small enough that the threads finish at nearly the same time, large enough that few shapes reach across many bands.
+constexpr int kBandRows = 16;
+
+} // namespace
 
 SoftwareTarget::SoftwareTarget() = default;
+
+SoftwareTarget::SoftwareTarget(bool keepsPixels) : keepsPixels(keepsPixels) {}
 
 SoftwareTarget::~SoftwareTarget() = default;
 
 void SoftwareTarget::Begin(int width, int height, Color background)
 {
     clip = whole = {0, 0, width, height};
-    pixels.resize(std::size_t(width) * height);
-    scratchRow.resize(width);
+    if (keepsPixels)
+        pixels.resize(std::size_t(width) * height);
     shapes.clear();
     FillBox(whole, background.WithAlpha(1));
 }
@@ -42,10 +53,26 @@ void SoftwareTarget::FillTriangle(const std::array<Vertex, 3>& corners)
 
 void SoftwareTarget::End()
 {
-    FindVisibleRows();
-    for (auto row = visibleRows.rbegin(); row != visibleRows.rend(); ++row)
-        row->shape->PaintRow(row->y, row->span, pixels.data() + row->y * Width() + row->span.first, scratchRow.data());
+    PaintInto(pixels.data(), Width());
+}
+
+void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch)
+{
+    WorkCrew& crew = WorkCrew::ForDrawing();
+    lanes.resize(crew.Threads());
+    crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
+        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], rows, pitch);
+    });
     shapes.clear();
+}
+
+void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch)
+{
+    FindVisibleRows(top, bottom, lane);
+    lane.scratchRow.resize(Width());
+    for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row)
+        row->shape->PaintRow(row->y, row->span, rows + std::ptrdiff_t(row->y) * pitch + row->span.first,
+                             lane.scratchRow.data());
 }
 
 void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
@@ -55,18 +82,19 @@ void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
         shapes.push_back(std::move(shape));
 }
 
-void SoftwareTarget::FindVisibleRows()
+void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
 {
-    coverage.Reset(Width(), Height());
-    visibleRows.clear();
+    lane.coverage.Reset(Width(), bottom - top);
+    lane.visibleRows.clear();
     for (auto next = shapes.rbegin(); next != shapes.rend(); ++next) {
         const Shape& shape = **next;
         const Span columns{shape.bounds.left, shape.bounds.right};
-        for (int y = shape.bounds.top; y < shape.bounds.bottom; ++y) {
+        const int last = std::min(shape.bounds.bottom, bottom);
+        for (int y = std::max(shape.bounds.top, top); y < last; ++y) {
             const auto [inked, solid] = shape.InkOf(y);
-            if (const Span visible = coverage.Trim(y, inked.Intersection(columns)); !visible.IsEmpty()) {
-                visibleRows.push_back({&shape, y, visible});
-                coverage.Cover(y, solid.Intersection(visible));
+            if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
+                lane.visibleRows.push_back({&shape, y, visible});
+                lane.coverage.Cover(y - top, solid.Intersection(visible));
             }
         }
     }

@@ -12,7 +12,8 @@ namespace saltmarrow {
 class Shape;
 
 // Nothing is painted before `End`, by when it is known what lies hidden behind something opaque. On an island that is
-// most of what is drawn.
+// most of what is drawn. `End` paints bands of rows on a few threads at once; since no row depends on another, the
+// picture is the same however the bands are shared out.
 class SoftwareTarget : public RenderTarget {
 public:
     SoftwareTarget();
@@ -30,6 +31,13 @@ public:
     // Opaque ARGB, top row first.
     const std::vector<std::uint32_t>& Pixels() const { return pixels; }
 
+protected:
+    // For a target that paints straight into memory of someone else's, and so keeps no picture of its own.
+    explicit SoftwareTarget(bool keepsPixels);
+
+    // What `End` does, but into `rows`, the first pixel of each row `pitch` pixels after that of the row above.
+    void PaintInto(std::uint32_t* rows, int pitch);
+
 private:
     struct VisibleRow {
         const Shape* shape;
@@ -37,16 +45,24 @@ private:
         Span span;
     };
 
+    // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
+    // by writing next to each other.
+    struct alignas(64) Lane {
+        Coverage coverage;                   // of the band's rows
+        std::vector<VisibleRow> visibleRows; // from the front
+        std::vector<std::uint32_t> scratchRow;
+    };
+
     void Add(std::unique_ptr<Shape> shape);
-    void FindVisibleRows();
+    void PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch);
+    void FindVisibleRows(int top, int bottom, Lane& lane) const;
 
     Box<int> whole;
     Box<int> clip;
     std::vector<std::unique_ptr<Shape>> shapes; // from the back
-    Coverage coverage;
-    std::vector<VisibleRow> visibleRows; // from the front
+    std::vector<Lane> lanes;                    // one for each thread
+    bool keepsPixels = true;
     std::vector<std::uint32_t> pixels;
-    std::vector<std::uint32_t> scratchRow;
 };
 
 } // namespace saltmarrow

@@ -76,8 +76,10 @@ void FrameMeter::EndFrame()
     logic.values.push_back(logicEnd - frameStart);
     if (++frames % framesPerDrawing != 0)
         return;
+    // On the wall clock, since the drawing is shared out among threads.
+    const double drawingStart = WallMilliseconds();
     renderer.DrawFrame();
-    drawing.values.push_back(ThreadMilliseconds() - logicEnd);
+    drawing.values.push_back(WallMilliseconds() - drawingStart);
 }
 
 } // namespace saltmarrow::driver
