@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 
+#include <array>
 #include <cmath>
 
 namespace saltmarrow {
@@ -273,10 +274,16 @@ void WriteJson(JsonOut out, std::int64_t value)
     out.Value() = value;
 }
 
-// Goes by the float's shortest text, so that 0.1f is written 0.1.
+// Goes by the float's shortest text, so that 0.1f is written 0.1. A whole number within the float's exact range is
+// its own shortest text, and saves are full of them.
 void WriteJson(JsonOut out, float value)
 {
-    WriteJson(out, ParseDouble(fmt::format("{}", value)).value_or(0));
+    constexpr float exactLimit = 1 << 24;
+    if (std::abs(value) < exactLimit && value == std::trunc(value))
+        return WriteJson(out, double(value));
+    std::array<char, 32> text{};
+    const auto written = fmt::format_to_n(text.data(), text.size(), "{}", value);
+    WriteJson(out, ParseDouble(std::string_view(text.data(), written.size)).value_or(0));
 }
 
 // JSON has no NaN or infinity, and the null that would stand for them could not be read back.

@@ -41,11 +41,16 @@ DBData ParseRow(const std::string& key, const std::string& text)
     return record;
 }
 
+// The text of a SavedRow, with the value written in its place rather than copied there.
 std::string RowText(const DBData& record)
 {
-    SavedRow row{.isReadonly = record.isReadonly, .persist = record.persist};
-    record.kind->write(JsonOut(row.value.Root()), record.value.get());
-    return ToJsonText(row);
+    JsonDocument row;
+    const JsonOut out(row.Root());
+    out.MakeObject();
+    record.kind->write(out.Member("value"), record.value.get());
+    WriteJson(out.Member("isReadonly"), record.isReadonly);
+    WriteJson(out.Member("persist"), record.persist);
+    return row.Dump();
 }
 
 } // namespace
