@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/json/Json.h"
 
+#include <array>
 #include <cmath>
 
 namespace saltmarrow {
@@ -38,11 +39,18 @@ void Expect(const JsonIn& in, bool holds, std::string_view kind)
 
 } // namespace
 
+// Called for every field of every record read or written, so it walks the characters itself.
 std::string_view TakeFieldName(std::string_view& names)
 {
-    const std::size_t start = names.find_first_not_of(", ");
-    const std::string_view name = names.substr(start, names.find_first_of(", ", start) - start);
-    names.remove_prefix(start + name.size());
+    const auto isSeparator = [](char c) { return c == ',' || c == ' '; };
+    std::size_t start = 0;
+    while (start < names.size() && isSeparator(names[start]))
+        ++start;
+    std::size_t end = start;
+    while (end < names.size() && !isSeparator(names[end]))
+        ++end;
+    const std::string_view name = names.substr(start, end - start);
+    names.remove_prefix(end);
     return name;
 }
 
@@ -167,9 +175,19 @@ JsonOut JsonOut::Append() const
     return JsonOut(value->emplace_back());
 }
 
+// As the object's operator[], without making a key to look for one.
 JsonOut JsonOut::Member(std::string_view name) const
 {
-    return JsonOut((*value)[std::string(name)]);
+    if (value->is_null())
+        *value = Json::object();
+    if (!value->is_object())
+        return JsonOut((*value)[std::string(name)]);
+    auto& members = value->get_ref<Json::object_t&>();
+    for (auto& [key, member] : members) {
+        if (key == name)
+            return JsonOut(member);
+    }
+    return JsonOut(members.emplace_back(std::string(name), nullptr).second);
 }
 
 JsonDocument::JsonDocument() : root(std::make_shared<Json>()) {}
@@ -273,10 +291,16 @@ void WriteJson(JsonOut out, std::int64_t value)
     out.Value() = value;
 }
 
-// Goes by the float's shortest text, so that 0.1f is written 0.1.
+// Goes by the float's shortest text, so that 0.1f is written 0.1. A whole number within the float's exact range is
+// its own shortest text, and saves are full of them.
 void WriteJson(JsonOut out, float value)
 {
-    WriteJson(out, ParseDouble(fmt::format("{}", value)).value_or(0));
+    constexpr float exactLimit = 1 << 24;
+    if (std::abs(value) < exactLimit && value == std::trunc(value))
+        return WriteJson(out, double(value));
+    std::array<char, 32> text{};
+    const auto written = fmt::format_to_n(text.data(), text.size(), "{}", value);
+    WriteJson(out, ParseDouble(std::string_view(text.data(), written.size)).value_or(0));
 }
 
 // JSON has no NaN or infinity, and the null that would stand for them could not be read back.

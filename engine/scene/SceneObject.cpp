@@ -98,6 +98,8 @@ void SceneObject::SetActive(bool active)
     if (activeSelf == active || isBeingDestroyed)
         return;
     activeSelf = active;
+    if (!active)
+        ++switchOffCount;
     Refresh();
 }
 

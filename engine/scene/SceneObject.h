@@ -7,6 +7,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneFwd.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Wakes, enables or disables the branch's behaviours before it returns.
     void SetActive(bool active);
+    // How many times any object has been switched off, so that a pool can tell whether its taken instances may have
+    // been given back since it last looked.
+    static std::uint64_t SwitchOffCount() { return switchOffCount; }
 
     ObjectRef Parent() const { return parent; }
     // No parent is the scene's root. The object becomes the last child.
@@ -194,6 +198,8 @@ private:
     bool activeInHierarchy;
     bool isBeingDestroyed = false;
     bool survivesSceneLoads = false;
+
+    static inline std::uint64_t switchOffCount = 0;
 };
 
 } // namespace saltmarrow

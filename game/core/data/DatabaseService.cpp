@@ -9,6 +9,7 @@
 #include "game/framework/core/LogWrapper.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace saltmarrow {
 
@@ -41,11 +42,16 @@ DBData ParseRow(const std::string& key, const std::string& text)
     return record;
 }
 
+// The text of a SavedRow, with the value written in its place rather than copied there.
 std::string RowText(const DBData& record)
 {
-    SavedRow row{.isReadonly = record.isReadonly, .persist = record.persist};
-    record.kind->write(JsonOut(row.value.Root()), record.value.get());
-    return ToJsonText(row);
+    JsonDocument row;
+    const JsonOut out(row.Root());
+    out.MakeObject();
+    record.kind->write(out.Member("value"), record.value.get());
+    WriteJson(out.Member("isReadonly"), record.isReadonly);
+    WriteJson(out.Member("persist"), record.persist);
+    return row.Dump();
 }
 
 } // namespace
@@ -99,6 +105,7 @@ void DatabaseService::ConnectDatabase()
     table.AddField(DB_DATA_FIELD, SqliteFieldType::String, false);
     const tolvane::SqliteSchema schema(Get<ApplicationConfig>(Constants::DB_KEY_APP_CONFIG)->databaseId, table);
     try {
+        writtenRows.clear();
         sqlDatabase = std::make_unique<tolvane::SqliteDatabase>(schema);
     } catch (...) {
         Log::Error("Failed to open database.");
@@ -118,6 +125,7 @@ void DatabaseService::TryLoadDatabase()
 void DatabaseService::Close()
 {
     sqlDatabase.reset();
+    writtenRows.clear();
 }
 
 std::string DatabaseService::SaveFilePath()
@@ -228,13 +236,34 @@ void DatabaseService::Flush(bool)
         return;
     willFlush.Invoke();
 
+    // A row that the file already holds word for word is left alone; the rest are written in one transaction. When
+    // nothing has changed the first row is written all the same, so that a file that can no longer be written is
+    // still found out.
+    const auto rowOf = [](const std::string& key, const std::string& text) {
+        return tolvane::SqliteRow{{DB_PRIMARY_KEY, SqliteFieldType::String, key},
+                                  {DB_DATA_FIELD, SqliteFieldType::String, text}};
+    };
     std::vector<tolvane::SqliteRow> rows;
-    for (const auto& [key, record] : database)
-        if (record.persist)
-            rows.push_back({{DB_PRIMARY_KEY, SqliteFieldType::String, key},
-                            {DB_DATA_FIELD, SqliteFieldType::String, RowText(record)}});
+    std::vector<std::pair<std::string, std::string>> changed;
+    std::optional<tolvane::SqliteRow> firstRow;
+    for (const auto& [key, record] : database) {
+        if (!record.persist)
+            continue;
+        std::string text = RowText(record);
+        if (!firstRow)
+            firstRow = rowOf(key, text);
+        if (const auto written = writtenRows.find(key); written != writtenRows.end() && written->second == text)
+            continue;
+        rows.push_back(rowOf(key, text));
+        changed.emplace_back(key, std::move(text));
+    }
+    if (rows.empty() && firstRow)
+        rows.push_back(std::move(*firstRow));
     const bool isWritten = sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows) > 0;
     hasFailedToFlush = !isWritten && !rows.empty();
+    if (isWritten)
+        for (auto& [key, text] : changed)
+            writtenRows.insert_or_assign(std::move(key), std::move(text));
 }
 
 std::string DatabaseService::FlushFailure()

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace saltmarrow {
@@ -160,6 +161,8 @@ private:
     OrderedMap<std::string, DBData> database;
     std::unique_ptr<tolvane::SqliteDatabase> sqlDatabase;
     bool hasFailedToFlush = false;
+    // The text of each row as the open save file holds it since a flush, so that a flush rewrites only what changed.
+    std::unordered_map<std::string, std::string> writtenRows;
 };
 
 } // namespace saltmarrow

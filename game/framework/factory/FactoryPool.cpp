@@ -18,12 +18,21 @@ FactoryPool& FactoryPool::GetPool(const Template& source)
 
 ObjectRef FactoryPool::GetObject(bool pooled)
 {
-    // An instance goes with the parent that it was last put under.
-    std::erase_if(objects, [](ObjectRef instance) { return !instance; });
-    for (ObjectRef instance : objects) {
-        if (pooled && !instance->ActiveSelf()) {
-            instance->SetActive(true);
-            return instance;
+    // The instances before `takenUpTo` were all in use at the last look, and stay so until something is switched off:
+    // a level that takes a thousand instances in a row does not look through all the earlier ones each time.
+    if (SceneObject::SwitchOffCount() != switchOffsSeen) {
+        switchOffsSeen = SceneObject::SwitchOffCount();
+        takenUpTo = 0;
+    }
+    if (takenUpTo == 0) // an instance goes with the parent that it was last put under
+        std::erase_if(objects, [](ObjectRef instance) { return !instance; });
+    if (pooled) {
+        for (; takenUpTo < objects.size(); ++takenUpTo) {
+            const ObjectRef instance = objects[takenUpTo];
+            if (instance && !instance->ActiveSelf()) {
+                instance->SetActive(true);
+                return instance;
+            }
         }
     }
     const ObjectRef instance = source.Instantiate(Holder());

@@ -37,6 +37,8 @@ private:
     Template source;
     ObjectRef poolObject;
     std::vector<ObjectRef> objects;
+    std::size_t takenUpTo = 0;
+    std::uint64_t switchOffsSeen = 0;
 };
 
 } // namespace saltmarrow
