@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 
 #include <deque>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -173,6 +174,13 @@ bool EntityStore::Has(EntityId entity, int slot) const
 
 void* EntityStore::Component(EntityId entity, int slot) const
 {
+    // The usual case first: the entity is alive and has the component.
+    if (const Storage::Record* record = storage->Find(entity);
+        record && std::cmp_less(slot, storage->slots.size()) && (record->slots & Bit(slot))) {
+        const std::vector<void*>& components = storage->slots[slot].components;
+        if (entity.index < components.size())
+            return components[entity.index];
+    }
     const Storage::Slot& column = storage->slots.at(slot);
     if (!(storage->Require(entity, column.name).slots & Bit(slot)))
         Fail("The entity has no {} component", column.name);
