@@ -46,9 +46,10 @@ void Poser::Channel<T>::Drive(bool wanted, Read read, Write writeFromRest)
 
 void Poser::Apply(const Pose& pose)
 {
-    if (!target)
+    SceneObject* found = target.Get();
+    if (!found)
         return;
-    SceneObject& object = *target;
+    SceneObject& object = *found;
     // The picture's up is y on a canvas and z in the world.
     const auto inSpace = [isUI = object.HasRect()](Vec2 value, float depth) {
         return isUI ? Vec3(value, depth) : Vec3(value.x, depth, value.y);

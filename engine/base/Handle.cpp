@@ -5,26 +5,18 @@
 #include <vector>
 
 namespace saltmarrow {
-namespace {
 
-struct Slot {
-    Tracked* object = nullptr;
-    std::uint32_t generation = 1;
-};
-
-struct SlotTable {
+struct Tracked::SlotTable {
     std::vector<Slot> slots{1};
     std::vector<std::uint32_t> free;
 };
 
 // Never freed, so that objects with static storage can outlive everything else in this file.
-SlotTable& Table()
+Tracked::SlotTable& Tracked::Table()
 {
     static SlotTable* table = new SlotTable;
     return *table;
 }
-
-} // namespace
 
 Tracked::Tracked()
 {
@@ -32,6 +24,7 @@ Tracked::Tracked()
     if (table.free.empty()) {
         table.free.push_back(static_cast<std::uint32_t>(table.slots.size()));
         table.slots.emplace_back();
+        slots = table.slots.data();
     }
     const std::uint32_t index = table.free.back();
     table.free.pop_back();
@@ -42,12 +35,6 @@ Tracked::Tracked()
 Tracked::~Tracked()
 {
     Retire();
-}
-
-Tracked* Tracked::Find(TrackedId id)
-{
-    const Slot& slot = Table().slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 void Tracked::Retire()

@@ -18,6 +18,14 @@ struct TrackedId {
     auto operator<=>(const TrackedId&) const = default;
 };
 
+class Tracked;
+
+// A place in the table of living objects: who lives there now, and the generation that its handles must show.
+struct TrackedSlot {
+    Tracked* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
 // Base of everything that a `Handle` can refer to or that can own later work. Main thread only.
 class Tracked {
 public:
@@ -29,13 +37,27 @@ public:
     TrackedId TrackingId() const { return trackingId; }
     bool IsAlive() const { return Find(trackingId) != nullptr; }
 
-    static Tracked* Find(TrackedId id);
+    // Inline, since every read through a handle comes here.
+    static Tracked* Find(TrackedId id)
+    {
+        const Slot& slot = slots[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
 
 protected:
     // Makes every handle stale now, ahead of the destructor.
     void Retire();
 
 private:
+    using Slot = TrackedSlot;
+    struct SlotTable;
+    static SlotTable& Table();
+
+    // The table of living objects by index, whose first slot is never taken. It starts as `noSlots`, so that lookups
+    // work before any object with static storage has been made.
+    static constinit inline Slot noSlots[1]{};
+    static constinit inline Slot* slots = noSlots;
+
     TrackedId trackingId;
 };
 

@@ -36,14 +36,6 @@ float InverseLerp(float from, float to, float value)
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float Repeat(float value, float length)
-{
-    if (length <= 0)
-        return 0;
-    const float wrapped = value - std::floor(value / length) * length;
-    return wrapped >= 0 && wrapped < length ? wrapped : 0;
-}
-
 float MoveTowards(float from, float to, float maxStep)
 {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -47,8 +48,14 @@ constexpr T Lerp(const T& from, const std::type_identity_t<T>& to, float t)
 }
 // Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
-// `value` wrapped into [0, length).
-float Repeat(float value, float length);
+// `value` wrapped into [0, length). Inline, since animations call it for every object in every frame.
+inline float Repeat(float value, float length)
+{
+    if (length <= 0)
+        return 0;
+    const float wrapped = value - std::floor(value / length) * length;
+    return wrapped >= 0 && wrapped < length ? wrapped : 0;
+}
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

@@ -3,7 +3,8 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 
-#include <deque>
+#include <memory>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -80,8 +81,25 @@ struct EntityStore::Storage {
             slot.removedThisFrame.push_back(std::exchange(slot.components[entity.index], nullptr));
     }
 
-    // A deque, so that a record stays put while a notification creates entities.
-    std::deque<Record> records;
+    // In blocks that never move, so that a record stays put while a notification creates entities.
+    class Records {
+    public:
+        std::size_t size() const { return count; }
+        Record& operator[](std::size_t index) { return blocks[index / kBlockSize][index % kBlockSize]; }
+        const Record& operator[](std::size_t index) const { return blocks[index / kBlockSize][index % kBlockSize]; }
+        void emplace_back()
+        {
+            if (count % kBlockSize == 0)
+                blocks.push_back(std::make_unique<Record[]>(kBlockSize));
+            ++count;
+        }
+
+    private:
+        static constexpr std::size_t kBlockSize = 1024;
+        std::vector<std::unique_ptr<Record[]>> blocks;
+        std::size_t count = 0;
+    };
+    Records records;
     std::vector<std::uint32_t> freeIndices;
     // Oldest first; destroyed entities are taken out at the end of the frame.
     std::vector<EntityId> order;
@@ -173,6 +191,13 @@ bool EntityStore::Has(EntityId entity, int slot) const
 
 void* EntityStore::Component(EntityId entity, int slot) const
 {
+    // The usual case first: the entity is alive and has the component.
+    if (const Storage::Record* record = storage->Find(entity);
+        record && std::cmp_less(slot, storage->slots.size()) && (record->slots & Bit(slot))) {
+        const std::vector<void*>& components = storage->slots[slot].components;
+        if (entity.index < components.size())
+            return components[entity.index];
+    }
     const Storage::Slot& column = storage->slots.at(slot);
     if (!(storage->Require(entity, column.name).slots & Bit(slot)))
         Fail("The entity has no {} component", column.name);

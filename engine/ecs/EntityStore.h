@@ -76,6 +76,8 @@ public:
     bool empty() const { return ids->empty(); }
     Entity operator[](std::size_t index) const { return Entity(ids->at(index)); }
     std::vector<Entity> ToList() const { return {begin(), end()}; }
+    // True while the store has not changed its answer since this one was taken.
+    bool IsSameAs(const EntitySnapshot& other) const { return ids == other.ids; }
 
 private:
     std::shared_ptr<const std::vector<EntityId>> ids;

@@ -63,10 +63,10 @@ void Behaviour::Refresh()
     }
 }
 
-void Behaviour::StartIfDue()
+void Behaviour::Begin()
 {
-    if (isLive && !std::exchange(hasStarted, true))
-        Run("Start", &Behaviour::Start);
+    hasStarted = true;
+    Run("Start", &Behaviour::Start);
 }
 
 void Behaviour::Run(const char* stepName, void (Behaviour::*step)())

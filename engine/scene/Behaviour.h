@@ -64,7 +64,13 @@ private:
 
     // Runs whichever of the waking, enabling and disabling steps is due.
     void Refresh();
-    void StartIfDue();
+    // Inline, since the frame loop asks every behaviour several times a frame.
+    void StartIfDue()
+    {
+        if (isLive && !hasStarted)
+            Begin();
+    }
+    void Begin();
     void Run(const char* stepName, void (Behaviour::*step)());
     void ReportFailure(const char* stepName) const;
     void Shutdown();

@@ -18,12 +18,6 @@ GameContext::GameContext() : store(GameComponentsLookup::componentNames)
     store.willBeDestroyed.Add([this](EntityId id) { OnEntityWillBeDestroyed.Invoke(GameEntity(id)); });
 }
 
-Contexts& Contexts::sharedInstance()
-{
-    static Contexts contexts;
-    return contexts;
-}
-
 void Contexts::Reset()
 {
     for (GameContext* context : allContexts())

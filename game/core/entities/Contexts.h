@@ -30,7 +30,12 @@ public:
 // Holds the one game context.
 class Contexts {
 public:
-    static Contexts& sharedInstance();
+    // Inline, since every component read begins here.
+    static Contexts& sharedInstance()
+    {
+        static Contexts contexts;
+        return contexts;
+    }
 
     std::vector<GameContext*> allContexts() { return {&game}; }
     void Reset();

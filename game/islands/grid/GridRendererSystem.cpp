@@ -4,8 +4,10 @@
 #include "game/core/components/GridComponents.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/islands/grid/GridService.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace saltmarrow {
 
@@ -24,15 +26,31 @@ void SortOccupant(GameEntity occupant)
                                                    Constants::SORTING_ORDER_GRID_OBJECTS);
 }
 
+// The cell stays dirty while its occupant is sorted, so that it gets its own place in the order too.
+void SortIfDirty(CellComponent& cell)
+{
+    if (cell.isDirty)
+        SortOccupant(cell.occupant);
+    cell.isDirty = false;
+}
+
 } // namespace
 
+// Sorting an occupant gives the same drawing order whichever of its cells asks first, so the cells that the grid
+// reports can be taken in any order. New cells begin dirty unreported, and are found by a look over all cells.
 void GridRendererSystem::Execute()
 {
-    for (GameEntity entity : Entities(GameMatcher::Cell)) {
-        CellComponent& cell = entity.cell();
-        if (cell.isDirty)
-            SortOccupant(cell.occupant);
-        cell.isDirty = false;
+    const GridService::Cells reported = gridService->TakeDirtyCells();
+    const EntitySnapshot<GameEntity> cells = Entities(GameMatcher::Cell);
+    if (!cellsSeen || !cellsSeen->IsSameAs(cells)) {
+        for (GameEntity entity : cells)
+            SortIfDirty(entity.cell());
+        cellsSeen = cells;
+        return;
+    }
+    for (GameEntity entity : reported) {
+        if (entity.isEnabled() && entity.hasCell())
+            SortIfDirty(entity.cell());
     }
 }
 

@@ -342,7 +342,7 @@ void GridService::Attach(GameEntity entity, GameEntity cell)
     object.cells = GetCells(cell, object.footprint);
     for (GameEntity covered : object.cells) {
         covered.cell().occupant = entity;
-        covered.cell().isDirty = true;
+        MarkDirty(covered);
     }
     std::erase_if(lifted, [entity](const LiftedObject& each) { return !each.object || each.object == entity; });
 }
@@ -419,8 +419,14 @@ void GridService::ReturnViewToCell(GameEntity entity)
     if (!entity.hasGrid() || !entity.grid().pivot)
         return;
     for (GameEntity cell : entity.grid().cells)
-        cell.cell().isDirty = true;
+        MarkDirty(cell);
     SendViewToCell(entity, true);
+}
+
+void GridService::MarkDirty(GameEntity cell)
+{
+    cell.cell().isDirty = true;
+    dirtyCells.push_back(cell);
 }
 
 bool GridService::MakeRoom(const TypeIds& cellTypes, const std::vector<std::vector<int>>& footprintData)

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace saltmarrow {
@@ -97,6 +98,10 @@ public:
     bool SetDown(GameEntity entity, GameEntity pivot = {}, bool tweenToCell = true);
     std::vector<LiftedObject> LiftedObjects() const;
 
+    // The cells whose occupant changed since the last call, for the drawing order to catch up. New cells are not
+    // among them: they begin dirty.
+    Cells TakeDirtyCells() { return std::exchange(dirtyCells, {}); }
+
 private:
     const OrderedMap<IntVector2, GameEntity>& AllCells() const;
     bool IsUsableGround(GameEntity pivot, const Footprint& footprint, const TypeIds& cellTypes) const;
@@ -105,10 +110,12 @@ private:
     bool ClearCells(const Cells& cells, const Cells& keepFree);
     void PositionGridCellsView();
     void RecalculateGridSize();
+    void MarkDirty(GameEntity cell);
 
     Inject<GridLevelObjectsLoaderSystem> gridLevelObjectsLoader;
     Ptr<GridData> loaded;
     std::vector<LiftedObject> lifted;
+    Cells dirtyCells;
 };
 
 } // namespace saltmarrow
