@@ -124,6 +124,23 @@ TEST_F(AnalyticsTest, WireFormat)
                                 R"("p":{"level":"camp","gold":"5","o":"1","t":"1750000007"}})");
 }
 
+TEST(EventTypeTest, EachTypeHasItsLetterAndANumberOutsideThemIsRefused)
+{
+    const std::pair<EventType, const char*> letters[] = {{EventType::INSTALL, "i"},
+                                                         {EventType::LOGIN, "l"},
+                                                         {EventType::EVENT, "c"},
+                                                         {EventType::REVENUE, "r"},
+                                                         {EventType::SERVER_REVENUE, "s"}};
+    for (const auto& [type, letter] : letters)
+        EXPECT_EQ(EventFactory::getEventTypeName(type), letter);
+    try {
+        EventFactory::getEventTypeName(static_cast<EventType>(5));
+        ADD_FAILURE() << "an unknown type was given a letter";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "Event type not implemented.");
+    }
+}
+
 TEST_F(AnalyticsTest, OnlyALongPauseStartsANewSession)
 {
     StartClient();

@@ -73,13 +73,22 @@ Event EventFactory::CreateEvent(const Session& session, EventType type, std::opt
     return event;
 }
 
+// Every type has its letter, which the compiler checks; only a number outside the enumeration is refused.
 std::string EventFactory::getEventTypeName(EventType type)
 {
-    constexpr std::array letters{"i", "l", "c", "r", "s"};
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= letters.size())
-        Fail("Event type not implemented.");
-    return letters[index];
+    switch (type) {
+    case EventType::INSTALL:
+        return "i";
+    case EventType::LOGIN:
+        return "l";
+    case EventType::EVENT:
+        return "c";
+    case EventType::REVENUE:
+        return "r";
+    case EventType::SERVER_REVENUE:
+        return "s";
+    }
+    Fail("Event type not implemented.");
 }
 
 void EventUtils::AddEventCreateClientTimestampToPayload(Event& event)
