@@ -37,8 +37,8 @@ void Poser::Channel<T>::Drive(bool wanted, Read read, Write writeFromRest)
 {
     if (!wanted && !isPosed)
         return;
-    if (!isPosed || read() != written)
-        rest = read();
+    if (const T now = read(); !isPosed || now != written)
+        rest = now;
     writeFromRest(rest);
     written = read();
     isPosed = wanted;
@@ -64,7 +64,11 @@ void Poser::Apply(const Pose& pose)
         [&](Vec3 rest) { object.SetLocalScale(rest * inSpace(pose.scale, 1)); });
     rotation.Drive(
         pose.angle != 0, [&] { return object.LocalRotation(); },
-        [&](Quat rest) { object.SetLocalRotation(rest * AngleAxis(pose.angle, clockwise)); });
+        [&](Quat rest) {
+            // As AngleAxis turns, without making a direction of an axis that is one already.
+            const float half = pose.angle * kDegToRad / 2;
+            object.SetLocalRotation(rest * Quat(std::cos(half), clockwise * std::sin(half)));
+        });
     if (float* opacity = pose.alpha != 1 || alpha.isPosed ? FindAlpha(object) : nullptr)
         alpha.Drive(
             pose.alpha != 1, [&] { return *opacity; }, [&](float rest) { *opacity = Clamp01(rest * pose.alpha); });

@@ -71,11 +71,23 @@ void ColliderGrid::MarkMoved(Collider& collider)
 
 std::vector<ColliderGrid::Placed> ColliderGrid::Near(const Rect& area)
 {
+    FindSlots(area);
+    std::vector<Placed> near;
+    near.reserve(found.size());
+    for (int slot : found)
+        near.push_back(slots[slot]);
+    return near;
+}
+
+void ColliderGrid::FindSlots(const Rect& area)
+{
     Refresh();
-    std::vector<int> found = oversized;
+    found.assign(oversized.begin(), oversized.end());
     if (const Squares squares = Squares::Under(area); squares.AreTooMany()) {
-        for (const Collider* collider : All())
-            found.push_back(collider->gridSlot);
+        for (int slot = 0; slot < Count(slots); ++slot) {
+            if (slots[slot].collider)
+                found.push_back(slot);
+        }
     } else {
         squares.ForEach([&](std::uint64_t square) {
             if (const auto filed = bySquare.find(square); filed != bySquare.end())
@@ -84,12 +96,6 @@ std::vector<ColliderGrid::Placed> ColliderGrid::Near(const Rect& area)
     }
     std::ranges::sort(found);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-
-    std::vector<Placed> near;
-    near.reserve(found.size());
-    for (int slot : found)
-        near.push_back(slots[slot]);
-    return near;
 }
 
 std::vector<Collider*> ColliderGrid::All() const
@@ -104,14 +110,18 @@ std::vector<Collider*> ColliderGrid::All() const
 
 void ColliderGrid::Refresh()
 {
-    for (int index : std::exchange(moved, {})) {
+    // The two lists trade places, so that neither gives back its memory.
+    refreshing.swap(moved);
+    for (int index : refreshing) {
         Slot& slot = slots[index];
         slot.hasMoved = false;
         if (!slot.collider)
             continue;
         slot.footprint = slot.collider->WorldShape();
-        File(index, Squares::Under(slot.footprint.Bounds()));
+        slot.bounds = slot.footprint.Bounds();
+        File(index, Squares::Under(slot.bounds));
     }
+    refreshing.clear();
 }
 
 void ColliderGrid::File(int slot, Squares squares)

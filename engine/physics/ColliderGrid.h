@@ -27,6 +27,10 @@ public:
 
     // The colliders that may touch the area, each once, in an order that depends only on the game's history.
     std::vector<Placed> Near(const Rect& area);
+    // The same, without a list of copies: `visit(collider, footprint, bounds)` for each, in the same order. The visit
+    // must not add, remove or move a collider.
+    template <class Visit>
+    void ForEachNear(const Rect& area, Visit visit);
     std::vector<Collider*> All() const;
 
 private:
@@ -41,18 +45,33 @@ private:
         bool operator==(const Squares&) const = default;
     };
     struct Slot : Placed {
+        Rect bounds; // of the footprint
         Squares squares;
         bool hasMoved = false;
     };
 
     void Refresh();
+    // Into `found`, sorted.
+    void FindSlots(const Rect& area);
     void File(int slot, Squares squares);
 
     std::vector<Slot> slots;
     std::vector<int> freeSlots;
     std::vector<int> moved;
+    std::vector<int> refreshing;
     std::unordered_map<std::uint64_t, std::vector<int>> bySquare;
     std::vector<int> oversized; // met by every query
+    std::vector<int> found;     // kept from query to query for its memory
 };
+
+template <class Visit>
+void ColliderGrid::ForEachNear(const Rect& area, Visit visit)
+{
+    FindSlots(area);
+    for (const int index : found) {
+        const Slot& slot = slots[index];
+        visit(*slot.collider, slot.footprint, slot.bounds);
+    }
+}
 
 } // namespace saltmarrow

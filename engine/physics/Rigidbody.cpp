@@ -5,6 +5,8 @@
 #include "engine/physics/ColliderGrid.h"
 #include "engine/scene/BehaviourRegistry.h"
 
+#include <array>
+
 namespace saltmarrow {
 namespace {
 
@@ -15,6 +17,15 @@ constexpr int kSettlingPasses = 12;
 
 std::vector<Rigidbody*> liveBodies;
 
+// Beyond the bounds of an obstacle by more than this, a point is surely outside it, whatever the rounding.
+constexpr float kSurelyClear = 0.05f;
+
+// What is in the way, with its bounds, so that most circles can pass it by without measuring.
+struct Obstacle {
+    GroundShape shape;
+    Rect bounds;
+};
+
 // A body as a row of overlapping circles, which has no corners to catch on anything.
 struct Hull {
     explicit Hull(const GroundShape& shape)
@@ -24,55 +35,65 @@ struct Hull {
         const Vec2 toEnd = (shape.halfSize.x > shape.halfSize.y ? shape.axis : shape.CrossAxis()) * halfLength;
         const int gaps = std::min(CeilToInt(4 * halfLength / radius), kMaxCircles - 1);
         for (int i = 0; i <= gaps; ++i)
-            centers.push_back(shape.center + toEnd * (2.0f * i / std::max(gaps, 1) - 1));
+            centers[count++] = shape.center + toEnd * (2.0f * i / std::max(gaps, 1) - 1);
     }
 
     // The shortest push that frees the deepest circle, with the hull moved by `offset`.
-    Vec2 PushOutOf(const GroundShape& obstacle, Vec2 offset) const
+    Vec2 PushOutOf(const Obstacle& obstacle, Vec2 offset) const
     {
+        // Only a circle that reaches into the obstacle's bounds can touch it.
+        const Vec2 low = obstacle.bounds.Min() - (radius + kSurelyClear);
+        const Vec2 high = obstacle.bounds.Max() + (radius + kSurelyClear);
         GroundShape::Separation deepest{radius, Vec2(0)};
-        for (Vec2 center : centers) {
-            if (const auto separation = obstacle.SeparationOf(center + offset); separation.distance < deepest.distance)
+        for (int i = 0; i < count; ++i) {
+            const Vec2 center = centers[i] + offset;
+            if (center.x < low.x || center.y < low.y || center.x > high.x || center.y > high.y)
+                continue;
+            if (const auto separation = obstacle.shape.SeparationOf(center); separation.distance < deepest.distance)
                 deepest = separation;
         }
         return deepest.outwards * (radius - deepest.distance);
     }
 
     float radius;
-    std::vector<Vec2> centers;
+    std::array<Vec2, kMaxCircles> centers;
+    int count = 0;
 };
 
+// Gathered anew for each body; the lists keep their memory from body to body.
 struct Obstacles {
-    std::vector<GroundShape> bodies;
-    std::vector<GroundShape> fixed;
+    std::vector<Obstacle> bodies;
+    std::vector<Obstacle> fixed;
 };
 
-Obstacles ObstaclesNear(const Collider& own, const Rect& bounds, float reach, LayerMask layers)
+void FindObstacles(const Collider& own, const Rect& bounds, float reach, LayerMask layers, Obstacles& obstacles)
 {
-    Obstacles obstacles;
+    obstacles.bodies.clear();
+    obstacles.fixed.clear();
     const Rect area = Rect::FromCorners(bounds.Min() - reach, bounds.Max() + reach);
-    for (const auto& [collider, footprint] : ColliderGrid::Instance().Near(area)) {
-        const SceneObject& object = collider->ObjectUnchecked();
-        if (collider->isTrigger || !collider->layer.Overlaps(layers) || &object == &own.ObjectUnchecked() ||
-            !area.Overlaps(footprint.Bounds()) || object.IsChildOf(own.Object()))
-            continue;
-        (object.FindComponent<Rigidbody>() ? obstacles.bodies : obstacles.fixed).push_back(footprint);
-    }
-    return obstacles;
+    ColliderGrid::Instance().ForEachNear(
+        area, [&](const Collider& collider, const GroundShape& footprint, const Rect& footprintBounds) {
+            const SceneObject& object = collider.ObjectUnchecked();
+            if (collider.isTrigger || !collider.layer.Overlaps(layers) || &object == &own.ObjectUnchecked() ||
+                !area.Overlaps(footprintBounds) || object.IsChildOf(own.Object()))
+                return;
+            (object.FindComponent<Rigidbody>() ? obstacles.bodies : obstacles.fixed)
+                .push_back({footprint, footprintBounds});
+        });
 }
 
 // Other bodies push only a little and fixed things have the last word, so that nobody is squeezed through a wall.
 Vec2 Settle(const Hull& hull, const Obstacles& obstacles, Vec2 offset)
 {
     Vec2 shove{0};
-    for (const GroundShape& body : obstacles.bodies)
+    for (const Obstacle& body : obstacles.bodies)
         shove += hull.PushOutOf(body, offset + shove);
     offset += ClampMagnitude(shove, hull.radius / 2);
 
     for (int pass = 0; pass < kSettlingPasses; ++pass) {
         // The deepest first, or the corners inside a wall of many pieces would push the body along it.
         Vec2 strongest{0};
-        for (const GroundShape& obstacle : obstacles.fixed) {
+        for (const Obstacle& obstacle : obstacles.fixed) {
             if (const Vec2 push = hull.PushOutOf(obstacle, offset); Magnitude(push) > Magnitude(strongest))
                 strongest = push;
         }
@@ -86,11 +107,12 @@ Vec2 Settle(const Hull& hull, const Obstacles& obstacles, Vec2 offset)
 // Goes in strides too short to cross the thinnest wall.
 Vec2 Slide(const Collider& own, Vec2 way, LayerMask layers)
 {
+    static Obstacles obstacles;
     const GroundShape shape = own.WorldShape();
     const Hull hull(shape);
     const float maxStride = hull.radius / 3;
     way = ClampMagnitude(way, maxStride * kMaxStrides);
-    const Obstacles obstacles = ObstaclesNear(own, shape.Bounds(), Magnitude(way) + hull.radius, layers);
+    FindObstacles(own, shape.Bounds(), Magnitude(way) + hull.radius, layers, obstacles);
 
     const int strides = std::max(1, CeilToInt(Magnitude(way) / maxStride));
     Vec2 offset{0};

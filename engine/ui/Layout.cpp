@@ -144,15 +144,23 @@ Rect LayoutGroup::InnerRect() const
 
 Rect LayoutGroup::Aligned(Vec2 size) const
 {
-    const Rect inner = InnerRect();
+    return Aligned(InnerRect(), size);
+}
+
+Rect LayoutGroup::Aligned(const Rect& inner, Vec2 size) const
+{
     const Vec2 corner = inner.Min() + (inner.Size() - size) * Vec2(ShareBefore(align), 1 - ShareBefore(verticalAlign));
     return {corner.x, corner.y, size.x, size.y};
 }
 
 Vec2 LineLayout::PreferredSize() const
 {
+    return LineSize(Members());
+}
+
+Vec2 LineLayout::LineSize(const std::vector<SceneObject*>& members) const
+{
     const int across = 1 - axis;
-    const std::vector<SceneObject*> members = Members();
     Vec2 size(0);
     size[axis] = spacing * std::max(Count(members) - 1, 0);
     for (const SceneObject* member : members) {
@@ -165,20 +173,25 @@ Vec2 LineLayout::PreferredSize() const
 
 void LineLayout::SizeChildren()
 {
+    // Sizing the members leaves this object's own rectangle as it is.
+    const float across = stretchChildren ? InnerRect().Size()[1 - axis] : 0;
     for (SceneObject* member : Members()) {
         StopStretching(*member, axis);
         if (stretchChildren)
-            SetExtent(*member, 1 - axis, InnerRect().Size()[1 - axis]);
+            SetExtent(*member, 1 - axis, across);
     }
 }
 
 void LineLayout::PlaceChildren()
 {
-    const Rect block = Aligned(PreferredSize() - padding.Sum());
+    // Placing the members changes neither who they are nor their sizes.
+    const std::vector<SceneObject*> members = Members();
+    const Rect inner = InnerRect();
+    const Rect block = Aligned(inner, LineSize(members) - padding.Sum());
     float passed = 0;
-    for (SceneObject* member : Members()) {
+    for (SceneObject* member : members) {
         const Vec2 size = SizeOf(member);
-        Vec2 corner = Aligned(size).Min();
+        Vec2 corner = Aligned(inner, size).Min();
         corner[axis] = axis == 0 ? block.x + passed : block.Max().y - passed - size.y;
         PlaceCorner(*member, corner);
         passed += size[axis] + spacing;

@@ -41,6 +41,7 @@ protected:
     Rect InnerRect() const;
     // Where a block of that size stands in the inner rectangle.
     Rect Aligned(Vec2 size) const;
+    Rect Aligned(const Rect& inner, Vec2 size) const;
 };
 
 // A row or a column.
@@ -58,6 +59,8 @@ protected:
     explicit LineLayout(int axis) : axis(axis) {}
 
 private:
+    Vec2 LineSize(const std::vector<SceneObject*>& members) const;
+
     int axis;
 };
 

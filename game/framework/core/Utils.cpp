@@ -61,7 +61,12 @@ Vec2 GetScreenPos(const ServiceRect& rect, UIAnchor anchor)
 
 bool IsVisible(Vec3 position, Handle<Camera> camera, float addedViewportBoundary)
 {
-    const Vec3 point = camera->WorldToViewportPoint(position);
+    return IsScreenPointVisible(camera->WorldToScreenPoint(position), addedViewportBoundary);
+}
+
+bool IsScreenPointVisible(Vec3 screenPoint, float addedViewportBoundary)
+{
+    const Vec2 point = Vec2(screenPoint) / Screen::Size();
     const auto isInside = [=](float value) {
         return value > -addedViewportBoundary && value < 1 + addedViewportBoundary;
     };

@@ -27,6 +27,8 @@ Vec2 GetScreenPos(const ServiceRect& rect, UIAnchor anchor);
 
 // Strictly inside the viewport, widened on every side by that fraction of it.
 bool IsVisible(Vec3 position, Handle<Camera> camera, float addedViewportBoundary);
+// The same for a point on the screen, in pixels.
+bool IsScreenPointVisible(Vec3 screenPoint, float addedViewportBoundary);
 bool IsRenderedOnScreen(Vec3 position, Handle<Camera> camera);
 
 // In debug lines, in the plane across `forward`.

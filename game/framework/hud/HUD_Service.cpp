@@ -1,5 +1,7 @@
 #include "game/framework/hud/HUD_Service.h"
 
+#include "engine/render/Camera.h"
+#include "game/core/components/ViewComponents.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/Utils.h"
@@ -13,14 +15,14 @@ namespace {
 // A widget shows until its pivot is this fraction of the screen beyond the edge.
 constexpr float kViewportMargin = 0.2f;
 
-void Follow(HUD_Object& hud, GameEntity entity, Handle<Camera> camera)
+void Follow(HUD_Object& hud, Vec3 pivot, Camera& camera)
 {
-    const Vec3 pivot = entity.HUDPivot();
-    const bool visible = Utils::IsVisible(pivot, camera, kViewportMargin);
+    const Vec3 onScreen = camera.WorldToScreenPoint(pivot);
+    const bool visible = Utils::IsScreenPointVisible(onScreen, kViewportMargin);
     if (hud.Container->ActiveSelf() != visible)
         hud.Container->SetActive(visible);
     if (visible) {
-        hud.Object()->SetPosition(camera->WorldToScreenPoint(pivot));
+        hud.Object()->SetPosition(onScreen);
         hud.UpdateHUD();
     }
 }
@@ -39,18 +41,20 @@ void HUD_Service::Execute()
     if (!camera)
         return;
 
-    // A widget may assign and remove widgets as it updates.
-    std::vector<GameEntity> entities;
+    // A widget may assign and remove widgets as it updates; until one does, the list taken here holds.
+    shownNow.clear();
     for (const auto& [entity, hud] : activeHUDs)
-        entities.push_back(entity);
+        shownNow.emplace_back(entity, hud);
+    const int changesBefore = changes;
 
     std::vector<GameEntity> hidden;
-    for (GameEntity entity : entities) {
-        const Handle<HUD_Object> hud = GetHUD(entity);
-        if (!hud || !entity.hasView() || !entity.viewObject()->ActiveSelf())
+    for (const auto& [entity, listed] : shownNow) {
+        const Handle<HUD_Object> hud = changes == changesBefore ? listed : GetHUD(entity);
+        const ViewComponent* view = hud && entity.hasView() ? &entity.view() : nullptr;
+        if (!view || !view->view->ActiveSelf())
             hidden.push_back(entity);
         else
-            Guard(hud->Object()->Name(), [&] { Follow(*hud, entity, camera); });
+            Guard(hud->Object()->Name(), [&] { Follow(*hud, view->HUDPivot->Position(), *camera); });
     }
     for (GameEntity entity : hidden)
         RemoveHUD(entity);
@@ -76,13 +80,15 @@ Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& id, GameEntity enti
     }
     RemoveHUD(entity); // in case Setup assigned one
     activeHUDs[entity] = hud;
+    ++changes;
     return hud;
 }
 
 void HUD_Service::RemoveHUD(GameEntity entity)
 {
     const Handle<HUD_Object> hud = GetHUD(entity);
-    activeHUDs.erase(entity);
+    if (activeHUDs.erase(entity))
+        ++changes;
     if (hud)
         hud->Disable();
 }

@@ -40,6 +40,10 @@ private:
     Inject<CameraService> cameraService;
     ObjectRef HUDParent;
     OrderedMap<GameEntity, Handle<HUD_Object>> activeHUDs;
+    // Counts what is assigned and removed, so that a frame can tell whether its list of widgets still holds.
+    int changes = 0;
+    // The widgets of this frame, kept for the memory.
+    std::vector<std::pair<GameEntity, Handle<HUD_Object>>> shownNow;
 };
 
 } // namespace saltmarrow

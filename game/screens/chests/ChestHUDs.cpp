@@ -115,7 +115,7 @@ void TimedLockedChestHUD::UpdateHUD()
 void TapLootHUD::UpdateHUD()
 {
     if (entity.hasLootHolder())
-        amountText->SetText(fmt::format("x{}", entity.lootHolder().GetTotalLootCount()));
+        shownAmount.Show(*amountText, entity.lootHolder().GetTotalLootCount());
 }
 
 } // namespace saltmarrow

@@ -3,6 +3,7 @@
 
 #include "engine/di/Inject.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
 
@@ -83,6 +84,9 @@ public:
     FIELDS_AFTER(HUD_Object, amountText)
 
     void UpdateHUD() override;
+
+private:
+    WidgetParts::CountText shownAmount;
 };
 
 } // namespace saltmarrow

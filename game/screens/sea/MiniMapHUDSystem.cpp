@@ -34,7 +34,7 @@ void MiniMapHUDSystem::Initialize()
 void MiniMapHUDSystem::OnDisappear()
 {
     for (const auto& [entity, marker] : std::exchange(mappedNavigators, {}))
-        marker->SetActive(false);
+        marker.view->SetActive(false);
     updateMinimap = false;
     playerShip = {};
 }
@@ -48,9 +48,11 @@ void MiniMapHUDSystem::Execute()
     if (!playerShip.hasView())
         return;
 
+    // Markers are interface objects, so placing them moves nothing at sea.
+    const Vec3 ship = playerShip.position();
     using namespace GameMatcher;
     for (GameEntity entity : Entities(AllOf(ObjectIdentity, View, MinimapNavigator))) {
-        const Vec3 fromShip = entity.position() - playerShip.position();
+        const Vec3 fromShip = entity.position() - ship;
         if (SqrMagnitude(fromShip) < showInMapSqrDistance)
             PlaceMarker(entity, fromShip);
         else
@@ -60,21 +62,30 @@ void MiniMapHUDSystem::Execute()
 
 void MiniMapHUDSystem::PlaceMarker(GameEntity entity, Vec3 fromShip)
 {
-    if (!mappedNavigators.contains(entity)) {
+    auto mapped = mappedNavigators.find(entity);
+    if (mapped == mappedNavigators.end()) {
         const std::string& markerId = navigatorConfigToDictionary[entity.typeId()];
         if (markerId.empty())
             return;
-        mappedNavigators[entity] = FactoryPool::GetPooled(database->GetAssetPath(markerId), container);
+        const ObjectRef marker = FactoryPool::GetPooled(database->GetAssetPath(markerId), container);
+        mapped = mappedNavigators.emplace(entity, Marker{marker}).first;
     }
-    const ObjectRef marker = mappedNavigators[entity];
-    marker->SetLocalPosition(Vec3(fromShip.x, fromShip.z, 0) * dataProvider->GetGameConfig()->miniMapScaleValue);
-    marker->SetLocalEulerAngles({0, 0, 90 - entity.localEulerAngles().y});
+    Marker& marker = mapped->second;
+    marker.view->SetLocalPosition(Vec3(fromShip.x, fromShip.z, 0) * dataProvider->GetGameConfig()->miniMapScaleValue);
+    // Working out a heading from a turn is dear, and most things at sea keep theirs.
+    const Quat turn = entity.transform().LocalRotation();
+    if (marker.isTurned && turn == marker.turn && marker.view->LocalRotation() == marker.shown)
+        return;
+    marker.view->SetLocalEulerAngles({0, 0, 90 - entity.localEulerAngles().y});
+    marker.turn = turn;
+    marker.shown = marker.view->LocalRotation();
+    marker.isTurned = true;
 }
 
 void MiniMapHUDSystem::RemoveMarker(GameEntity entity)
 {
     if (const auto removed = mappedNavigators.extract(entity))
-        removed.mapped()->SetActive(false);
+        removed.mapped().view->SetActive(false);
 }
 
 } // namespace saltmarrow

@@ -29,6 +29,14 @@ public:
     void OnDisappear() override;
 
 private:
+    struct Marker {
+        ObjectRef view;
+        // The entity's turn when the marker was last turned to match, and the marker's turn then.
+        Quat turn{};
+        Quat shown{};
+        bool isTurned = false;
+    };
+
     void PlaceMarker(GameEntity entity, Vec3 fromShip);
     void RemoveMarker(GameEntity entity);
 
@@ -39,7 +47,7 @@ private:
 
     // The asset id of a marker's template by the entity's type.
     OrderedMap<std::string, std::string> navigatorConfigToDictionary;
-    std::unordered_map<GameEntity, ObjectRef> mappedNavigators;
+    std::unordered_map<GameEntity, Marker> mappedNavigators;
     ObjectRef container;
     GameEntity playerShip;
     float showInMapSqrDistance = 0;

@@ -20,15 +20,6 @@ REGISTER_BEHAVIOUR(ExpeditionBuildingHUD)
 REGISTER_BEHAVIOUR(ExtensionEquippedHUD)
 REGISTER_BEHAVIOUR(HPRegenHUD)
 
-namespace {
-
-std::string AmountText(const ObjectContainerComponent& store)
-{
-    return fmt::format("x{}", store.currentAmount);
-}
-
-} // namespace
-
 void ObjectContainerHUD::Setup(const std::string& hudId, GameEntity owner)
 {
     HUD_Object::Setup(hudId, owner);
@@ -43,7 +34,7 @@ void ObjectContainerHUD::UpdateHUD()
         filler->SetFillAmount(store.IsFull() ? 1 : InverseLerp(timer.maxTime, 0, timer.remainingTime));
     }
     textMax->Object()->SetActive(store.IsFull());
-    textAmount->SetText(AmountText(store));
+    shownAmount.Show(*textAmount, store.currentAmount);
 }
 
 void ResourcesHUD::Setup(const std::string& hudId, GameEntity owner)
@@ -54,7 +45,7 @@ void ResourcesHUD::Setup(const std::string& hudId, GameEntity owner)
 
 void ResourcesHUD::UpdateHUD()
 {
-    amount->SetText(AmountText(entity.objectContainer()));
+    shownAmount.Show(*amount, entity.objectContainer().currentAmount);
 }
 
 void ObjectDescriptionHUD::Setup(const std::string& hudId, GameEntity owner)

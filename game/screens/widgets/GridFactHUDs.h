@@ -3,6 +3,7 @@
 
 #include "engine/di/Inject.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
 
@@ -22,6 +23,9 @@ public:
 
     void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;
+
+private:
+    WidgetParts::CountText shownAmount;
 };
 
 // What a resource node holds, and how many.
@@ -34,6 +38,9 @@ public:
 
     void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;
+
+private:
+    WidgetParts::CountText shownAmount;
 };
 
 class ObjectDescriptionHUD final : public HUD_Object {

@@ -56,4 +56,14 @@ std::string WidgetParts::ObjectDescription(const std::string& objectId)
     return Localization::Translate("GridObjectsDescription/" + objectId);
 }
 
+void WidgetParts::CountText::Show(Label& label, int shown)
+{
+    // Giving a label without a term the text that it has already changes nothing.
+    if (count == shown && label.term.empty() && label.Text() == text)
+        return;
+    text = fmt::format("x{}", shown);
+    label.SetText(text);
+    count = shown;
+}
+
 } // namespace saltmarrow

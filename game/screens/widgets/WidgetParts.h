@@ -5,11 +5,13 @@
 #include "engine/base/Handle.h"
 #include "engine/scene/SceneFwd.h"
 
+#include <optional>
 #include <string>
 
 namespace saltmarrow {
 
 class Button;
+class Label;
 class GUIPanelView;
 struct GridObjectDataExtension;
 
@@ -30,6 +32,17 @@ void SetViewText(Handle<GUIPanelView> panel, std::string_view viewId, std::strin
 // Translated.
 std::string ObjectName(const std::string& objectId);
 std::string ObjectDescription(const std::string& objectId);
+
+// Shows a count on a label as "x3". Widgets show theirs every frame, so the text is made anew only when the count
+// or the label's text has changed since.
+class CountText {
+public:
+    void Show(Label& label, int count);
+
+private:
+    std::optional<int> count;
+    std::string text;
+};
 
 } // namespace WidgetParts
 

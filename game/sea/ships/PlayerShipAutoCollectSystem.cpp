@@ -10,6 +10,8 @@
 #include "game/core/time/GameTimeSystem.h"
 #include "game/sea/ships/Afloat.h"
 
+#include <optional>
+
 namespace saltmarrow {
 
 void PlayerShipAutoCollectSystem::Awake()
@@ -42,11 +44,20 @@ void PlayerShipAutoCollectSystem::Execute()
     if (playerData->nonOccupiedShipCellsCount <= 0 || !IsAfloat(GetPlayerShip()))
         return;
 
+    // Only a collection can sink or move the ship, so the ship is looked at again after each.
+    bool isShipThere = bool(playerShip);
+    std::optional<Vec3> ship;
     using namespace GameMatcher;
     for (GameEntity object : Entities(AllOf(ZoneObject, View, Command))) {
-        if (object && playerShip && !object.command().onShipCollectCommand.empty() &&
-            SqrDistance(playerShip, object) < autocollectSqrdDistance)
+        if (!isShipThere || !object || object.command().onShipCollectCommand.empty())
+            continue;
+        if (!ship)
+            ship = playerShip.position();
+        if (SqrMagnitude(object.position() - *ship) < autocollectSqrdDistance) {
             CollectOrArm(object);
+            isShipThere = bool(playerShip);
+            ship.reset();
+        }
     }
 }
 
