@@ -28,6 +28,15 @@ public:
     // The colliders that may touch the area, each once, in an order that depends only on the game's history.
     std::vector<Placed> Near(const Rect& area);
     std::vector<Collider*> All() const;
+    // Changes whenever a collider joins or leaves, and so whenever `All` may list others.
+    std::uint64_t MembershipVersion() const { return membershipVersion; }
+    struct Member {
+        Collider* collider = nullptr;
+        // Told at each joining, and never again to another collider or at another joining.
+        std::uint64_t joining = 0;
+    };
+    // The colliders of `All`, in the same order.
+    std::vector<Member> Members() const;
 
 private:
     // Both ends are included; the default is empty.
@@ -43,6 +52,7 @@ private:
     struct Slot : Placed {
         Squares squares;
         bool hasMoved = false;
+        std::uint64_t joining = 0;
     };
 
     void Refresh();
@@ -53,6 +63,7 @@ private:
     std::vector<int> moved;
     std::unordered_map<std::uint64_t, std::vector<int>> bySquare;
     std::vector<int> oversized; // met by every query
+    std::uint64_t membershipVersion = 0;
 };
 
 } // namespace saltmarrow
