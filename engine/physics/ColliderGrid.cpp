@@ -50,6 +50,7 @@ void ColliderGrid::Add(Collider& collider)
     collider.gridSlot = freeSlots.back();
     freeSlots.pop_back();
     slots[collider.gridSlot].collider = &collider;
+    slots[collider.gridSlot].joining = ++membershipVersion;
     MarkMoved(collider);
 }
 
@@ -61,6 +62,7 @@ void ColliderGrid::Remove(Collider& collider)
     File(slot, {});
     slots[slot].collider = nullptr;
     freeSlots.push_back(slot);
+    ++membershipVersion;
 }
 
 void ColliderGrid::MarkMoved(Collider& collider)
@@ -106,6 +108,16 @@ std::vector<Collider*> ColliderGrid::All() const
             all.push_back(slot.collider);
     }
     return all;
+}
+
+std::vector<ColliderGrid::Member> ColliderGrid::Members() const
+{
+    std::vector<Member> members;
+    for (const Slot& slot : slots) {
+        if (slot.collider)
+            members.push_back({slot.collider, slot.joining});
+    }
+    return members;
 }
 
 void ColliderGrid::Refresh()

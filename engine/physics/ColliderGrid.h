@@ -32,6 +32,15 @@ public:
     template <class Visit>
     void ForEachNear(const Rect& area, Visit visit);
     std::vector<Collider*> All() const;
+    // Changes whenever a collider joins or leaves, and so whenever `All` may list others.
+    std::uint64_t MembershipVersion() const { return membershipVersion; }
+    struct Member {
+        Collider* collider = nullptr;
+        // Told at each joining, and never again to another collider or at another joining.
+        std::uint64_t joining = 0;
+    };
+    // The colliders of `All`, in the same order.
+    std::vector<Member> Members() const;
 
 private:
     // Both ends are included; the default is empty.
@@ -48,6 +57,7 @@ private:
         Rect bounds; // of the footprint
         Squares squares;
         bool hasMoved = false;
+        std::uint64_t joining = 0;
     };
 
     void Refresh();
@@ -62,6 +72,7 @@ private:
     std::unordered_map<std::uint64_t, std::vector<int>> bySquare;
     std::vector<int> oversized; // met by every query
     std::vector<int> found;     // kept from query to query for its memory
+    std::uint64_t membershipVersion = 0;
 };
 
 template <class Visit>

@@ -19,6 +19,7 @@ void Behaviour::Destroy()
     if (!IsAlive())
         return;
     RemoveFirst(object->behaviours, this);
+    object->NoteBranchChange();
     Retire();
     Scene::FreeAtEndOfFrame(this);
 }

@@ -46,6 +46,8 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, bool active)
       activeInHierarchy(active && (!parent || parent->activeInHierarchy))
 {
     Siblings().push_back(this);
+    if (parent)
+        parent->NoteBranchChange();
 }
 
 SceneObject::~SceneObject() = default;
@@ -72,6 +74,8 @@ void SceneObject::Destroy()
     if (!IsAlive())
         return;
     RemoveFirst(Siblings(), this);
+    if (parent)
+        parent->NoteBranchChange();
     Bury();
 }
 
@@ -79,6 +83,7 @@ void SceneObject::Bury()
 {
     isBeingDestroyed = true;
     activeSelf = activeInHierarchy = false;
+    NoteBranchChange();
     for (SceneObject* child : std::exchange(children, {}))
         child->Bury();
     for (Behaviour* behaviour : std::vector(behaviours))
@@ -107,6 +112,13 @@ void SceneObject::Attach(Behaviour* behaviour)
 {
     behaviour->object = this;
     behaviours.push_back(behaviour);
+    NoteBranchChange();
+}
+
+void SceneObject::NoteBranchChange()
+{
+    for (SceneObject* object = this; object; object = object->parent)
+        ++object->branchVersion;
 }
 
 void SceneObject::Refresh()
@@ -143,8 +155,12 @@ void SceneObject::SetParent(ObjectRef newParent, bool keepWorldPlacement)
 
     const Placement before = World();
     RemoveFirst(Siblings(), this);
+    if (parent)
+        parent->NoteBranchChange();
     parent = newParent.Get();
     Siblings().push_back(this);
+    if (parent)
+        parent->NoteBranchChange();
     ForgetPlacement();
     if (keepWorldPlacement) {
         SetPosition(before.position);
@@ -179,8 +195,11 @@ int SceneObject::SiblingIndex() const
 void SceneObject::SetSiblingIndex(int index)
 {
     std::vector<SceneObject*>& siblings = Siblings();
-    if (RemoveFirst(siblings, this))
+    if (RemoveFirst(siblings, this)) {
         siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
+        if (parent)
+            parent->NoteBranchChange();
+    }
 }
 
 void SceneObject::SetAsLastSibling()

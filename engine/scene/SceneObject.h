@@ -83,6 +83,9 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     // Changes whenever the world placement or the rectangle may have, so that what is derived from them can be kept.
     std::uint32_t PlacementVersion() const;
+    // Changes whenever an object of the branch gains, loses or reorders its children or behaviours, so that a list
+    // drawn from the branch can tell whether it still holds.
+    std::uint32_t BranchVersion() const { return branchVersion; }
 
     bool HasRect() const { return rect != nullptr; }
     // Throws when the object has none.
@@ -181,6 +184,8 @@ private:
     // Brings the branch's active flags up to date, and then tells its behaviours.
     void Refresh();
     void RefreshFlags(std::vector<Behaviour*>& affected);
+    // The object's children or behaviours have changed.
+    void NoteBranchChange();
     void Bury();
 
     std::string name;
@@ -193,6 +198,7 @@ private:
     Vec3 localScale{1};
     mutable Placement world;
     mutable std::uint32_t placementVersion = 0;
+    std::uint32_t branchVersion = 0;
     mutable bool isWorldKnown = false;
     bool activeSelf;
     bool activeInHierarchy;

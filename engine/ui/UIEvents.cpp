@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
 #include <map>
+#include <optional>
 #include <ranges>
 
 namespace saltmarrow {
@@ -19,6 +20,12 @@ struct Press {
     ObjectRef hit;
     Handle<Control> pressed;
     Handle<Control> dragged;
+};
+
+// What lies under a point, while nothing can have changed since it was looked up.
+struct KnownHit {
+    Vec2 point{0};
+    ObjectRef hit;
 };
 
 std::map<int, Press> pressByFinger;
@@ -66,9 +73,9 @@ void Send(Handle<Control> control, void (Control::*message)(const PointerEvent&)
         Guard(control->Object()->Path(), [&] { (*control.*message)(event); });
 }
 
-void BeginPress(const Touch& touch)
+void BeginPress(const Touch& touch, const std::optional<KnownHit>& known)
 {
-    const ObjectRef hit = UIEvents::HitTest(touch.position);
+    const ObjectRef hit = known && known->point == touch.position ? known->hit : UIEvents::HitTest(touch.position);
     if (!hit)
         return;
     Handle<Control> control = NearestControl(hit);
@@ -104,10 +111,10 @@ void EndPress(const Press& press, const Touch& touch)
         Send(press.pressed, &Control::OnPointerClick, event);
 }
 
-void Follow(const Touch& touch)
+void Follow(const Touch& touch, const std::optional<KnownHit>& known)
 {
     if (touch.phase == TouchPhase::Began)
-        return BeginPress(touch);
+        return BeginPress(touch, known);
     const auto found = pressByFinger.find(touch.fingerId);
     if (found == pressByFinger.end())
         return;
@@ -143,9 +150,15 @@ Handle<Control> UIEvents::ControlAt(Vec2 screenPoint)
 void UIEvents::Update()
 {
     Canvas::FitAllToScreen();
-    wasPointerOverUI = (Input::PointerPressed() || Input::PointerReleased()) && IsOverUI(Input::PointerPosition());
-    for (const Touch& touch : Input::Touches())
-        Follow(touch);
+    std::optional<KnownHit> known;
+    if (Input::PointerPressed() || Input::PointerReleased())
+        known = KnownHit{Input::PointerPosition(), HitTest(Input::PointerPosition())};
+    wasPointerOverUI = known && known->hit;
+    for (const Touch& touch : Input::Touches()) {
+        Follow(touch, known);
+        // The controls told of the touch may change what lies under the pointer.
+        known.reset();
+    }
     if (const Vec2 notches = Input::Wheel(); notches != Vec2(0)) {
         Guard("Turning the wheel", [&] {
             NearestControl(HitTest(Input::PointerPosition()),

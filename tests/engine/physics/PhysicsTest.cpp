@@ -2,12 +2,15 @@
 
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Picking.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "tests/support/EngineTest.h"
+
+#include <random>
 
 namespace saltmarrow {
 namespace {
@@ -48,6 +51,105 @@ TEST_F(PhysicsTest, ATapFindsTheFrontSpriteUnlessThatYields)
     tree->GetComponent<SpriteCollider>()->yields = true;
     EXPECT_EQ(Physics::Pick(*camera, tap), coin);
     EXPECT_EQ(Physics::Pick(*camera, tap, coin), tree);
+}
+
+// The pick keeps a list of each branch's sprites; whatever becomes of the tree, it must find what a plain walk finds.
+TEST_F(PhysicsTest, APickFindsWhatAPlainWalkFindsWhileTheSceneChanges)
+{
+    WriteResource("Upright.json", R"({ "SpriteCollider": {}, "SpriteRenderer": { "sprite": "white_square" } })");
+    WriteResource("Plain.json", R"({ "SpriteRenderer": { "sprite": "white_square" } })");
+    const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    std::mt19937 random(11);
+    const auto below = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    const auto near = [&](float reach) { return std::uniform_real_distribution<float>(-reach, reach)(random); };
+    std::vector<ObjectRef> made;
+    const auto anyAlive = [&]() -> ObjectRef {
+        std::erase_if(made, [](ObjectRef object) { return !object; });
+        return made.empty() ? ObjectRef() : made[below(static_cast<int>(made.size()))];
+    };
+    const auto make = [&](const char* kind) {
+        const ObjectRef object = Template(kind).Instantiate();
+        object->SetParent(below(3) == 0 ? ObjectRef() : anyAlive(), false);
+        object->SetLocalPosition({near(2), near(1), near(2)});
+        made.push_back(object);
+    };
+    const auto sprites = [&](ObjectRef object) { return object->GetComponentsInChildren<SpriteRenderer>(true); };
+
+    const std::function<void()> changes[] = {
+        [&] { make("Upright"); },
+        [&] { make("Plain"); },
+        [&] { anyAlive()->SetActive(below(3) != 0); },
+        [&] {
+            anyAlive()->SetLocalPosition({near(2), 0, near(2)});
+        },
+        [&] { anyAlive()->SetLocalScale(Vec3(0.5f + below(3), 1, 0.5f + below(3))); },
+        [&] {
+            anyAlive()->SetLocalEulerAngles({0, near(180), 0});
+        },
+        [&] {
+            for (const Handle<SpriteRenderer>& sprite : sprites(anyAlive())) {
+                sprite->offset = {near(30), near(30)};
+                sprite->stretch = {near(2), near(2)};
+                sprite->angle = near(180);
+                sprite->flipX = below(2) == 0;
+            }
+        },
+        [&] {
+            const ObjectRef object = anyAlive(), parent = anyAlive();
+            if (!parent->IsChildOf(object))
+                object->SetParent(below(4) == 0 ? ObjectRef() : parent);
+        },
+        [&] { anyAlive()->SetSiblingIndex(below(3)); },
+        [&] { anyAlive()->Destroy(); },
+        [&] {
+            for (const Handle<SpriteRenderer>& sprite : sprites(anyAlive())) {
+                sprite->sortingOrder = below(3);
+                sprite->sortingLayer = below(2) == 0 ? "Default" : "Ground";
+            }
+        },
+        [&] {
+            if (const auto all = sprites(anyAlive()); !all.empty())
+                below(2) == 0 ? all.front()->Destroy() : all.front()->SetEnabled(below(2) == 0);
+        },
+        [&] {
+            if (const Handle<SpriteCollider> upright = anyAlive()->GetComponentInChildren<SpriteCollider>(true)) {
+                if (below(2) == 0)
+                    upright->yields = !upright->yields;
+                else
+                    upright->SetEnabled(!upright->Enabled());
+            }
+        },
+        [&] { anyAlive()->AddComponent<SpriteCollider>(); },
+        [&] {
+            camera->Object()->SetPosition({near(1), 0, near(1)});
+        },
+    };
+
+    for (int i = 0; i < 30; ++i)
+        make(i % 3 == 0 ? "Plain" : "Upright");
+    int found = 0, asked = 0;
+    for (int round = 0; round < 400; ++round) {
+        for (int change = below(4); change >= 0; --change) {
+            if (anyAlive())
+                changes[below(std::size(changes))]();
+            else
+                make("Upright");
+        }
+        if (round % 7 == 0)
+            Step();
+        for (int point = 0; point < 12; ++point) {
+            const ObjectRef ignored = below(5) == 0 ? anyAlive() : ObjectRef();
+            const ObjectRef aim = anyAlive();
+            const Vec3 spot = aim && point % 4 != 0 ? aim->Position() : Vec3(near(3), 0, near(3));
+            const Vec2 tap = Vec2(camera->WorldToScreenPoint(spot)) + Vec2(near(4), near(4));
+            const ObjectRef quick = picking::PickSprite(*camera, tap, ignored);
+            ASSERT_EQ(quick, picking::PickSpriteByWalk(*camera, tap, ignored)) << "round " << round;
+            found += quick ? 1 : 0;
+            ++asked;
+        }
+    }
+    EXPECT_GT(found, asked / 10);
+    EXPECT_LT(found, asked);
 }
 
 TEST_F(PhysicsTest, ALineMeetsTheNearestColliderThatPassesItsFilter)
