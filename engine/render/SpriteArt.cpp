@@ -301,28 +301,47 @@ std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake()
     return costly;
 }
 
-// Those shown longest ago go first.
+// Of the sizes that a picture has been shown at, the last is the likeliest to be wanted again, by coming back to where
+// it was shown; the others, passed through in a zoom, go before any such. Otherwise those shown longest ago go first.
 void SpriteArt::FreeUnused()
 {
     std::vector<const Entry*> spared = CostlyToRemake();
     std::ranges::sort(spared);
     const auto isSpared = [&](const Entry& entry) { return std::ranges::binary_search(spared, &entry); };
+    const auto pixels = [](const Entry& entry) { return entry.raster.raster->Width() * entry.raster.raster->Height(); };
+    // The order in which they are kept: the last sizes, and then the others, each from the one shown latest.
+    const auto rank = [](const Entry& entry, std::int64_t lastShown) {
+        return std::pair{entry.lastUsed != lastShown, frame - entry.lastUsed};
+    };
+    const auto lastShown = [](const SpriteArt& art) {
+        return art.entries.empty() ? 0 : std::ranges::max(art.entries, {}, &Entry::lastUsed).lastUsed;
+    };
 
-    std::map<std::int64_t, std::int64_t> pixelsByAge;
+    // One larger than the screen, such as a backdrop, would crowd out all the others, so it goes first.
+    const std::int64_t screen = Screen::Width() * Screen::Height();
+    std::map<std::pair<bool, std::int64_t>, std::int64_t> pixelsByRank;
     for (const Sprite& sprite : IndexedSprites()) {
+        std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
+            const std::int64_t age = frame - entry.lastUsed;
+            return age > 1 && (pixels(entry) > screen || age > kFramesKeptUnused) && !isSpared(entry);
+        });
+        const std::int64_t last = lastShown(sprite.Art());
         for (const Entry& entry : sprite.Art().entries) {
-            if (const std::int64_t age = frame - entry.lastUsed; age > 1 && !isSpared(entry))
-                pixelsByAge[age] += entry.raster.raster->Width() * entry.raster.raster->Height();
+            if (frame - entry.lastUsed > 1 && !isSpared(entry))
+                pixelsByRank[rank(entry, last)] += pixels(entry);
         }
     }
-    std::int64_t room = std::int64_t{kScreensKeptUnused} * Screen::Width() * Screen::Height();
-    const auto tooOld = std::ranges::find_if(
-        pixelsByAge, [&](const auto& group) { return (room -= group.second) < 0 || group.first > kFramesKeptUnused; });
-    if (tooOld == pixelsByAge.end())
+    std::int64_t room = kScreensKeptUnused * screen;
+    const auto firstFreed =
+        std::ranges::find_if(pixelsByRank, [&](const auto& group) { return (room -= group.second) < 0; });
+    if (firstFreed == pixelsByRank.end())
         return;
-    for (const Sprite& sprite : IndexedSprites())
-        std::erase_if(sprite.Art().entries,
-                      [&](const Entry& entry) { return frame - entry.lastUsed >= tooOld->first && !isSpared(entry); });
+    for (const Sprite& sprite : IndexedSprites()) {
+        const std::int64_t last = lastShown(sprite.Art());
+        std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
+            return frame - entry.lastUsed > 1 && rank(entry, last) >= firstFreed->first && !isSpared(entry);
+        });
+    }
 }
 
 } // namespace saltmarrow
