@@ -24,6 +24,11 @@ constexpr int kFramesKeptUnused = 600;
 constexpr std::size_t kRastersKept = 12;
 // The rasters that are not being shown may have as many pixels as this many screens.
 constexpr int kScreensKeptUnused = 2;
+// Besides those, each picture may keep the one of its unused rasters that took longest to make, if that was at least
+// this long, so that coming back to a place does not rasterise its large pictures all over again. Together these
+// may have as many pixels as this many screens.
+constexpr auto kCostlyToMake = std::chrono::milliseconds(4);
+constexpr float kScreensKeptCostly = 1.5f;
 // Rasterising that can wait is spread over frames.
 constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 
@@ -148,15 +153,21 @@ const ScaledRaster* SpriteArt::Lookup(const Key& key)
     return nullptr;
 }
 
-ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster)
+ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster, Clock::duration cost)
 {
     if (entries.size() >= kRastersKept) {
-        const auto oldest = std::ranges::min_element(entries, {}, &Entry::lastUsed);
+        // The costliest to remake is kept, as it would be when unused.
+        const auto costliest = std::ranges::max_element(entries, {}, &Entry::cost);
+        auto oldest = entries.end();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+            if (entry != costliest && (oldest == entries.end() || entry->lastUsed < oldest->lastUsed))
+                oldest = entry;
+        }
         if (frame - oldest->lastUsed > 1)
             entries.erase(oldest);
     }
     hasGrown = true;
-    entries.push_back({key, raster, frame});
+    entries.push_back({key, raster, frame, cost});
     return raster;
 }
 
@@ -173,8 +184,9 @@ ScaledRaster SpriteArt::WithSide(int side)
     SDL_RWclose(stream);
     const Surface surface = AdoptSurface(drawn, path);
     auto raster = std::make_shared<Raster>(surface->w, surface->h, RowOf(surface, 0), surface->pitch / 4);
-    timeSpent += Clock::now() - start;
-    return Store({side}, {std::move(raster), side / LongerSide()});
+    const Clock::duration cost = Clock::now() - start;
+    timeSpent += cost;
+    return Store({side}, {std::move(raster), side / LongerSide()}, cost);
 }
 
 ScaledRaster SpriteArt::Exact(float scale)
@@ -263,24 +275,73 @@ void SpriteArt::BeginFrame()
         FreeUnused();
 }
 
-// Those shown longest ago go first.
+// The costliest first, as many as fit in their room.
+std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake()
+{
+    std::vector<const Entry*> costly;
+    for (const Sprite& sprite : IndexedSprites()) {
+        const Entry* costliest = nullptr;
+        for (const Entry& entry : sprite.Art().entries) {
+            if (frame - entry.lastUsed > 1 && entry.cost >= kCostlyToMake &&
+                (!costliest || entry.cost > costliest->cost))
+                costliest = &entry;
+        }
+        if (costliest)
+            costly.push_back(costliest);
+    }
+    std::ranges::sort(costly, std::greater{}, &Entry::cost);
+    auto room = std::int64_t(kScreensKeptCostly * Screen::Width() * Screen::Height());
+    std::erase_if(costly, [&](const Entry* entry) {
+        const std::int64_t pixels = entry->raster.raster->Width() * entry->raster.raster->Height();
+        if (pixels > room)
+            return true;
+        room -= pixels;
+        return false;
+    });
+    return costly;
+}
+
+// Of the sizes that a picture has been shown at, the last is the likeliest to be wanted again, by coming back to where
+// it was shown; the others, passed through in a zoom, go before any such. Otherwise those shown longest ago go first.
 void SpriteArt::FreeUnused()
 {
-    std::map<std::int64_t, std::int64_t> pixelsByAge;
+    std::vector<const Entry*> spared = CostlyToRemake();
+    std::ranges::sort(spared);
+    const auto isSpared = [&](const Entry& entry) { return std::ranges::binary_search(spared, &entry); };
+    const auto pixels = [](const Entry& entry) { return entry.raster.raster->Width() * entry.raster.raster->Height(); };
+    // The order in which they are kept: the last sizes, and then the others, each from the one shown latest.
+    const auto rank = [](const Entry& entry, std::int64_t lastShown) {
+        return std::pair{entry.lastUsed != lastShown, frame - entry.lastUsed};
+    };
+    const auto lastShown = [](const SpriteArt& art) {
+        return art.entries.empty() ? 0 : std::ranges::max(art.entries, {}, &Entry::lastUsed).lastUsed;
+    };
+
+    // One larger than the screen, such as a backdrop, would crowd out all the others, so it goes first.
+    const std::int64_t screen = Screen::Width() * Screen::Height();
+    std::map<std::pair<bool, std::int64_t>, std::int64_t> pixelsByRank;
     for (const Sprite& sprite : IndexedSprites()) {
+        std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
+            const std::int64_t age = frame - entry.lastUsed;
+            return age > 1 && (pixels(entry) > screen || age > kFramesKeptUnused) && !isSpared(entry);
+        });
+        const std::int64_t last = lastShown(sprite.Art());
         for (const Entry& entry : sprite.Art().entries) {
-            if (const std::int64_t age = frame - entry.lastUsed; age > 1)
-                pixelsByAge[age] += entry.raster.raster->Width() * entry.raster.raster->Height();
+            if (frame - entry.lastUsed > 1 && !isSpared(entry))
+                pixelsByRank[rank(entry, last)] += pixels(entry);
         }
     }
-    std::int64_t room = std::int64_t{kScreensKeptUnused} * Screen::Width() * Screen::Height();
-    const auto tooOld = std::ranges::find_if(
-        pixelsByAge, [&](const auto& group) { return (room -= group.second) < 0 || group.first > kFramesKeptUnused; });
-    if (tooOld == pixelsByAge.end())
+    std::int64_t room = kScreensKeptUnused * screen;
+    const auto firstFreed =
+        std::ranges::find_if(pixelsByRank, [&](const auto& group) { return (room -= group.second) < 0; });
+    if (firstFreed == pixelsByRank.end())
         return;
-    for (const Sprite& sprite : IndexedSprites())
-        std::erase_if(sprite.Art().entries,
-                      [&](const Entry& entry) { return frame - entry.lastUsed >= tooOld->first; });
+    for (const Sprite& sprite : IndexedSprites()) {
+        const std::int64_t last = lastShown(sprite.Art());
+        std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
+            return frame - entry.lastUsed > 1 && rank(entry, last) >= firstFreed->first && !isSpared(entry);
+        });
+    }
 }
 
 } // namespace saltmarrow

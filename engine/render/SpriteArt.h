@@ -4,6 +4,7 @@
 #include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ private:
         Key key;
         ScaledRaster raster;
         std::int64_t lastUsed = 0;
+        // How long it took to make.
+        std::chrono::steady_clock::duration cost{};
     };
     struct Wish {
         int side = 0;
@@ -61,10 +64,11 @@ private:
     };
 
     static void FreeUnused();
+    static std::vector<const Entry*> CostlyToRemake();
     float LongerSide();
     int SideAt(float scale);
     const ScaledRaster* Lookup(const Key& key);
-    ScaledRaster Store(const Key& key, ScaledRaster raster);
+    ScaledRaster Store(const Key& key, ScaledRaster raster, std::chrono::steady_clock::duration cost = {});
     ScaledRaster WithSide(int side);
     bool HasHeld(int side);
     int NearestSide(int side) const;

@@ -16,6 +16,8 @@
 #include "game/core/time/GameTimeSystem.h"
 #include "game/core/utils/GameUtils.h"
 
+#include <optional>
+
 namespace saltmarrow::AnalyticTracker {
 
 namespace {
@@ -128,6 +130,18 @@ int Stock(GameEntity object)
     return object.hasObjectContainer() ? object.objectContainer().currentAmount : 0;
 }
 
+// Reading the heap's figures walks the whole heap, so the events sent in one frame share a reading.
+const MemoryUsage& MemoryThisFrame()
+{
+    static std::optional<std::int64_t> readInFrame;
+    static MemoryUsage memory;
+    if (readInFrame != Time::FrameCount()) {
+        memory = Device::Memory();
+        readInFrame = Time::FrameCount();
+    }
+    return memory;
+}
+
 } // namespace
 
 void InitPayload()
@@ -147,11 +161,11 @@ void InitPayload()
         {"crew_member_count", [] { return Text(Data().GetCrewData()->availableCrewMembers.size()); }},
         {"battery_level", [] { return Text(Device::BatteryLevel()); }},
         {"fps", &GameUtils::GetFramesPerSecond},
-        {"used_heap_size", [] { return Text(Device::Memory().heapUsed / kMegabyte); }},
-        {"total_reserved_memory", [] { return Text(Device::Memory().resident / kMegabyte); }},
-        {"managed_used_size", [] { return Text(Device::Memory().heapUsed / kMegabyte); }},
-        {"managed_heap_size", [] { return Text(Device::Memory().heapReserved / kMegabyte); }},
-        {"texture_memory", [] { return Text(Device::Memory().textures / kMegabyte); }},
+        {"used_heap_size", [] { return Text(MemoryThisFrame().heapUsed / kMegabyte); }},
+        {"total_reserved_memory", [] { return Text(MemoryThisFrame().resident / kMegabyte); }},
+        {"managed_used_size", [] { return Text(MemoryThisFrame().heapUsed / kMegabyte); }},
+        {"managed_heap_size", [] { return Text(MemoryThisFrame().heapReserved / kMegabyte); }},
+        {"texture_memory", [] { return Text(MemoryThisFrame().textures / kMegabyte); }},
         {"connection_type", &ConnectionType},
     };
     for (const auto& [key, provider] : providers)
