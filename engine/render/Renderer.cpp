@@ -81,9 +81,22 @@ bool IsOutOfSight(const Drawable* drawable, const Camera& camera)
            !sprite->ScreenBounds(camera).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
 }
 
+// The objects lie all over memory, and the walk would mostly wait for them: each is asked for a few ahead.
+constexpr std::size_t kObjectsAhead = 4;
+
+void Prefetch(const SceneObject& object)
+{
+    const char* const start = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+        __builtin_prefetch(start + offset);
+}
+
 void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std::vector<Queued>& queue)
 {
-    for (const SceneObject* object : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kObjectsAhead < objects.size())
+            Prefetch(*objects[i + kObjectsAhead]);
+        const SceneObject* object = objects[i];
         if (!object->ActiveSelf())
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {
