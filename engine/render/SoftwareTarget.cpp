@@ -12,7 +12,7 @@ namespace {
 // Small enough that the threads finish at nearly the same time, large enough that few shapes reach across many bands.
 constexpr int kBandRows = 16;
 // Narrow enough that what moves leaves most of a row alone, wide enough that comparing the chunks costs little.
-constexpr int kLeastChunkColumns = 64;
+constexpr int kLeastChunkShift = 6; // 64 columns
 constexpr int kMostChunks = 64;
 constexpr std::uint64_t kAllChunks = ~std::uint64_t{0};
 // Of a chunk that nothing is painted in.
@@ -36,9 +36,9 @@ std::uint64_t Words(Span span)
 }
 
 // A bit for each chunk that the span reaches into.
-std::uint64_t ChunksOf(Span span, int chunkColumns)
+std::uint64_t ChunksOf(Span span, int chunkShift)
 {
-    return kAllChunks << span.first / chunkColumns & kAllChunks >> (63 - (span.end - 1) / chunkColumns);
+    return kAllChunks << (span.first >> chunkShift) & kAllChunks >> (63 - ((span.end - 1) >> chunkShift));
 }
 
 } // namespace
@@ -55,6 +55,7 @@ void SoftwareTarget::Begin(int width, int height, Color background)
     if (keepsPixels)
         pixels.resize(std::size_t(width) * height);
     shapes.clear();
+    rowsOfShapes.clear();
     FillBox(whole, background.WithAlpha(1));
 }
 
@@ -100,11 +101,15 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
                   pitch);
     });
     shapes.clear();
+    rowsOfShapes.clear();
 }
 
-int SoftwareTarget::ChunkColumns() const
+int SoftwareTarget::ChunkShift() const
 {
-    return std::max(kLeastChunkColumns, (Width() + kMostChunks - 1) / kMostChunks);
+    int shift = kLeastChunkShift;
+    while ((Width() - 1) >> shift >= kMostChunks)
+        ++shift;
+    return shift;
 }
 
 void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool holdsLastPicture, std::uint32_t* rows, int pitch)
@@ -112,9 +117,9 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool holdsLastPi
     FindVisibleRows(top, bottom, lane);
     FindChanges(top, bottom, lane, holdsLastPicture);
     lane.scratchRow.resize(Width());
-    const int chunkColumns = ChunkColumns();
+    const int chunkShift = ChunkShift();
     for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
-        const std::uint64_t reach = ChunksOf(row->span, chunkColumns);
+        const std::uint64_t reach = ChunksOf(row->span, chunkShift);
         std::uint64_t repaint = lane.changed[row->y - top] & reach;
         std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
         if (repaint == reach) {
@@ -126,7 +131,7 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool holdsLastPi
             const int first = std::countr_zero(repaint);
             const int count = std::countr_one(repaint >> first);
             repaint &= ~(kAllChunks >> (64 - count) << first);
-            const Span part = row->span.Intersection({first * chunkColumns, (first + count) * chunkColumns});
+            const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
             row->shape->PaintRow(row->y, part, target + part.first, lane.scratchRow.data());
         }
     }
@@ -142,6 +147,7 @@ void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
     shape->fingerprint = kBlankPrint;
     for (const std::uint32_t word : keyWords)
         shape->fingerprint = Mix(shape->fingerprint, word);
+    rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
     shapes.push_back(std::move(shape));
 }
 
@@ -149,8 +155,10 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
-    for (auto next = shapes.rbegin(); next != shapes.rend(); ++next) {
-        const Shape& shape = **next;
+    for (std::size_t next = shapes.size(); next-- > 0;) {
+        if (rowsOfShapes[next].first >= bottom || rowsOfShapes[next].end <= top)
+            continue;
+        const Shape& shape = *shapes[next];
         const Span columns{shape.bounds.left, shape.bounds.right};
         const int last = std::min(shape.bounds.bottom, bottom);
         for (int y = std::max(shape.bounds.top, top); y < last; ++y) {
@@ -168,23 +176,26 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     // A chunk's pixels are as they were if the same shapes show in it, in the same order, and each paints the same
     // pixels there: the same part of them, or, for one that does not paint any span alike, the same whole span.
     const int chunks = Chunks();
-    const int chunkColumns = ChunkColumns();
+    const int chunkShift = ChunkShift();
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
     for (const VisibleRow& row : lane.visibleRows) {
         std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row.y - top) * chunks;
-        for (int chunk = row.span.first / chunkColumns; chunk <= (row.span.end - 1) / chunkColumns; ++chunk) {
+        for (int chunk = row.span.first >> chunkShift; chunk <= (row.span.end - 1) >> chunkShift; ++chunk) {
             const Span painted = row.shape->paintsAnySpanAlike
-                                     ? row.span.Intersection({chunk * chunkColumns, (chunk + 1) * chunkColumns})
+                                     ? row.span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
                                      : row.span;
             prints[chunk] = Mix(prints[chunk], row.shape->fingerprint + Words(painted) * kSpread);
         }
     }
     lane.changed.assign(bottom - top, 0);
     std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
-    for (std::size_t i = 0; i < lane.chunkPrints.size(); ++i) {
-        if (!holdsLastPicture || lane.chunkPrints[i] != held[i]) {
-            lane.changed[i / chunks] |= std::uint64_t{1} << i % chunks;
-            held[i] = lane.chunkPrints[i];
+    const std::uint64_t* prints = lane.chunkPrints.data();
+    for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            if (!holdsLastPicture || prints[chunk] != held[chunk]) {
+                lane.changed[y] |= std::uint64_t{1} << chunk;
+                held[chunk] = prints[chunk];
+            }
         }
     }
     // A shape that does not paint any span alike is painted whole or not at all, and everything below it with it.
@@ -192,7 +203,7 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
         grown = false;
         for (const VisibleRow& row : lane.visibleRows) {
             std::uint64_t& changed = lane.changed[row.y - top];
-            const std::uint64_t reach = ChunksOf(row.span, chunkColumns);
+            const std::uint64_t reach = ChunksOf(row.span, chunkShift);
             if (!row.shape->paintsAnySpanAlike && (changed & reach) && (changed & reach) != reach) {
                 changed |= reach;
                 grown = true;

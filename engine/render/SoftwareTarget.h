@@ -65,14 +65,17 @@ private:
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
     // again along with them.
     void FindChanges(int top, int bottom, Lane& lane, bool holdsLastPicture);
-    // Rows are compared with the last picture in chunks of columns, at most 64 to a row.
-    int ChunkColumns() const;
-    int Chunks() const { return (Width() + ChunkColumns() - 1) / ChunkColumns(); }
+    // Rows are compared with the last picture in chunks of columns, at most 64 to a row: so many columns as this
+    // shifts 1 by.
+    int ChunkShift() const;
+    int Chunks() const { return ((Width() - 1) >> ChunkShift()) + 1; }
 
     Box<int> whole;
     Box<int> clip;
     std::vector<std::unique_ptr<Shape>> shapes; // from the back
-    std::vector<Lane> lanes;                    // one for each thread
+    // The rows of each shape's bounds, side by side, so that a band finds its shapes without reading all the others.
+    std::vector<Span> rowsOfShapes;
+    std::vector<Lane> lanes; // one for each thread
     std::vector<std::uint32_t> keyWords;
     // For each chunk of each row, a fingerprint of what was painted in it last, from the front.
     std::vector<std::uint64_t> paintedPrints;
