@@ -1,11 +1,13 @@
 #include "engine/render/Raster.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace saltmarrow {
 namespace {
 
-std::uint64_t lastId = 0;
+// Rasters may be made on several threads at once, and no two may share an id.
+std::atomic<std::uint64_t> lastId = 0;
 
 std::uint32_t ToByte(float channel)
 {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace saltmarrow {
 namespace {
@@ -20,26 +21,40 @@ namespace {
 // Paints straight into the window's frame texture, so that the picture is not copied once more on its way.
 class WindowSoftwareTarget final : public SoftwareTarget {
 public:
-    explicit WindowSoftwareTarget(SDL_Renderer* renderer) : SoftwareTarget(false), renderer(renderer) {}
+    explicit WindowSoftwareTarget(SDL_Renderer* renderer)
+        : SoftwareTarget(false), renderer(renderer), keepsTexturePixels(LocksInPlace(renderer))
+    {
+    }
 
     void End() override
     {
+        bool holdsLastPicture = keepsTexturePixels;
         if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
             texture.reset(
                 SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
             textureSize = size;
+            holdsLastPicture = false;
         }
         void* rows = nullptr;
         int pitch = 0;
         if (!texture || SDL_LockTexture(texture.get(), nullptr, &rows, &pitch) != 0)
             Fail("Cannot make the frame's texture: {}", SDL_GetError());
-        PaintInto(static_cast<std::uint32_t*>(rows), pitch / int(sizeof(std::uint32_t)));
+        PaintInto(static_cast<std::uint32_t*>(rows), pitch / int(sizeof(std::uint32_t)), holdsLastPicture);
         SDL_UnlockTexture(texture.get());
         SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
     }
 
 private:
+    // Other renderers may hand out a fresh buffer to lock, but SDL's own software renderer keeps each streaming
+    // texture as a picture in memory and locks the pixels where they are, so that they hold what was painted last.
+    static bool LocksInPlace(SDL_Renderer* renderer)
+    {
+        SDL_RendererInfo info;
+        return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    }
+
     SDL_Renderer* renderer;
+    bool keepsTexturePixels;
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
     Vec2 textureSize{0};
 };
@@ -66,9 +81,22 @@ bool IsOutOfSight(const Drawable* drawable, const Camera& camera)
            !sprite->ScreenBounds(camera).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
 }
 
+// The objects lie all over memory, and the walk would mostly wait for them: each is asked for a few ahead.
+constexpr std::size_t kObjectsAhead = 4;
+
+void Prefetch(const SceneObject& object)
+{
+    const char* const start = reinterpret_cast<const char*>(&object);
+    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
+        __builtin_prefetch(start + offset);
+}
+
 void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std::vector<Queued>& queue)
 {
-    for (const SceneObject* object : objects) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i + kObjectsAhead < objects.size())
+            Prefetch(*objects[i + kObjectsAhead]);
+        const SceneObject* object = objects[i];
         if (!object->ActiveSelf())
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {

@@ -3,6 +3,7 @@
 #include "engine/render/PixelRows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace saltmarrow {
@@ -45,6 +46,42 @@ Box<int> PixelsWithin(const Rect& rect)
             FirstPixelFrom(rect.y + rect.height)};
 }
 
+// The kinds of shape, first in each key.
+enum class Kind : std::uint32_t { copied, filtered, rectangle, triangle };
+
+// Words of a shape's key.
+class KeyWriter {
+public:
+    KeyWriter(std::vector<std::uint32_t>& key, Kind kind, const Box<int>& bounds) : key(key)
+    {
+        key.insert(key.end(), {std::uint32_t(kind), std::uint32_t(bounds.left), std::uint32_t(bounds.top),
+                               std::uint32_t(bounds.right), std::uint32_t(bounds.bottom)});
+    }
+
+    KeyWriter& operator<<(std::uint32_t word) { return key.push_back(word), *this; }
+    KeyWriter& operator<<(int value) { return *this << std::uint32_t(value); }
+    KeyWriter& operator<<(float value) { return *this << std::bit_cast<std::uint32_t>(value); }
+    KeyWriter& operator<<(Vec2 value) { return *this << value.x << value.y; }
+    KeyWriter& operator<<(const Color& value) { return *this << value.r << value.g << value.b << value.a; }
+    KeyWriter& operator<<(const Affine& value) { return *this << value.xAxis << value.yAxis << value.origin; }
+    KeyWriter& operator<<(const Box<float>& value)
+    {
+        return *this << value.left << value.top << value.right << value.bottom;
+    }
+    KeyWriter& operator<<(const Raster& raster)
+    {
+        return *this << std::uint32_t(raster.Id()) << std::uint32_t(raster.Id() >> 32);
+    }
+    KeyWriter& operator<<(const RowTint& tint)
+    {
+        return *this << (tint.alpha | std::uint32_t(tint.red) << 16) << (tint.green | std::uint32_t(tint.blue) << 16)
+                     << std::uint32_t(tint.white);
+    }
+
+private:
+    std::vector<std::uint32_t>& key;
+};
+
 int ToFixed(double value)
 {
     return static_cast<int>(value * 65536 + std::copysign(0.5, value));
@@ -60,6 +97,7 @@ public:
         const Box<int> box = raster.Inked().Intersection({FirstPixelFrom(part.left), FirstPixelFrom(part.top),
                                                           FirstPixelFrom(part.right), FirstPixelFrom(part.bottom)});
         bounds = {box.left + dx, box.top + dy, box.right + dx, box.bottom + dy};
+        paintsAnySpanAlike = true;
     }
 
     Raster::RowInk InkOf(int y) const override
@@ -71,6 +109,11 @@ public:
     void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t*) const override
     {
         BlendRow(target, raster->Row(y - dy) + (span.first - dx), span.Length(), tint);
+    }
+
+    void AppendKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key, Kind::copied, bounds) << *raster << dx << dy << tint;
     }
 
 private:
@@ -107,6 +150,11 @@ public:
         BlendRow(target, scratch, span.Length(), tint);
     }
 
+    void AppendKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key, Kind::filtered, bounds) << *raster << part << back << tint;
+    }
+
 private:
     // Where in the picture the target's row begins.
     double RowStartU(int y) const { return back.origin.x + back.yAxis.x * (y + 0.5); }
@@ -130,7 +178,11 @@ private:
 
 class FilledRectangle final : public Shape {
 public:
-    FilledRectangle(const Box<int>& box, Color color) : pixel(Premultiply(PackColor(color))) { bounds = box; }
+    FilledRectangle(const Box<int>& box, Color color) : pixel(Premultiply(PackColor(color)))
+    {
+        bounds = box;
+        paintsAnySpanAlike = true;
+    }
 
     Raster::RowInk InkOf(int) const override
     {
@@ -143,6 +195,8 @@ public:
         std::fill_n(scratch, span.Length(), pixel);
         BlendRow(target, scratch, span.Length());
     }
+
+    void AppendKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key, Kind::rectangle, bounds) << pixel; }
 
 private:
     std::uint32_t pixel;
@@ -182,6 +236,12 @@ public:
         const Vec2 fromTop = Vec2(span.first + 0.5f, y + 0.5f) - top.position;
         GradientRow(scratch, top.color + perColumn * fromTop.x + perRow * fromTop.y, perColumn, span.Length());
         BlendRow(target, scratch, span.Length());
+    }
+
+    void AppendKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key, Kind::triangle, bounds)
+            << top.position << top.color << middle.position << middle.color << bottom.position << bottom.color;
     }
 
 private:

@@ -4,12 +4,42 @@
 #include "engine/render/WorkCrew.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace saltmarrow {
 namespace {
 
 // Small enough that the threads finish at nearly the same time, large enough that few shapes reach across many bands.
 constexpr int kBandRows = 16;
+// Narrow enough that what moves leaves most of a row alone, wide enough that comparing the chunks costs little.
+constexpr int kLeastChunkShift = 6; // 64 columns
+constexpr int kMostChunks = 64;
+constexpr std::uint64_t kAllChunks = ~std::uint64_t{0};
+// Of a chunk that nothing is painted in.
+constexpr std::uint64_t kBlankPrint = 0x6a09e667f3bcc908;
+
+// A fingerprint of a fingerprint and another word, in which every bit of either counts.
+std::uint64_t Mix(std::uint64_t print, std::uint64_t word)
+{
+    std::uint64_t x = print ^ word;
+    x = (x ^ x >> 30) * 0xbf58476d1ce4e5b9;
+    x = (x ^ x >> 27) * 0x94d049bb133111eb;
+    return x ^ x >> 31;
+}
+
+// Odd, so that multiplying by it loses nothing.
+constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;
+
+std::uint64_t Words(Span span)
+{
+    return std::uint32_t(span.first) | std::uint64_t(std::uint32_t(span.end)) << 32;
+}
+
+// A bit for each chunk that the span reaches into.
+std::uint64_t ChunksOf(Span span, int chunkShift)
+{
+    return kAllChunks << (span.first >> chunkShift) & kAllChunks >> (63 - ((span.end - 1) >> chunkShift));
+}
 
 } // namespace
 
@@ -25,6 +55,7 @@ void SoftwareTarget::Begin(int width, int height, Color background)
     if (keepsPixels)
         pixels.resize(std::size_t(width) * height);
     shapes.clear();
+    rowsOfShapes.clear();
     FillBox(whole, background.WithAlpha(1));
 }
 
@@ -53,41 +84,81 @@ void SoftwareTarget::FillTriangle(const std::array<Vertex, 3>& corners)
 
 void SoftwareTarget::End()
 {
-    PaintInto(pixels.data(), Width());
+    PaintInto(pixels.data(), Width(), true);
 }
 
-void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch)
+void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture)
 {
+    if (paintedArea.right != whole.right || paintedArea.bottom != whole.bottom) {
+        paintedArea = whole;
+        paintedPrints.assign(std::size_t(Height()) * Chunks(), kBlankPrint);
+        holdsLastPicture = false;
+    }
     WorkCrew& crew = WorkCrew::ForDrawing();
     lanes.resize(crew.Threads());
     crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
-        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], rows, pitch);
+        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], holdsLastPicture, rows,
+                  pitch);
     });
     shapes.clear();
+    rowsOfShapes.clear();
 }
 
-void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch)
+int SoftwareTarget::ChunkShift() const
+{
+    int shift = kLeastChunkShift;
+    while ((Width() - 1) >> shift >= kMostChunks)
+        ++shift;
+    return shift;
+}
+
+void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool holdsLastPicture, std::uint32_t* rows, int pitch)
 {
     FindVisibleRows(top, bottom, lane);
+    FindChanges(top, bottom, lane, holdsLastPicture);
     lane.scratchRow.resize(Width());
-    for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row)
-        row->shape->PaintRow(row->y, row->span, rows + std::ptrdiff_t(row->y) * pitch + row->span.first,
-                             lane.scratchRow.data());
+    const int chunkShift = ChunkShift();
+    for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
+        const std::uint64_t reach = ChunksOf(row->span, chunkShift);
+        std::uint64_t repaint = lane.changed[row->y - top] & reach;
+        std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
+        if (repaint == reach) {
+            row->shape->PaintRow(row->y, row->span, target + row->span.first, lane.scratchRow.data());
+            continue;
+        }
+        // Only a shape that paints any span alike is left partly as it was.
+        while (repaint) {
+            const int first = std::countr_zero(repaint);
+            const int count = std::countr_one(repaint >> first);
+            repaint &= ~(kAllChunks >> (64 - count) << first);
+            const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
+            row->shape->PaintRow(row->y, part, target + part.first, lane.scratchRow.data());
+        }
+    }
 }
 
 void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
 {
     shape->bounds = shape->bounds.Intersection(clip);
-    if (!shape->bounds.IsEmpty())
-        shapes.push_back(std::move(shape));
+    if (shape->bounds.IsEmpty())
+        return;
+    keyWords.clear();
+    shape->AppendKey(keyWords);
+    shape->fingerprint = kBlankPrint;
+    for (const std::uint32_t word : keyWords)
+        shape->fingerprint = Mix(shape->fingerprint, word);
+    rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
+    shapes.push_back(std::move(shape));
 }
 
 void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
-    for (auto next = shapes.rbegin(); next != shapes.rend(); ++next) {
-        const Shape& shape = **next;
+    for (std::size_t next = shapes.size(); next-- > 0;) {
+        if (rowsOfShapes[next].first >= bottom || rowsOfShapes[next].end <= top)
+            continue;
+        const Shape& shape = *shapes[next];
         const Span columns{shape.bounds.left, shape.bounds.right};
         const int last = std::min(shape.bounds.bottom, bottom);
         for (int y = std::max(shape.bounds.top, top); y < last; ++y) {
@@ -95,6 +166,47 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
             if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
                 lane.visibleRows.push_back({&shape, y, visible});
                 lane.coverage.Cover(y - top, solid.Intersection(visible));
+            }
+        }
+    }
+}
+
+void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLastPicture)
+{
+    // A chunk's pixels are as they were if the same shapes show in it, in the same order, and each paints the same
+    // pixels there: the same part of them, or, for one that does not paint any span alike, the same whole span.
+    const int chunks = Chunks();
+    const int chunkShift = ChunkShift();
+    lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
+    for (const VisibleRow& row : lane.visibleRows) {
+        std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row.y - top) * chunks;
+        for (int chunk = row.span.first >> chunkShift; chunk <= (row.span.end - 1) >> chunkShift; ++chunk) {
+            const Span painted = row.shape->paintsAnySpanAlike
+                                     ? row.span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
+                                     : row.span;
+            prints[chunk] = Mix(prints[chunk], row.shape->fingerprint + Words(painted) * kSpread);
+        }
+    }
+    lane.changed.assign(bottom - top, 0);
+    std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
+    const std::uint64_t* prints = lane.chunkPrints.data();
+    for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            if (!holdsLastPicture || prints[chunk] != held[chunk]) {
+                lane.changed[y] |= std::uint64_t{1} << chunk;
+                held[chunk] = prints[chunk];
+            }
+        }
+    }
+    // A shape that does not paint any span alike is painted whole or not at all, and everything below it with it.
+    for (bool grown = holdsLastPicture; grown;) {
+        grown = false;
+        for (const VisibleRow& row : lane.visibleRows) {
+            std::uint64_t& changed = lane.changed[row.y - top];
+            const std::uint64_t reach = ChunksOf(row.span, chunkShift);
+            if (!row.shape->paintsAnySpanAlike && (changed & reach) && (changed & reach) != reach) {
+                changed |= reach;
+                grown = true;
             }
         }
     }

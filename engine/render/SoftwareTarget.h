@@ -13,7 +13,9 @@ class Shape;
 
 // Nothing is painted before `End`, by when it is known what lies hidden behind something opaque. On an island that is
 // most of what is drawn. `End` paints bands of rows on a few threads at once; since no row depends on another, the
-// picture is the same however the bands are shared out.
+// picture is the same however the bands are shared out. Where the pixels of the last picture are still held, only the
+// parts of rows whose visible shapes are not all as they were then are painted again: on an island at rest, the land
+// and most of what stands on it stay as they are while the sea moves.
 class SoftwareTarget : public RenderTarget {
 public:
     SoftwareTarget();
@@ -36,7 +38,8 @@ protected:
     explicit SoftwareTarget(bool keepsPixels);
 
     // What `End` does, but into `rows`, the first pixel of each row `pitch` pixels after that of the row above.
-    void PaintInto(std::uint32_t* rows, int pitch);
+    // `holdsLastPicture` says that they still hold what the last call painted.
+    void PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture);
 
 private:
     struct VisibleRow {
@@ -51,16 +54,32 @@ private:
         Coverage coverage;                   // of the band's rows
         std::vector<VisibleRow> visibleRows; // from the front
         std::vector<std::uint32_t> scratchRow;
+        std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
+        std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
     };
 
     void Add(std::unique_ptr<Shape> shape);
-    void PaintBand(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch);
+    // `holdsLastPicture` as for `PaintInto`, and the picture is the same size.
+    void PaintBand(int top, int bottom, Lane& lane, bool holdsLastPicture, std::uint32_t* rows, int pitch);
     void FindVisibleRows(int top, int bottom, Lane& lane) const;
+    // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
+    // again along with them.
+    void FindChanges(int top, int bottom, Lane& lane, bool holdsLastPicture);
+    // Rows are compared with the last picture in chunks of columns, at most 64 to a row: so many columns as this
+    // shifts 1 by.
+    int ChunkShift() const;
+    int Chunks() const { return ((Width() - 1) >> ChunkShift()) + 1; }
 
     Box<int> whole;
     Box<int> clip;
     std::vector<std::unique_ptr<Shape>> shapes; // from the back
-    std::vector<Lane> lanes;                    // one for each thread
+    // The rows of each shape's bounds, side by side, so that a band finds its shapes without reading all the others.
+    std::vector<Span> rowsOfShapes;
+    std::vector<Lane> lanes; // one for each thread
+    std::vector<std::uint32_t> keyWords;
+    // For each chunk of each row, a fingerprint of what was painted in it last, from the front.
+    std::vector<std::uint64_t> paintedPrints;
+    Box<int> paintedArea; // of the last picture
     bool keepsPixels = true;
     std::vector<std::uint32_t> pixels;
 };
