@@ -17,6 +17,10 @@ constexpr int kMostChunks = 64;
 constexpr std::uint64_t kAllChunks = ~std::uint64_t{0};
 // Of a chunk that nothing is painted in.
 constexpr std::uint64_t kBlankPrint = 0x6a09e667f3bcc908;
+// After a picture in which all but this share of the chunks changed, as at sea or while the view moves, comparing
+// would most likely save nothing, and so the next pictures are painted whole without it.
+constexpr int kStillShareOfWhole = 16;
+constexpr int kPicturesNotCompared = 30;
 
 // A fingerprint of a fingerprint and another word, in which every bit of either counts.
 std::uint64_t Mix(std::uint64_t print, std::uint64_t word)
@@ -89,19 +93,36 @@ void SoftwareTarget::End()
 
 void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture)
 {
-    if (paintedArea.right != whole.right || paintedArea.bottom != whole.bottom) {
+    const bool compares = picturesNotCompared == 0;
+    if (!compares) {
+        // The fingerprints held are of an older picture, and are made afresh once comparing starts again.
+        holdsLastPicture = false;
+        --picturesNotCompared;
+    } else if (paintedArea.right != whole.right || paintedArea.bottom != whole.bottom) {
         paintedArea = whole;
         paintedPrints.assign(std::size_t(Height()) * Chunks(), kBlankPrint);
         holdsLastPicture = false;
     }
     WorkCrew& crew = WorkCrew::ForDrawing();
     lanes.resize(crew.Threads());
+    for (Lane& lane : lanes)
+        lane.changedChunks = 0;
     crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
-        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], holdsLastPicture, rows,
-                  pitch);
+        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
+                  holdsLastPicture, rows, pitch);
     });
     shapes.clear();
     rowsOfShapes.clear();
+    if (compares && holdsLastPicture) {
+        std::int64_t changed = 0;
+        for (const Lane& lane : lanes)
+            changed += lane.changedChunks;
+        const std::int64_t all = std::int64_t(Height()) * Chunks();
+        if (changed * kStillShareOfWhole >= all * (kStillShareOfWhole - 1)) {
+            picturesNotCompared = kPicturesNotCompared;
+            paintedArea = {};
+        }
+    }
 }
 
 int SoftwareTarget::ChunkShift() const
@@ -112,10 +133,14 @@ int SoftwareTarget::ChunkShift() const
     return shift;
 }
 
-void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool holdsLastPicture, std::uint32_t* rows, int pitch)
+void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture,
+                               std::uint32_t* rows, int pitch)
 {
     FindVisibleRows(top, bottom, lane);
-    FindChanges(top, bottom, lane, holdsLastPicture);
+    if (compares)
+        FindChanges(top, bottom, lane, holdsLastPicture);
+    else
+        lane.changed.assign(bottom - top, kAllChunks);
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
     for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
@@ -142,11 +167,13 @@ void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
     shape->bounds = shape->bounds.Intersection(clip);
     if (shape->bounds.IsEmpty())
         return;
-    keyWords.clear();
-    shape->AppendKey(keyWords);
-    shape->fingerprint = kBlankPrint;
-    for (const std::uint32_t word : keyWords)
-        shape->fingerprint = Mix(shape->fingerprint, word);
+    if (picturesNotCompared == 0) {
+        keyWords.clear();
+        shape->AppendKey(keyWords);
+        shape->fingerprint = kBlankPrint;
+        for (const std::uint32_t word : keyWords)
+            shape->fingerprint = Mix(shape->fingerprint, word);
+    }
     rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
     shapes.push_back(std::move(shape));
 }
@@ -197,6 +224,7 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
                 held[chunk] = prints[chunk];
             }
         }
+        lane.changedChunks += std::popcount(lane.changed[y]);
     }
     // A shape that does not paint any span alike is painted whole or not at all, and everything below it with it.
     for (bool grown = holdsLastPicture; grown;) {

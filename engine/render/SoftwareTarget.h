@@ -56,11 +56,14 @@ private:
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
+        std::int64_t changedChunks = 0;         // of this picture, in all bands the thread painted
     };
 
     void Add(std::unique_ptr<Shape> shape);
-    // `holdsLastPicture` as for `PaintInto`, and the picture is the same size.
-    void PaintBand(int top, int bottom, Lane& lane, bool holdsLastPicture, std::uint32_t* rows, int pitch);
+    // Without `compares`, every visible row is painted whole. `holdsLastPicture` as for `PaintInto`, and the picture is
+    // the same size.
+    void PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture, std::uint32_t* rows,
+                   int pitch);
     void FindVisibleRows(int top, int bottom, Lane& lane) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
     // again along with them.
@@ -80,6 +83,9 @@ private:
     // For each chunk of each row, a fingerprint of what was painted in it last, from the front.
     std::vector<std::uint64_t> paintedPrints;
     Box<int> paintedArea; // of the last picture
+    // How many more pictures are painted whole, without fingerprints, since the last one compared changed nearly
+    // everywhere.
+    int picturesNotCompared = 0;
     bool keepsPixels = true;
     std::vector<std::uint32_t> pixels;
 };

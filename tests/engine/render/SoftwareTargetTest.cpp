@@ -27,12 +27,13 @@ struct Frame {
     float alpha = 1;
     int boxLeft = 150;
     bool boxInFront = false;
+    float backgroundRed = 0.1f;
 };
 
 void Paint(SoftwareTarget& target, const std::shared_ptr<Raster>& raster, const Frame& frame)
 {
     const Box<float> whole{-0.5f, -0.5f, 40.5f, 30.5f};
-    target.Begin(frame.width, 70, {0.1f, 0.2f, 0.3f, 1});
+    target.Begin(frame.width, 70, {frame.backgroundRed, 0.2f, 0.3f, 1});
     const auto box = [&] { target.FillBox({frame.boxLeft, 20, frame.boxLeft + 70, 45}, {0.9f, 0.5f, 0.1f, 0.6f}); };
     if (!frame.boxInFront)
         box();
@@ -59,6 +60,11 @@ TEST(SoftwareTargetTest, APictureOverTheLastOneIsAsIfPaintedAfresh)
     frames.push_back({.copiedAt = {90, 40}, .boxLeft = 10, .boxInFront = true}); // the same shapes in another order
     frames.push_back({.width = 250, .copiedAt = {90, 40}});                      // another size
     frames.push_back({.width = 250, .copiedAt = {91, 40}});
+    // A picture that changes everywhere, and then a while of small changes: for a time they are painted whole,
+    // and then compared again.
+    frames.push_back({.width = 250, .copiedAt = {91, 40}, .backgroundRed = 0.4f});
+    for (int step = 1; step <= 40; ++step)
+        frames.push_back({.width = 250, .copiedAt = {91.0f + float(step % 3), 40}, .backgroundRed = 0.4f});
 
     SoftwareTarget kept;
     for (std::size_t i = 0; i < frames.size(); ++i) {
