@@ -20,6 +20,8 @@ public:
     GroundShape WorldShape() const;
 
 protected:
+    Collider() { hearsMoves = true; }
+
     // Half size and radius under the object's scale on x and z.
     virtual GroundShape Scaled(Vec2 scale) const = 0;
 

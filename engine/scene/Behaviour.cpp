@@ -18,7 +18,8 @@ void Behaviour::Destroy()
     Shutdown();
     if (!IsAlive())
         return;
-    RemoveFirst(object->behaviours, this);
+    if (RemoveFirst(object->behaviours, this) && hearsMoves)
+        --object->moveListeners;
     object->NoteBranchChange();
     Retire();
     Scene::FreeAtEndOfFrame(this);

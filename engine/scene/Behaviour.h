@@ -51,7 +51,8 @@ protected:
     virtual void Update() { hasUpdate = false; }
     virtual void LateUpdate() { hasLateUpdate = false; }
     virtual void OnBecameVisible() {}
-    // The world placement has changed since it was last read. Only note it: the tree is in mid-change.
+    // The world placement has changed since it was last read. Only note it: the tree is in mid-change. It reaches
+    // only a behaviour that set `hearsMoves` before it was attached, since a moving branch asks every object of it.
     virtual void OnMoved() {}
     // These reach every behaviour that has woken.
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -75,6 +76,10 @@ private:
     void ReportFailure(const char* stepName) const;
     void Shutdown();
 
+protected:
+    bool hearsMoves = false;
+
+private:
     SceneObject* object = nullptr;
     bool enabled = true;
     bool isLive = false;

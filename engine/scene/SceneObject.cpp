@@ -112,6 +112,8 @@ void SceneObject::Attach(Behaviour* behaviour)
 {
     behaviour->object = this;
     behaviours.push_back(behaviour);
+    if (behaviour->hearsMoves)
+        ++moveListeners;
     NoteBranchChange();
 }
 
@@ -289,8 +291,11 @@ void SceneObject::ForgetPlacement()
     const bool wasSizeKnown = rect && std::exchange(rect->isSizeKnown, false);
     if (!std::exchange(isWorldKnown, false) && !wasSizeKnown)
         return;
-    for (Behaviour* behaviour : behaviours)
-        behaviour->OnMoved();
+    if (moveListeners > 0) {
+        for (Behaviour* behaviour : behaviours)
+            if (behaviour->hearsMoves)
+                behaviour->OnMoved();
+    }
     for (SceneObject* child : children)
         child->ForgetPlacement();
 }

@@ -192,6 +192,8 @@ private:
     SceneObject* parent;
     std::vector<SceneObject*> children;
     std::vector<Behaviour*> behaviours;
+    // How many of them are told when the placement changes.
+    int moveListeners = 0;
     std::unique_ptr<RectTransform> rect;
     Vec3 localPosition{0};
     Quat localRotation = kNoRotation;

@@ -41,10 +41,15 @@ void HUD_Service::Execute()
     if (!camera)
         return;
 
-    // A widget may assign and remove widgets as it updates; until one does, the list taken here holds.
-    shownNow.clear();
-    for (const auto& [entity, hud] : activeHUDs)
-        shownNow.emplace_back(entity, hud);
+    // The list is taken anew only after widgets were assigned or removed: walking the map each frame would cost
+    // more than the widgets' own updates. A widget may assign and remove widgets as it updates; until one does,
+    // the list holds.
+    if (listedChanges != changes) {
+        shownNow.clear();
+        for (const auto& [entity, hud] : activeHUDs)
+            shownNow.emplace_back(entity, hud);
+        listedChanges = changes;
+    }
     const int changesBefore = changes;
 
     std::vector<GameEntity> hidden;

@@ -42,8 +42,9 @@ private:
     OrderedMap<GameEntity, Handle<HUD_Object>> activeHUDs;
     // Counts what is assigned and removed, so that a frame can tell whether its list of widgets still holds.
     int changes = 0;
-    // The widgets of this frame, kept for the memory.
+    // The widgets in the order of the map, as they were when `changes` was `listedChanges`.
     std::vector<std::pair<GameEntity, Handle<HUD_Object>>> shownNow;
+    int listedChanges = -1;
 };
 
 } // namespace saltmarrow
