@@ -64,11 +64,7 @@ void Poser::Apply(const Pose& pose)
         [&](Vec3 rest) { object.SetLocalScale(rest * inSpace(pose.scale, 1)); });
     rotation.Drive(
         pose.angle != 0, [&] { return object.LocalRotation(); },
-        [&](Quat rest) {
-            // As AngleAxis turns, without making a direction of an axis that is one already.
-            const float half = pose.angle * kDegToRad / 2;
-            object.SetLocalRotation(rest * Quat(std::cos(half), clockwise * std::sin(half)));
-        });
+        [&](Quat rest) { object.SetLocalRotation(rest * AngleAboutUnitAxis(pose.angle, clockwise)); });
     if (float* opacity = pose.alpha != 1 || alpha.isPosed ? FindAlpha(object) : nullptr)
         alpha.Drive(
             pose.alpha != 1, [&] { return *opacity; }, [&](float rest) { *opacity = Clamp01(rest * pose.alpha); });

@@ -167,8 +167,13 @@ Quat AngleAxis(float degrees, Vec3 axis)
     const Vec3 direction = Direction(axis);
     if (direction == Vec3(0))
         return kNoRotation;
+    return AngleAboutUnitAxis(degrees, direction);
+}
+
+Quat AngleAboutUnitAxis(float degrees, Vec3 axis)
+{
     const float half = degrees * kDegToRad / 2;
-    return {std::cos(half), direction * std::sin(half)};
+    return {std::cos(half), axis * std::sin(half)};
 }
 
 Quat LookRotation(Vec3 forward)

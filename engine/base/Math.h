@@ -87,6 +87,8 @@ Quat Euler(Vec3 degrees);
 // Each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
+// The same about an axis that is already of length one, which is then not made so again.
+Quat AngleAboutUnitAxis(float degrees, Vec3 axis);
 // Turns +z towards `forward` without rolling; no rotation for a zero vector.
 Quat LookRotation(Vec3 forward);
 Quat Inverse(Quat rotation);

@@ -133,11 +133,13 @@ TEST(EventTypeTest, EachTypeHasItsLetterAndANumberOutsideThemIsRefused)
                                                          {EventType::SERVER_REVENUE, "s"}};
     for (const auto& [type, letter] : letters)
         EXPECT_EQ(EventFactory::getEventTypeName(type), letter);
-    try {
-        EventFactory::getEventTypeName(static_cast<EventType>(5));
-        ADD_FAILURE() << "an unknown type was given a letter";
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Event type not implemented.");
+    for (const int unknown : {5, -1}) {
+        try {
+            EventFactory::getEventTypeName(static_cast<EventType>(unknown));
+            ADD_FAILURE() << "the unknown type " << unknown << " was given a letter";
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), "Event type not implemented.");
+        }
     }
 }
 

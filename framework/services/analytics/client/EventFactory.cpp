@@ -7,6 +7,10 @@
 #include "framework/services/analytics/client/Util.h"
 #include "framework/services/analytics/client/VAConfig.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace saltmarrow::tolvane::analytics {
 
 namespace {
@@ -14,6 +18,23 @@ namespace {
 constexpr const char* kOnlineKey = "o";
 constexpr const char* kTimeKey = "t";
 constexpr const char* kAppVersion = "app_version";
+
+// Each event type's letter on the wire, in the order of the enumeration.
+constexpr std::array<std::pair<EventType, std::string_view>, 5> kTypeLetters{{{EventType::INSTALL, "i"},
+                                                                              {EventType::LOGIN, "l"},
+                                                                              {EventType::EVENT, "c"},
+                                                                              {EventType::REVENUE, "r"},
+                                                                              {EventType::SERVER_REVENUE, "s"}}};
+
+constexpr bool LettersFollowTheEnumeration()
+{
+    for (std::size_t index = 0; index < kTypeLetters.size(); ++index) {
+        if (kTypeLetters[index].first != static_cast<EventType>(index))
+            return false;
+    }
+    return true;
+}
+static_assert(LettersFollowTheEnumeration());
 
 decltype(Event::details) DetailsOf(EventType type, const std::string& name, int amount, const VAConfig& config)
 {
@@ -73,22 +94,13 @@ Event EventFactory::CreateEvent(const Session& session, EventType type, std::opt
     return event;
 }
 
-// Every type has its letter, which the compiler checks; only a number outside the enumeration is refused.
 std::string EventFactory::getEventTypeName(EventType type)
 {
-    switch (type) {
-    case EventType::INSTALL:
-        return "i";
-    case EventType::LOGIN:
-        return "l";
-    case EventType::EVENT:
-        return "c";
-    case EventType::REVENUE:
-        return "r";
-    case EventType::SERVER_REVENUE:
-        return "s";
-    }
-    Fail("Event type not implemented.");
+    // All five types have their letters; the refusal, in the words callers know, is for a number that is none of them.
+    const auto index = static_cast<std::size_t>(type);
+    if (index >= kTypeLetters.size())
+        Fail("Event type not implemented.");
+    return std::string(kTypeLetters[index].second);
 }
 
 void EventUtils::AddEventCreateClientTimestampToPayload(Event& event)
