@@ -3,6 +3,7 @@
 
 #include "engine/base/Math.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -65,7 +66,11 @@ public:
     const std::vector<RowInk>& InkByRow() const;
 
 private:
+    friend class ShapeStore;
+
     std::uint64_t id;
+    // Which store of shapes holds it now, if any; see `ShapeStore::Hold`.
+    mutable std::atomic<std::uint64_t> heldFor{0};
     int width;
     int height;
     std::vector<std::uint32_t> pixels;

@@ -3,8 +3,13 @@
 #include "engine/render/PixelRows.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -91,7 +96,7 @@ int ToFixed(double value)
 class CopiedPicture final : public Shape {
 public:
     CopiedPicture(const Raster& raster, const Box<float>& part, Vec2 offset, const Paint& paint)
-        : raster(raster.shared_from_this()), ink(raster.InkByRow()), dx(RoundToInt(offset.x)), dy(RoundToInt(offset.y)),
+        : raster(&raster), ink(raster.InkByRow()), dx(RoundToInt(offset.x)), dy(RoundToInt(offset.y)),
           tint(ToRowTint(paint))
     {
         const Box<int> box = raster.Inked().Intersection({FirstPixelFrom(part.left), FirstPixelFrom(part.top),
@@ -117,7 +122,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const Raster> raster;
+    const Raster* raster;
     const std::vector<Raster::RowInk>& ink;
     int dx, dy;
     RowTint tint;
@@ -127,7 +132,7 @@ private:
 class FilteredPicture final : public Shape {
 public:
     FilteredPicture(const Raster& raster, const Box<float>& part, const Affine& toTarget, const Paint& paint)
-        : raster(raster.shared_from_this()), part(part), back(toTarget.Inverted()), tint(ToRowTint(paint))
+        : raster(&raster), part(part), back(toTarget.Inverted()), tint(ToRowTint(paint))
     {
         // Thinner than this nothing shows, and the steps would not fit their fixed point.
         if (Magnitude(back.xAxis) < 1000 && Magnitude(back.yAxis) < 1000)
@@ -170,7 +175,7 @@ private:
         return {FirstPixelFrom(std::min(a, b)), FirstPixelFrom(std::max(a, b))};
     }
 
-    std::shared_ptr<const Raster> raster;
+    const Raster* raster;
     Box<float> part;
     Affine back;
     RowTint tint;
@@ -249,27 +254,72 @@ private:
     Color perColumn, perRow;
 };
 
+template <class Kind, class... Arguments>
+Shape* Make(ShapeStore& store, Arguments&&... arguments)
+{
+    static_assert(std::is_trivially_destructible_v<Kind>);
+    static_assert(alignof(Kind) <= alignof(std::max_align_t));
+    return new (store.Allocate(sizeof(Kind))) Kind(std::forward<Arguments>(arguments)...);
+}
+
+// Gives each round of each store a mark of its own.
+std::atomic<std::uint64_t> lastRound{0};
+
 } // namespace
 
-std::unique_ptr<Shape> Shape::Picture(const Raster& raster, const Box<float>& part, const Affine& toTarget,
-                                      const Paint& paint)
+ShapeStore::ShapeStore() : round(++lastRound) {}
+
+ShapeStore::~ShapeStore() = default;
+
+void* ShapeStore::Allocate(std::size_t size)
 {
+    size = (size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (blocks.empty() || used + size > kBlockSize) {
+        if (!blocks.empty())
+            ++currentBlock;
+        if (currentBlock == blocks.size())
+            blocks.push_back(std::make_unique<std::byte[]>(kBlockSize));
+        used = 0;
+    }
+    void* const room = blocks[currentBlock].get() + used;
+    used += size;
+    return room;
+}
+
+const Raster& ShapeStore::Hold(const Raster& raster)
+{
+    if (raster.heldFor.exchange(round, std::memory_order_relaxed) != round)
+        rasters.push_back(raster.shared_from_this());
+    return raster;
+}
+
+void ShapeStore::Clear()
+{
+    rasters.clear();
+    currentBlock = used = 0;
+    round = ++lastRound;
+}
+
+Shape* Shape::Picture(ShapeStore& store, const Raster& raster, const Box<float>& part, const Affine& toTarget,
+                      const Paint& paint)
+{
+    store.Hold(raster);
     if (IsWholePixelShift(toTarget))
-        return std::make_unique<CopiedPicture>(raster, part, toTarget.origin, paint);
-    return std::make_unique<FilteredPicture>(raster, part, toTarget, paint);
+        return Make<CopiedPicture>(store, raster, part, toTarget.origin, paint);
+    return Make<FilteredPicture>(store, raster, part, toTarget, paint);
 }
 
-std::unique_ptr<Shape> Shape::Rectangle(const Box<int>& box, Color color)
+Shape* Shape::Rectangle(ShapeStore& store, const Box<int>& box, Color color)
 {
-    return std::make_unique<FilledRectangle>(box, color);
+    return Make<FilledRectangle>(store, box, color);
 }
 
-std::unique_ptr<Shape> Shape::Triangle(const std::array<Vertex, 3>& corners)
+Shape* Shape::Triangle(ShapeStore& store, const std::array<Vertex, 3>& corners)
 {
     std::array<Vertex, 3> sorted = corners;
     std::sort(sorted.begin(), sorted.end(),
               [](const Vertex& a, const Vertex& b) { return a.position.y < b.position.y; });
-    return std::make_unique<ShadedTriangle>(sorted);
+    return Make<ShadedTriangle>(store, sorted);
 }
 
 } // namespace saltmarrow

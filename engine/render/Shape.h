@@ -3,18 +3,47 @@
 
 #include "engine/render/RenderTarget.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace saltmarrow {
 
+// Where the shapes of a picture live until it is painted. They are made one after another in blocks that are kept for
+// the next picture, and let go of all at once, so that a picture of thousands of shapes costs no allocation of its
+// own. Shapes own nothing: the rasters that they paint from are held here, each once.
+class ShapeStore {
+public:
+    ShapeStore();
+    ShapeStore(const ShapeStore&) = delete;
+    ~ShapeStore();
+
+    // Room for a shape, until `Clear`.
+    void* Allocate(std::size_t size);
+    // Keeps the raster alive until `Clear`.
+    const Raster& Hold(const Raster& raster);
+    // Ends every shape made in it.
+    void Clear();
+
+private:
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::size_t currentBlock = 0;
+    std::size_t used = 0; // of the current block
+    std::vector<std::shared_ptr<const Raster>> rasters;
+    // Marks the rasters held since the last `Clear`, and no others, since no two rounds of any two stores share it.
+    std::uint64_t round = 0;
+};
+
 class Shape {
 public:
-    static std::unique_ptr<Shape> Picture(const Raster& raster, const Box<float>& part, const Affine& toTarget,
-                                          const Paint& paint);
-    static std::unique_ptr<Shape> Rectangle(const Box<int>& box, Color color);
-    static std::unique_ptr<Shape> Triangle(const std::array<Vertex, 3>& corners);
-    virtual ~Shape() = default;
+    // Each lasts until the store is cleared.
+    static Shape* Picture(ShapeStore& store, const Raster& raster, const Box<float>& part, const Affine& toTarget,
+                          const Paint& paint);
+    static Shape* Rectangle(ShapeStore& store, const Box<int>& box, Color color);
+    static Shape* Triangle(ShapeStore& store, const std::array<Vertex, 3>& corners);
 
     // What it paints of a row within its bounds, and what it hides. Either may reach beyond them.
     virtual Raster::RowInk InkOf(int y) const = 0;
@@ -31,6 +60,10 @@ public:
     bool paintsAnySpanAlike = false;
     // Of its key, for the target's use.
     std::uint64_t fingerprint = 0;
+
+protected:
+    // Never called: a store ends its shapes by reusing their room, which is why none may own anything.
+    ~Shape() = default;
 };
 
 } // namespace saltmarrow

@@ -60,6 +60,7 @@ void SoftwareTarget::Begin(int width, int height, Color background)
         pixels.resize(std::size_t(width) * height);
     shapes.clear();
     rowsOfShapes.clear();
+    store.Clear();
     FillBox(whole, background.WithAlpha(1));
 }
 
@@ -73,17 +74,17 @@ void SoftwareTarget::Draw(const Raster& raster, const Box<float>& part, const Af
     const Box<int>& ink = raster.Inked();
     const Box<float> shown = part.Intersection({ink.left - 0.5f, ink.top - 0.5f, ink.right + 0.5f, ink.bottom + 0.5f});
     if (!shown.IsEmpty())
-        Add(Shape::Picture(raster, shown, toTarget, paint));
+        Add(Shape::Picture(store, raster, shown, toTarget, paint));
 }
 
 void SoftwareTarget::FillBox(const Box<int>& box, Color color)
 {
-    Add(Shape::Rectangle(box, color));
+    Add(Shape::Rectangle(store, box, color));
 }
 
 void SoftwareTarget::FillTriangle(const std::array<Vertex, 3>& corners)
 {
-    Add(Shape::Triangle(corners));
+    Add(Shape::Triangle(store, corners));
 }
 
 void SoftwareTarget::End()
@@ -113,6 +114,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     });
     shapes.clear();
     rowsOfShapes.clear();
+    store.Clear();
     if (compares && holdsLastPicture) {
         std::int64_t changed = 0;
         for (const Lane& lane : lanes)
@@ -162,7 +164,7 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, b
     }
 }
 
-void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
+void SoftwareTarget::Add(Shape* shape)
 {
     shape->bounds = shape->bounds.Intersection(clip);
     if (shape->bounds.IsEmpty())
@@ -175,7 +177,7 @@ void SoftwareTarget::Add(std::unique_ptr<Shape> shape)
             shape->fingerprint = Mix(shape->fingerprint, word);
     }
     rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
-    shapes.push_back(std::move(shape));
+    shapes.push_back(shape);
 }
 
 void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const

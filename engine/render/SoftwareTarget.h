@@ -3,13 +3,12 @@
 
 #include "engine/render/Coverage.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Shape.h"
 
 #include <memory>
 #include <vector>
 
 namespace saltmarrow {
-
-class Shape;
 
 // Nothing is painted before `End`, by when it is known what lies hidden behind something opaque. On an island that is
 // most of what is drawn. `End` paints bands of rows on a few threads at once; since no row depends on another, the
@@ -59,7 +58,7 @@ private:
         std::int64_t changedChunks = 0;         // of this picture, in all bands the thread painted
     };
 
-    void Add(std::unique_ptr<Shape> shape);
+    void Add(Shape* shape);
     // Without `compares`, every visible row is painted whole. `holdsLastPicture` as for `PaintInto`, and the picture is
     // the same size.
     void PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture, std::uint32_t* rows,
@@ -75,7 +74,8 @@ private:
 
     Box<int> whole;
     Box<int> clip;
-    std::vector<std::unique_ptr<Shape>> shapes; // from the back
+    ShapeStore store;
+    std::vector<const Shape*> shapes; // from the back
     // The rows of each shape's bounds, side by side, so that a band finds its shapes without reading all the others.
     std::vector<Span> rowsOfShapes;
     std::vector<Lane> lanes; // one for each thread
