@@ -30,6 +30,8 @@ void ReadJson(const JsonIn& in, SortingLayer& layer);
 // Equal layers and orders draw as the tree lists them.
 class Drawable : public Behaviour {
 public:
+    Drawable() { isDrawn = true; }
+
     SortingLayer sortingLayer;
     int sortingOrder = 0;
     // Among equals, draw from the top of the screen down (and before those that do not ask for it).

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace saltmarrow {
@@ -81,33 +82,55 @@ bool IsOutOfSight(const Drawable* drawable, const Camera& camera)
            !sprite->ScreenBounds(camera).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
 }
 
-// The objects lie all over memory, and the walk would mostly wait for them: each is asked for a few ahead.
-constexpr std::size_t kObjectsAhead = 4;
-
-void Prefetch(const SceneObject& object)
+// Only a live behaviour can be drawn, and none is live on an inactive object.
+void FindLive(const std::vector<SceneObject*>& objects, std::vector<const Drawable*>& live)
 {
-    const char* const start = reinterpret_cast<const char*>(&object);
-    for (std::size_t offset = 0; offset < sizeof(SceneObject); offset += 64)
-        __builtin_prefetch(start + offset);
-}
-
-void Collect(const std::vector<SceneObject*>& objects, const Camera& camera, std::vector<Queued>& queue)
-{
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (i + kObjectsAhead < objects.size())
-            Prefetch(*objects[i + kObjectsAhead]);
-        const SceneObject* object = objects[i];
+    for (const SceneObject* object : objects) {
         if (!object->ActiveSelf())
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {
             const auto* drawable = CachedCast<const Drawable>(behaviour);
-            if (!drawable || !drawable->IsActiveAndEnabled() || IsOutOfSight(drawable, camera))
-                continue;
-            const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(object->Position()).y
-                                                      : std::numeric_limits<float>::max();
-            queue.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder, depth});
+            if (drawable && drawable->IsActiveAndEnabled())
+                live.push_back(drawable);
         }
-        Collect(object->ChildList(), camera, queue);
+        FindLive(object->ChildList(), live);
+    }
+}
+
+// Most frames rearrange nothing, and then the tree need not be walked again: the list holds no drawable that has
+// been destroyed since, for that would have stopped it being live.
+const std::vector<const Drawable*>& LiveDrawables()
+{
+    static std::vector<const Drawable*> live;
+    static std::optional<std::uint64_t> version;
+    if (version != Scene::ArrangementVersion()) {
+        version.reset();
+        live.clear();
+        FindLive(Scene::Roots(), live);
+        version = Scene::ArrangementVersion();
+    }
+    return live;
+}
+
+// The drawables and their objects lie all over memory, and the walk would mostly wait for them: each is asked for a
+// few ahead, the drawable first and then, once it is likely at hand, its object.
+constexpr std::size_t kDrawablesAhead = 8;
+constexpr std::size_t kObjectsAhead = 4;
+
+void Collect(const Camera& camera, std::vector<Queued>& queue)
+{
+    const std::vector<const Drawable*>& live = LiveDrawables();
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        if (i + kDrawablesAhead < live.size())
+            __builtin_prefetch(live[i + kDrawablesAhead]);
+        if (i + kObjectsAhead < live.size())
+            __builtin_prefetch(&live[i + kObjectsAhead]->ObjectUnchecked());
+        const Drawable* drawable = live[i];
+        if (IsOutOfSight(drawable, camera))
+            continue;
+        const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y
+                                                  : std::numeric_limits<float>::max();
+        queue.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder, depth});
     }
 }
 
@@ -115,7 +138,7 @@ void DrawScene(Painter& painter)
 {
     if (const Handle<Camera> camera = Camera::Active()) {
         std::vector<Queued> queue;
-        Guard("Drawing the world", [&] { Collect(Scene::Roots(), *camera, queue); });
+        Guard("Drawing the world", [&] { Collect(*camera, queue); });
         std::stable_sort(queue.begin(), queue.end());
         for (const Queued& queued : queue)
             Guard("Drawing the world", [&] { queued.drawable->Draw(painter, *camera); });

@@ -57,12 +57,27 @@ void Behaviour::Refresh()
         return;
 
     isLive = !isLive;
+    if (isDrawn)
+        Scene::NoteRearranged();
     if (isLive) {
         Scene::Schedule(*this);
         Run("OnEnable", &Behaviour::OnEnable);
     } else {
         Run("OnDisable", &Behaviour::OnDisable);
     }
+}
+
+bool Behaviour::IsAnyDrawnIn(const SceneObject& branch)
+{
+    for (const Behaviour* behaviour : branch.BehaviourList()) {
+        if (behaviour->isDrawn && behaviour->isLive)
+            return true;
+    }
+    for (const SceneObject* child : branch.ChildList()) {
+        if (IsAnyDrawnIn(*child))
+            return true;
+    }
+    return false;
 }
 
 void Behaviour::Begin()

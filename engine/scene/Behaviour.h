@@ -59,6 +59,9 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // Set by the kinds that the renderer walks for; whether these go live or not changes the scene's arrangement.
+    bool isDrawn = false;
+
 private:
     friend class Scene;
     friend class SceneObject;
@@ -75,6 +78,8 @@ private:
     void Run(const char* stepName, void (Behaviour::*step)());
     void ReportFailure(const char* stepName) const;
     void Shutdown();
+    // Whether the branch holds a live behaviour that is drawn.
+    static bool IsAnyDrawnIn(const SceneObject& branch);
 
 protected:
     bool hearsMoves = false;

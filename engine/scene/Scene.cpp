@@ -10,6 +10,7 @@ std::vector<SceneObject*> roots;
 // The behaviours that may have a start, update or late update to run, in the order in which they were enabled.
 std::vector<Behaviour*> scheduled;
 std::vector<std::unique_ptr<Tracked>> destroyed;
+std::uint64_t arrangementVersion = 0;
 
 SceneObject* FindAmong(const std::vector<SceneObject*>& objects, std::string_view name, bool includeInactive)
 {
@@ -33,6 +34,16 @@ ObjectRef Scene::Load(const std::string& templatePath)
             root->Destroy();
     }
     return Template(templatePath).Instantiate();
+}
+
+std::uint64_t Scene::ArrangementVersion()
+{
+    return arrangementVersion;
+}
+
+void Scene::NoteRearranged()
+{
+    ++arrangementVersion;
 }
 
 void Scene::KeepAcrossLoads(ObjectRef root)

@@ -3,6 +3,7 @@
 
 #include "engine/scene/SceneFwd.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     static const std::vector<SceneObject*>& Roots();
     // The first object of that name, depth first.
     static ObjectRef Find(std::string_view name, bool includeInactive = false);
+    // Changes whenever a behaviour goes live or stops being so, or an object moves in the tree, so that a list of the
+    // live behaviours in the tree's order can be kept until then.
+    static std::uint64_t ArrangementVersion();
 
     // For the frame loop.
     static void Update();
@@ -33,6 +37,7 @@ private:
     friend class SceneObject;
 
     static std::vector<SceneObject*>& RootList();
+    static void NoteRearranged();
     static void Schedule(Behaviour& behaviour);
     static void FreeAtEndOfFrame(Tracked* object);
     static std::vector<Behaviour*> WokenBehaviours();

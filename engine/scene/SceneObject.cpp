@@ -163,6 +163,8 @@ void SceneObject::SetParent(ObjectRef newParent, bool keepWorldPlacement)
     Siblings().push_back(this);
     if (parent)
         parent->NoteBranchChange();
+    if (Behaviour::IsAnyDrawnIn(*this))
+        Scene::NoteRearranged();
     ForgetPlacement();
     if (keepWorldPlacement) {
         SetPosition(before.position);
@@ -201,6 +203,8 @@ void SceneObject::SetSiblingIndex(int index)
         siblings.insert(siblings.begin() + Clamp(index, 0, Count(siblings)), this);
         if (parent)
             parent->NoteBranchChange();
+        if (Behaviour::IsAnyDrawnIn(*this))
+            Scene::NoteRearranged();
     }
 }
 

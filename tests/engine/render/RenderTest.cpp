@@ -91,6 +91,33 @@ TEST_F(RenderTest, LayerGoesBeforeOrderAndOrderBeforeDepth)
     EXPECT_EQ(NearCenter(0, 0), "#ff0000");
 }
 
+// The renderer keeps its list of what can be drawn from one frame to the next.
+TEST_F(RenderTest, EqualsDrawInTheTreesOrderAsItChangesBetweenFrames)
+{
+    const auto red = AddSprite({0.25f, 0, 0});
+    const auto blue = AddSprite({-0.25f, 0, 0});
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    red->Object()->SetAsLastSibling();
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+    red->SetEnabled(false);
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    red->SetEnabled(true);
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+
+    const ObjectRef holder = SceneObject::Create("Holder");
+    blue->Object()->SetParent(holder);
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    holder->SetActive(false);
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+    holder->SetActive(true);
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+    holder->Destroy();
+    Scene::EndFrame();
+    EXPECT_EQ(NearCenter(0, 0), "#ff0000");
+    AddSprite({-0.25f, 0, 0});
+    EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+}
+
 TEST_F(RenderTest, TilesCoverTheViewWithoutSeamsAtAnyZoom)
 {
     const auto sea = AddSprite();
