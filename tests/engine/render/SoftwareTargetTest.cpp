@@ -79,5 +79,30 @@ TEST(SoftwareTargetTest, APictureOverTheLastOneIsAsIfPaintedAfresh)
     }
 }
 
+// Shapes are kept from one picture to the next in blocks of room; a picture of many needs several, and a raster that
+// its owner lets go of before the picture is painted must still be there to paint from.
+TEST(SoftwareTargetTest, ManyShapesAndRastersLetGoOfBeforeThePaintingComeOutWhole)
+{
+    const auto paint = [](SoftwareTarget& target, int frame, bool letGo) {
+        target.Begin(320, 200, {0, 0, 0, 1});
+        for (int i = 0; i < 3000; ++i) {
+            const int x = (i * 37 + frame) % 310, y = (i * 11) % 190;
+            target.FillBox({x, y, x + 6, y + 5}, {float(i % 7) / 7, float(i % 5) / 5, 0.5f, 0.5f});
+        }
+        std::shared_ptr<Raster> raster = Ring();
+        target.Draw(*raster, {-0.5f, -0.5f, 40.5f, 30.5f}, Affine::Placement({100.0f + frame, 90}, {1.5f, 1}, 10), {});
+        if (letGo)
+            raster.reset();
+        target.End();
+    };
+    SoftwareTarget kept;
+    for (int frame = 0; frame < 3; ++frame) {
+        paint(kept, frame, true);
+        SoftwareTarget fresh;
+        paint(fresh, frame, false);
+        EXPECT_EQ(kept.Pixels(), fresh.Pixels()) << "frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace saltmarrow
