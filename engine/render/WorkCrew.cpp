@@ -6,7 +6,7 @@ namespace saltmarrow {
 namespace {
 
 // More would mostly wait for the memory, and take cores from the rest of the machine.
-constexpr int kMostDrawingHelpers = 3;
+constexpr int kMostDrawingHelpers = 5;
 
 } // namespace
 
