@@ -19,6 +19,13 @@ std::vector<Handle<Behaviour>> arrangers;
 // objects on the way, which may be hundreds, so the set is a table open by address rather than a sorted list.
 class Route {
 public:
+    // Keeps the table's memory for the next frame.
+    void Clear()
+    {
+        std::ranges::fill(table, nullptr);
+        count = 0;
+    }
+
     // False when it is there already.
     bool Add(const SceneObject* object)
     {
@@ -73,10 +80,11 @@ private:
     std::size_t count = 0;
 };
 
-Route RouteToArrangers()
+const Route& RouteToArrangers()
 {
     std::erase_if(arrangers, [](Handle<Behaviour> arranger) { return !arranger || !arranger->IsActiveAndEnabled(); });
-    Route route;
+    static Route route;
+    route.Clear();
     for (const Handle<Behaviour> arranger : arrangers) {
         // Above an object that is there already, all are.
         for (const SceneObject* object = &arranger->ObjectUnchecked(); object && route.Add(object);
@@ -174,7 +182,7 @@ void Layout::Rebuild(ObjectRef root)
 void Layout::RebuildAll()
 {
     Canvas::FitAllToScreen();
-    const Route route = RouteToArrangers();
+    const Route& route = RouteToArrangers();
     for (const Canvas* canvas : Canvas::All())
         Guard("Laying out the interface", [&] { Arrange(canvas->ObjectUnchecked(), &route); });
 }
