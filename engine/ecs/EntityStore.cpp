@@ -31,8 +31,6 @@ struct EntityStore::Storage {
     };
     struct Slot {
         std::string name;
-        // By entity index.
-        std::vector<void*> components;
         std::vector<void*> removedThisFrame;
         std::vector<void*> spare;
         void (*destroy)(void*) = nullptr;
@@ -75,10 +73,10 @@ struct EntityStore::Storage {
         }
     }
 
-    static void Release(Slot& slot, EntityId entity)
+    static void Release(Slot& slot, std::vector<Holding>& column, EntityId entity)
     {
-        if (entity.index < slot.components.size() && slot.components[entity.index])
-            slot.removedThisFrame.push_back(std::exchange(slot.components[entity.index], nullptr));
+        if (entity.index < column.size() && column[entity.index].component)
+            slot.removedThisFrame.push_back(std::exchange(column[entity.index], {}).component);
     }
 
     // In blocks that never move, so that a record stays put while a notification creates entities.
@@ -110,8 +108,8 @@ struct EntityStore::Storage {
 
 EntityStore::EntityStore(std::span<const std::string_view> slotNames) : storage(std::make_unique<Storage>())
 {
-    if (slotNames.size() > 64)
-        Fail("An entity store has at most 64 slots, not {}", slotNames.size());
+    if (std::cmp_greater(slotNames.size(), kMaxSlots))
+        Fail("An entity store has at most {} slots, not {}", kMaxSlots, slotNames.size());
     for (std::string_view name : slotNames)
         storage->slots.push_back({std::string(name)});
     Stores().push_back(this);
@@ -120,8 +118,13 @@ EntityStore::EntityStore(std::span<const std::string_view> slotNames) : storage(
 EntityStore::~EntityStore()
 {
     RemoveFirst(Stores(), this);
-    for (Storage::Slot& slot : storage->slots) {
-        for (const auto* list : {&slot.components, &slot.removedThisFrame, &slot.spare})
+    for (std::size_t i = 0; i < storage->slots.size(); ++i) {
+        Storage::Slot& slot = storage->slots[i];
+        for (const Holding& holding : columns[i]) {
+            if (holding.component)
+                slot.destroy(holding.component);
+        }
+        for (const auto* list : {&slot.removedThisFrame, &slot.spare})
             std::for_each(list->begin(), list->end(), slot.destroy);
     }
 }
@@ -151,7 +154,7 @@ void EntityStore::Destroy(EntityId entity)
 
     for (std::size_t slot = 0; slot < storage->slots.size(); ++slot) {
         if (record.slots & Bit(static_cast<int>(slot)))
-            Storage::Release(storage->slots[slot], entity);
+            Storage::Release(storage->slots[slot], columns[slot], entity);
     }
     storage->ForgetAnswersWith(record);
     record = {record.generation + 1};
@@ -183,7 +186,7 @@ std::size_t EntityStore::Count() const
     return storage->aliveCount;
 }
 
-bool EntityStore::Has(EntityId entity, int slot) const
+bool EntityStore::HasFlag(EntityId entity, int slot) const
 {
     const Storage::Record* record = storage->Find(entity);
     return record && (record->slots & Bit(slot));
@@ -191,17 +194,11 @@ bool EntityStore::Has(EntityId entity, int slot) const
 
 void* EntityStore::Component(EntityId entity, int slot) const
 {
-    // The usual case first: the entity is alive and has the component.
-    if (const Storage::Record* record = storage->Find(entity);
-        record && std::cmp_less(slot, storage->slots.size()) && (record->slots & Bit(slot))) {
-        const std::vector<void*>& components = storage->slots[slot].components;
-        if (entity.index < components.size())
-            return components[entity.index];
-    }
+    // The usual case, an entity that holds the component, has been handled inline: this is what is left.
     const Storage::Slot& column = storage->slots.at(slot);
     if (!(storage->Require(entity, column.name).slots & Bit(slot)))
         Fail("The entity has no {} component", column.name);
-    return column.components.at(entity.index);
+    return columns.at(slot).at(entity.index).component;
 }
 
 void EntityStore::RequireFree(EntityId entity, int slot) const
@@ -225,22 +222,24 @@ void EntityStore::Put(EntityId entity, int slot, void* component, void (*destroy
 {
     Storage::Slot& column = storage->slots[slot];
     column.destroy = destroy;
-    Storage::Release(column, entity);
-    column.components.resize(std::max(column.components.size(), storage->records.size()));
-    column.components[entity.index] = component;
+    std::vector<Holding>& held = columns[slot];
+    Storage::Release(column, held, entity);
+    held.resize(std::max(held.size(), storage->records.size()));
+    held[entity.index] = {component, entity.generation};
     SetFlag(entity, slot, true);
 }
 
 void EntityStore::Remove(EntityId entity, int slot)
 {
-    Component(entity, slot);
-    Storage::Release(storage->slots[slot], entity);
+    if (!Held(entity, slot))
+        Component(entity, slot); // throws unless the slot is a flag that is set
+    Storage::Release(storage->slots[slot], columns[slot], entity);
     SetFlag(entity, slot, false);
 }
 
 void EntityStore::SetFlag(EntityId entity, int slot, bool value)
 {
-    if (!IsAlive(entity) || Has(entity, slot) == value)
+    if (!IsAlive(entity) || HasFlag(entity, slot) == value)
         return;
     Storage::Record& record = storage->records[entity.index];
     storage->SetSlots(record, record.slots ^ Bit(slot));

@@ -3,6 +3,7 @@
 
 #include "engine/base/Event.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -87,7 +88,8 @@ private:
 // frame, and only then returns to its slot's pool. Misuse throws. Each slot holds one type, or is a flag.
 class EntityStore {
 public:
-    // At most 64 slots.
+    static constexpr int kMaxSlots = 64;
+
     explicit EntityStore(std::span<const std::string_view> slotNames);
     ~EntityStore();
 
@@ -101,11 +103,12 @@ public:
     std::size_t Count() const;
 
     // False for a destroyed entity.
-    bool Has(EntityId entity, int slot) const;
+    bool Has(EntityId entity, int slot) const { return Held(entity, slot) || HasFlag(entity, slot); }
     template <class T>
     T& Get(EntityId entity, int slot) const
     {
-        return *static_cast<T*>(Component(entity, slot));
+        void* component = Held(entity, slot);
+        return *static_cast<T*>(component ? component : Component(entity, slot));
     }
     template <class T>
     T& Add(EntityId entity, int slot, T value)
@@ -142,13 +145,34 @@ public:
 
 private:
     struct Storage;
+    struct Holding {
+        void* component = nullptr;
+        // Of the entity that holds the component.
+        std::uint32_t generation = 0;
+    };
 
+    // The component, when the entity is alive and holds one in the slot; otherwise null. Component reads are
+    // so frequent that this check, which needs no record, is made inline.
+    void* Held(EntityId entity, int slot) const
+    {
+        if (slot < 0 || slot >= kMaxSlots)
+            return nullptr;
+        const std::vector<Holding>& column = columns[slot];
+        if (entity.index >= column.size())
+            return nullptr;
+        const Holding& holding = column[entity.index];
+        return holding.generation == entity.generation ? holding.component : nullptr;
+    }
+    // What the entity's record says of the slot, a flag or a component.
+    bool HasFlag(EntityId entity, int slot) const;
     void* Component(EntityId entity, int slot) const;
     void RequireFree(EntityId entity, int slot) const;
     void* TakeSpare(EntityId entity, int slot);
     void Put(EntityId entity, int slot, void* component, void (*destroy)(void*));
 
     std::unique_ptr<Storage> storage;
+    // By slot and then by entity index. A component is only here while its entity is alive and holds it.
+    std::array<std::vector<Holding>, kMaxSlots> columns;
 };
 
 } // namespace saltmarrow

@@ -9,6 +9,9 @@ namespace {
 std::vector<SceneObject*> roots;
 // The behaviours that may have a start, update or late update to run, in the order in which they were enabled.
 std::vector<Behaviour*> scheduled;
+// Set whenever a behaviour that has not started is scheduled, and cleared by a round of starts: without it, the frame
+// would visit every scheduled behaviour once more only to find nothing to start.
+bool mayHaveUnstarted = true;
 std::vector<std::unique_ptr<Tracked>> destroyed;
 std::uint64_t arrangementVersion = 0;
 
@@ -64,8 +67,10 @@ ObjectRef Scene::Find(std::string_view name, bool includeInactive)
 // These walks go by index, since a step may schedule further behaviours.
 void Scene::Update()
 {
-    for (std::size_t i = 0; i < scheduled.size(); ++i)
-        scheduled[i]->StartIfDue();
+    if (std::exchange(mayHaveUnstarted, false)) {
+        for (std::size_t i = 0; i < scheduled.size(); ++i)
+            scheduled[i]->StartIfDue();
+    }
     for (std::size_t i = 0, count = scheduled.size(); i < count; ++i) {
         Behaviour& behaviour = *scheduled[i];
         behaviour.StartIfDue();
@@ -129,6 +134,8 @@ std::vector<SceneObject*>& Scene::RootList()
 
 void Scene::Schedule(Behaviour& behaviour)
 {
+    if (!behaviour.hasStarted)
+        mayHaveUnstarted = true;
     if (!std::exchange(behaviour.isScheduled, true))
         scheduled.push_back(&behaviour);
 }

@@ -5,26 +5,92 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace saltmarrow {
 namespace {
 
 std::vector<Handle<Behaviour>> arrangers;
 
-// The objects on or above an arranger, in the order of their addresses. No other needs a visit.
-using Route = std::vector<const SceneObject*>;
+// The objects on or above an arranger; no other needs a visit. An object is asked about for each child of the
+// objects on the way, which may be hundreds, so the set is a table open by address rather than a sorted list.
+class Route {
+public:
+    // Keeps the table's memory for the next frame.
+    void Clear()
+    {
+        std::ranges::fill(table, nullptr);
+        count = 0;
+    }
 
-Route RouteToArrangers()
+    // False when it is there already.
+    bool Add(const SceneObject* object)
+    {
+        if ((count + 1) * 2 > table.size())
+            Grow();
+        for (std::size_t i = Home(object);; i = (i + 1) & mask) {
+            if (table[i] == object)
+                return false;
+            if (!table[i]) {
+                table[i] = object;
+                ++count;
+                return true;
+            }
+        }
+    }
+
+    bool Contains(const SceneObject* object) const
+    {
+        if (table.empty())
+            return false;
+        for (std::size_t i = Home(object);; i = (i + 1) & mask) {
+            if (table[i] == object)
+                return true;
+            if (!table[i])
+                return false;
+        }
+    }
+
+private:
+    std::size_t Home(const SceneObject* object) const
+    {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(object) * 0x9E3779B97F4A7C15u) >> shift) &
+               mask;
+    }
+
+    void Grow()
+    {
+        std::vector<const SceneObject*> old(std::max<std::size_t>(table.size() * 2, 64), nullptr);
+        old.swap(table);
+        mask = table.size() - 1;
+        shift = 64 - std::countr_zero(table.size());
+        count = 0;
+        for (const SceneObject* object : old) {
+            if (object)
+                Add(object);
+        }
+    }
+
+    std::vector<const SceneObject*> table; // a power of two long, at most half full; null is a free place
+    std::size_t mask = 0;
+    int shift = 0;
+    std::size_t count = 0;
+};
+
+const Route& RouteToArrangers()
 {
     std::erase_if(arrangers, [](Handle<Behaviour> arranger) { return !arranger || !arranger->IsActiveAndEnabled(); });
-    Route route;
+    static Route route;
+    route.Clear();
     for (const Handle<Behaviour> arranger : arrangers) {
-        for (const SceneObject* object = &arranger->ObjectUnchecked(); object; object = object->Parent().Get())
-            route.push_back(object);
+        // Above an object that is there already, all are.
+        for (const SceneObject* object = &arranger->ObjectUnchecked(); object && route.Add(object);
+             object = object->Parent().Get())
+            ;
     }
-    std::ranges::sort(route);
-    route.erase(std::unique(route.begin(), route.end()), route.end());
     return route;
 }
 
@@ -80,7 +146,7 @@ void Arrange(SceneObject& object, const Route* route)
         if (group)
             group->SizeChildren();
         for (SceneObject* child : object.ChildList()) {
-            if (!route || (std::ranges::binary_search(*route, child) && Canvas::BelongsToParent(*child)))
+            if (!route || (route->Contains(child) && Canvas::BelongsToParent(*child)))
                 Arrange(*child, route);
         }
     };
@@ -116,7 +182,7 @@ void Layout::Rebuild(ObjectRef root)
 void Layout::RebuildAll()
 {
     Canvas::FitAllToScreen();
-    const Route route = RouteToArrangers();
+    const Route& route = RouteToArrangers();
     for (const Canvas* canvas : Canvas::All())
         Guard("Laying out the interface", [&] { Arrange(canvas->ObjectUnchecked(), &route); });
 }

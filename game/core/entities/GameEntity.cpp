@@ -5,13 +5,26 @@
 #include "game/core/components/ViewEngineComponent.h"
 #include "game/core/entities/Contexts.h"
 
+#include <atomic>
+
 namespace saltmarrow {
 
 namespace {
 
+// Kept at hand, since every component read begins here. The store lives as long as the program.
+std::atomic<EntityStore*> knownStore = nullptr;
+
+[[gnu::noinline]] EntityStore& FindStore()
+{
+    EntityStore& store = Contexts::sharedInstance().game.store;
+    knownStore.store(&store, std::memory_order_relaxed);
+    return store;
+}
+
 EntityStore& Store()
 {
-    return Contexts::sharedInstance().game.store;
+    EntityStore* known = knownStore.load(std::memory_order_relaxed);
+    return known ? *known : FindStore();
 }
 
 Vec3 With(Vec3 vector, int axis, float value)
