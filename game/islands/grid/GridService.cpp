@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 namespace saltmarrow {
@@ -187,12 +188,23 @@ GameEntity GridService::GetClosestCell(Vec3 worldPos, bool emptyOnly, const Cell
         return !Contains(ignore, cell) && !(emptyOnly && IsOccupied(cell)) &&
                (typeId.empty() || cell.typeId() == typeId);
     };
-    if (const GameEntity under = GetCell(worldPos); under && accepts(under))
-        return under;
-
+    // The cell under the point, as GetCell finds it, when that one is accepted; else the nearest accepted. Both come
+    // from one walk, which looks up each cell's position once.
+    const float reach = loaded ? SquaredReach(loaded->settings) : 0;
+    bool isUnderFound = !loaded;
     Nearest nearest;
-    for (GameEntity cell : GetAllCells(accepts))
-        nearest.Offer(cell, SqrMagnitude(worldPos - cell.position()));
+    for (const auto& [key, cell] : AllCells()) {
+        std::optional<Vec3> position;
+        if (!isUnderFound) {
+            position = cell.position();
+            const Vec3 away = worldPos - *position;
+            isUnderFound = SqrMagnitude(Vec2(away.x, away.z)) < reach;
+            if (isUnderFound && accepts(cell))
+                return cell;
+        }
+        if (accepts(cell))
+            nearest.Offer(cell, SqrMagnitude(worldPos - (position ? *position : cell.position())));
+    }
     return nearest.cell;
 }
 
