@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <unordered_set>
 
 namespace saltmarrow {
@@ -46,6 +45,22 @@ float SquaredReach(const GridSettings& settings)
 {
     const Vec2 step = settings.cellSpacing;
     return 0.25f * SqrMagnitude(settings.type == GridType::ISO ? Vec2(step.x - step.y, step.x + 0.5f * step.y) : step);
+}
+
+// The first cell in the grid's order whose middle lies within reach of the point on the ground, with the positions of
+// the cells before it, when asked for.
+GameEntity FirstCellNear(const OrderedMap<IntVector2, GameEntity>& cells, float reach, Vec3 worldPos,
+                         std::vector<Vec3>* passed)
+{
+    for (const auto& [key, cell] : cells) {
+        const Vec3 position = cell.position();
+        const Vec3 away = worldPos - position;
+        if (SqrMagnitude(Vec2(away.x, away.z)) < reach)
+            return cell;
+        if (passed)
+            passed->push_back(position);
+    }
+    return {};
 }
 
 // Keeps the earliest of the cells at the least distance.
@@ -170,15 +185,7 @@ GameEntity GridService::GetCell(int row, int column) const
 
 GameEntity GridService::GetCell(Vec3 worldPos) const
 {
-    if (!loaded)
-        return {};
-    const float reach = SquaredReach(loaded->settings);
-    for (const auto& [key, cell] : AllCells()) {
-        const Vec3 away = worldPos - cell.position();
-        if (SqrMagnitude(Vec2(away.x, away.z)) < reach)
-            return cell;
-    }
-    return {};
+    return loaded ? FirstCellNear(AllCells(), SquaredReach(loaded->settings), worldPos, nullptr) : GameEntity();
 }
 
 GameEntity GridService::GetClosestCell(Vec3 worldPos, bool emptyOnly, const Cells& ignore,
@@ -188,22 +195,20 @@ GameEntity GridService::GetClosestCell(Vec3 worldPos, bool emptyOnly, const Cell
         return !Contains(ignore, cell) && !(emptyOnly && IsOccupied(cell)) &&
                (typeId.empty() || cell.typeId() == typeId);
     };
-    // The cell under the point, as GetCell finds it, when that one is accepted; else the nearest accepted. Both come
-    // from one walk, which looks up each cell's position once.
-    const float reach = loaded ? SquaredReach(loaded->settings) : 0;
-    bool isUnderFound = !loaded;
+    // The cell under the point, found as GetCell finds it, when that one is accepted; else the nearest accepted. The
+    // positions looked up on the way to the first are used again for the second.
+    std::vector<Vec3> passed;
+    const GameEntity under =
+        loaded ? FirstCellNear(AllCells(), SquaredReach(loaded->settings), worldPos, &passed) : GameEntity();
+    if (under && accepts(under))
+        return under;
+
     Nearest nearest;
+    std::size_t index = 0;
     for (const auto& [key, cell] : AllCells()) {
-        std::optional<Vec3> position;
-        if (!isUnderFound) {
-            position = cell.position();
-            const Vec3 away = worldPos - *position;
-            isUnderFound = SqrMagnitude(Vec2(away.x, away.z)) < reach;
-            if (isUnderFound && accepts(cell))
-                return cell;
-        }
         if (accepts(cell))
-            nearest.Offer(cell, SqrMagnitude(worldPos - (position ? *position : cell.position())));
+            nearest.Offer(cell, SqrMagnitude(worldPos - (index < passed.size() ? passed[index] : cell.position())));
+        ++index;
     }
     return nearest.cell;
 }
