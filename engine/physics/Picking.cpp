@@ -68,8 +68,10 @@ private:
     void Follow(const ColliderGrid& grid)
     {
         std::vector<Branch> before = std::exchange(branches, {});
+        const std::vector<ColliderGrid::Member> members = grid.Members();
+        branches.reserve(members.size());
         auto stayed = before.begin();
-        for (const auto& [collider, joining] : grid.Members()) {
+        for (const auto& [collider, joining] : members) {
             if (isKnown && joining <= gridVersion) {
                 while (stayed != before.end() && stayed->joining != joining)
                     ++stayed;
