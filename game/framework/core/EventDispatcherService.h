@@ -66,10 +66,11 @@ private:
         IEventListener<T>* listener;
         const Tracked* behaviour; // the listener, when it is one: it is destroyed before its memory goes
 
+        bool Hears(const std::string& id) const { return eventId.empty() || eventId == id; }
+
         IEventListener<T>* ListenerOf(const std::string& id) const
         {
-            const bool matches = eventId.empty() || eventId == id;
-            return matches && (!behaviour || behaviour->IsAlive()) ? listener : nullptr;
+            return Hears(id) && (!behaviour || behaviour->IsAlive()) ? listener : nullptr;
         }
     };
 
@@ -91,7 +92,7 @@ private:
             const auto [found, isNew] = hearingById.try_emplace(eventId);
             if (isNew) {
                 for (std::size_t i = 0; i < subscribers.size(); ++i) {
-                    if (subscribers[i].eventId.empty() || subscribers[i].eventId == eventId)
+                    if (subscribers[i].Hears(eventId))
                         found->second.push_back(i);
                 }
             }
