@@ -68,8 +68,10 @@ private:
     void Follow(const ColliderGrid& grid)
     {
         std::vector<Branch> before = std::exchange(branches, {});
+        const std::vector<ColliderGrid::Member> members = grid.Members();
+        branches.reserve(members.size());
         auto stayed = before.begin();
-        for (const auto& [collider, joining] : grid.Members()) {
+        for (const auto& [collider, joining] : members) {
             if (isKnown && joining <= gridVersion) {
                 while (stayed != before.end() && stayed->joining != joining)
                     ++stayed;
@@ -113,16 +115,17 @@ bool IsReachedFrom(const SceneObject& top, const SpriteRenderer& sprite)
 
 // A quick test that passes every sprite that may be seen at the point: all that the sprite covers lies within its
 // reach of its object's projected point, however it is turned. It leaves a pixel and more to spare for rounding.
-bool MayBeSeenAt(const Camera& camera, const SpriteRenderer& sprite, Vec2 screenPoint)
+// `toDraw` and `pixelScale` are the camera's, worked out once for the whole pick.
+bool MayBeSeenAt(const Camera::DrawPoints& toDraw, float pixelScale, const SpriteRenderer& sprite, Vec2 screenPoint)
 {
     const SpriteArt::Measures& measures = sprite.sprite.Art().Measure();
     const SceneObject& owner = sprite.ObjectUnchecked();
     const Vec3 worldScale = glm::abs(owner.WorldScale());
-    const float scale = std::max(worldScale.x, worldScale.z) * camera.PixelScale();
+    const float scale = std::max(worldScale.x, worldScale.z) * pixelScale;
     const Vec2 stretch = glm::abs(sprite.stretch);
     const Vec2 farthest = glm::max(glm::abs(measures.pivot), glm::abs(measures.size - measures.pivot));
     const float reach = scale * (Magnitude(sprite.offset) + std::max(stretch.x, stretch.y) * Magnitude(farthest));
-    const Vec2 apart = glm::abs(camera.WorldToDrawPoint(owner.Position()) - screenPoint);
+    const Vec2 apart = glm::abs(toDraw(owner.Position()) - screenPoint);
     const float spare = 1 + 1e-3f * (reach + std::max(apart.x, apart.y));
     return apart.x <= reach + spare && apart.y <= reach + spare;
 }
@@ -151,6 +154,8 @@ namespace picking {
 ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
 {
     static SpriteList list;
+    const Camera::DrawPoints toDraw = camera.DrawMapping();
+    const float pixelScale = camera.PixelScale();
     const SpriteCollider* picked = nullptr;
     Place frontmost;
     // The checks come cheapest first; each only reads, so their order does not change the answer.
@@ -166,7 +171,7 @@ ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
                 continue;
             const Place place = PlaceOf(collider, *sprite);
             if ((!picked || place >= frontmost) && IsReachedFrom(top, *sprite) &&
-                MayBeSeenAt(camera, *sprite, screenPoint) && sprite->IsSeenAt(camera, screenPoint)) {
+                MayBeSeenAt(toDraw, pixelScale, *sprite, screenPoint) && sprite->IsSeenAt(camera, screenPoint)) {
                 picked = &collider;
                 frontmost = place;
             }

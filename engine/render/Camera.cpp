@@ -12,6 +12,13 @@ namespace {
 
 std::vector<Handle<Camera>> enabledCameras;
 
+// In screen pixels from the world's origin.
+Vec2 ProjectBy(Projection projection, float pixelsPerUnit, Vec3 world)
+{
+    const float y = projection == Projection::Diamond ? (4 * world.z - world.x) / 6 : world.z;
+    return {world.x * pixelsPerUnit, y * pixelsPerUnit};
+}
+
 } // namespace
 
 REGISTER_BEHAVIOUR(Camera)
@@ -36,12 +43,30 @@ float Camera::PixelScale() const
     return Screen::Height() / (2 * std::max(orthographicSize, 0.01f) * kPixelsPerUnit);
 }
 
-// In screen pixels from the world's origin.
+Vec2 Camera::DrawPoints::operator()(Vec3 world) const
+{
+    if (projection == Projection::Flat)
+        return ProjectBy(projection, pixelsPerUnit, world - eye) + halfScreen;
+    return ProjectBy(projection, pixelsPerUnit, world) - corner;
+}
+
+Camera::DrawPoints Camera::DrawMapping() const
+{
+    DrawPoints mapping;
+    mapping.projection = projection;
+    mapping.pixelsPerUnit = PixelScale() * kPixelsPerUnit;
+    mapping.eye = ObjectUnchecked().Position();
+    mapping.halfScreen = Screen::Size() / 2.0f;
+    if (projection != Projection::Flat) {
+        const Vec2 corner = ProjectBy(projection, mapping.pixelsPerUnit, mapping.eye) - mapping.halfScreen;
+        mapping.corner = Vec2(std::round(corner.x), std::round(corner.y));
+    }
+    return mapping;
+}
+
 Vec2 Camera::Project(Vec3 world) const
 {
-    const float pixelsPerUnit = PixelScale() * kPixelsPerUnit;
-    const float y = projection == Projection::Diamond ? (4 * world.z - world.x) / 6 : world.z;
-    return {world.x * pixelsPerUnit, y * pixelsPerUnit};
+    return ProjectBy(projection, PixelScale() * kPixelsPerUnit, world);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const
@@ -51,10 +76,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 
 Vec2 Camera::WorldToDrawPoint(Vec3 world) const
 {
-    if (projection == Projection::Flat)
-        return WorldToScreenPoint(world);
-    const Vec2 corner = Project(ObjectUnchecked().Position()) - Screen::Size() / 2.0f;
-    return Project(world) - Vec2(std::round(corner.x), std::round(corner.y));
+    return DrawMapping()(world);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const

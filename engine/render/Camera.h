@@ -14,6 +14,22 @@ ENUM_NAMES(Projection, "flat", "diamond")
 // Height and the object's rotation play no part. Every conversion sees a move or a zoom at once.
 class Camera final : public Behaviour {
 public:
+    // `WorldToDrawPoint` for many points, with the camera's share of the work done once. It gives the same answers
+    // while the camera, its object and the screen stay as they were when it was made.
+    class DrawPoints {
+    public:
+        Vec2 operator()(Vec3 world) const;
+
+    private:
+        friend class Camera;
+
+        Projection projection = Projection::Flat;
+        float pixelsPerUnit = 0;
+        Vec3 eye{0};
+        Vec2 halfScreen{0};
+        Vec2 corner{0}; // whole pixels
+    };
+
     Projection projection = Projection::Flat;
     // Half the screen's height, in world units.
     float orthographicSize = 5.625f;
@@ -37,6 +53,7 @@ public:
     // For drawing: within half a pixel of `WorldToScreenPoint`. The diamond view pans by whole pixels, so that its
     // tiles do not shiver against each other; the flat view does not, so that a ship it follows stands still.
     Vec2 WorldToDrawPoint(Vec3 world) const;
+    DrawPoints DrawMapping() const;
 
 private:
     void OnEnable() override;

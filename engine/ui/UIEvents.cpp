@@ -32,19 +32,27 @@ std::map<int, Press> pressByFinger;
 // A click that closes a panel must not reach the world as well.
 bool wasPointerOverUI = false;
 
-ObjectRef HitInBranch(SceneObject& object, Vec2 point)
+// A switched-on child with a canvas of its own is touched in the canvas's turn, not as part of its parent (see
+// `Canvas::BelongsToParent`); the one walk through the behaviours looks for widgets and canvases alike. The widgets
+// only answer questions, so that those it asks before it meets a canvas change nothing.
+SceneObject* HitInBranch(SceneObject& object, Vec2 point, bool isCanvasRoot)
 {
     bool catches = false;
     for (const Behaviour* behaviour : object.BehaviourList()) {
         const auto* widget = CachedCast<const Widget>(behaviour);
-        if (!widget || !widget->IsActiveAndEnabled() || !object.HasRect())
+        if (!widget) {
+            if (!isCanvasRoot && CachedCast<const Canvas>(behaviour))
+                return nullptr;
+            continue;
+        }
+        if (!widget->IsActiveAndEnabled() || !object.HasRect())
             continue;
         if (!widget->LetsPointerIn(point))
-            return {};
+            return nullptr;
         catches = catches || widget->Catches(point);
     }
     for (SceneObject* child : object.ChildList() | std::views::reverse) {
-        if (const ObjectRef hit = Canvas::BelongsToParent(*child) ? HitInBranch(*child, point) : ObjectRef())
+        if (SceneObject* hit = child->ActiveSelf() ? HitInBranch(*child, point, false) : nullptr)
             return hit;
     }
     return catches ? &object : nullptr;
@@ -131,7 +139,7 @@ ObjectRef UIEvents::HitTest(Vec2 screenPoint)
 {
     const std::vector<Canvas*> canvases = Canvas::All();
     for (const Canvas* canvas : canvases | std::views::reverse) {
-        if (const ObjectRef hit = HitInBranch(canvas->ObjectUnchecked(), screenPoint))
+        if (SceneObject* hit = HitInBranch(canvas->ObjectUnchecked(), screenPoint, true))
             return hit;
     }
     return {};

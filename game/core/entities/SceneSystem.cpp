@@ -59,9 +59,13 @@ bool IsPlayer(GameEntity entity)
 
 } // namespace
 
+// A pick asks this of every object it finds, so it walks the views without the general search's list to pass over.
 GameEntity SceneSystem::GetEntityWithView(ObjectRef viewObject) const
 {
-    return First(GameMatcher::View, [&](GameEntity entity) { return entity.viewObject() == viewObject; });
+    for (GameEntity entity : Entities(GameMatcher::View))
+        if (entity.view().view == viewObject)
+            return entity;
+    return {};
 }
 
 GameEntity SceneSystem::GetCloudEntityWithView(ObjectRef view) const

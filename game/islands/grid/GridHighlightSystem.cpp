@@ -73,6 +73,7 @@ std::vector<GameEntity> GridHighlightSystem::Highlight(const std::vector<GameEnt
     std::vector<GameEntity> highlights;
     for (GameEntity cell : cells) {
         const GameEntity highlight = highlights.emplace_back(factoryEntity->CreateHighlight(templateKey));
+        made.push_back(highlight);
         highlight.SetPosition(cell.position());
         GameUtils::SetSpriteSortingOrder(highlight, GameUtils::GetBaseSortingOrder(cell) + 1);
     }
@@ -89,7 +90,10 @@ void GridHighlightSystem::ClearFootprint()
 void GridHighlightSystem::ClearAll()
 {
     ClearFootprint();
-    for (GameEntity highlight : Entities(GameMatcher::Highlight))
+    // The living ones, in the order of the store's list of highlights.
+    std::vector<GameEntity> highlights = std::exchange(made, {});
+    std::erase_if(highlights, [](GameEntity highlight) { return !highlight || !highlight.isHighlight(); });
+    for (GameEntity highlight : highlights)
         highlight.Destroy();
     dragged = {};
     draggedOnCell = {};

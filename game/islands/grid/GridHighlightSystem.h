@@ -44,6 +44,9 @@ private:
     GameEntity dragged;
     GameEntity draggedOnCell;
     std::vector<GameEntity> dragHighlights;
+    // Every highlight made and not yet cleared, oldest first. Only this system makes highlights, so that clearing them
+    // from this list spares the store a search through every entity after each change to them.
+    std::vector<GameEntity> made;
 };
 
 } // namespace saltmarrow

@@ -47,6 +47,22 @@ float SquaredReach(const GridSettings& settings)
     return 0.25f * SqrMagnitude(settings.type == GridType::ISO ? Vec2(step.x - step.y, step.x + 0.5f * step.y) : step);
 }
 
+// The first cell in the grid's order whose middle lies within reach of the point on the ground, with the positions of
+// the cells before it, when asked for.
+GameEntity FirstCellNear(const OrderedMap<IntVector2, GameEntity>& cells, float reach, Vec3 worldPos,
+                         std::vector<Vec3>* passed)
+{
+    for (const auto& [key, cell] : cells) {
+        const Vec3 position = cell.position();
+        const Vec3 away = worldPos - position;
+        if (SqrMagnitude(Vec2(away.x, away.z)) < reach)
+            return cell;
+        if (passed)
+            passed->push_back(position);
+    }
+    return {};
+}
+
 // Keeps the earliest of the cells at the least distance.
 struct Nearest {
     GameEntity cell;
@@ -169,15 +185,7 @@ GameEntity GridService::GetCell(int row, int column) const
 
 GameEntity GridService::GetCell(Vec3 worldPos) const
 {
-    if (!loaded)
-        return {};
-    const float reach = SquaredReach(loaded->settings);
-    for (const auto& [key, cell] : AllCells()) {
-        const Vec3 away = worldPos - cell.position();
-        if (SqrMagnitude(Vec2(away.x, away.z)) < reach)
-            return cell;
-    }
-    return {};
+    return loaded ? FirstCellNear(AllCells(), SquaredReach(loaded->settings), worldPos, nullptr) : GameEntity();
 }
 
 GameEntity GridService::GetClosestCell(Vec3 worldPos, bool emptyOnly, const Cells& ignore,
@@ -187,12 +195,21 @@ GameEntity GridService::GetClosestCell(Vec3 worldPos, bool emptyOnly, const Cell
         return !Contains(ignore, cell) && !(emptyOnly && IsOccupied(cell)) &&
                (typeId.empty() || cell.typeId() == typeId);
     };
-    if (const GameEntity under = GetCell(worldPos); under && accepts(under))
+    // The cell under the point, found as GetCell finds it, when that one is accepted; else the nearest accepted. The
+    // positions looked up on the way to the first are used again for the second.
+    std::vector<Vec3> passed;
+    const GameEntity under =
+        loaded ? FirstCellNear(AllCells(), SquaredReach(loaded->settings), worldPos, &passed) : GameEntity();
+    if (under && accepts(under))
         return under;
 
     Nearest nearest;
-    for (GameEntity cell : GetAllCells(accepts))
-        nearest.Offer(cell, SqrMagnitude(worldPos - cell.position()));
+    std::size_t index = 0;
+    for (const auto& [key, cell] : AllCells()) {
+        if (accepts(cell))
+            nearest.Offer(cell, SqrMagnitude(worldPos - (index < passed.size() ? passed[index] : cell.position())));
+        ++index;
+    }
     return nearest.cell;
 }
 

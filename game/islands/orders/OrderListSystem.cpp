@@ -105,7 +105,9 @@ void OrderListSystem::Execute()
 bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
 {
     const GameEntity object = std::exchange(dragged, {});
-    if (!object.hasObjectIdentity())
+    // Finding the building under the finger takes a pick, and only reads; without a building that would take the
+    // object, it could only end in no order.
+    if (!object.hasObjectIdentity() || !MayBeTaken(object))
         return false;
     const GameEntity building = DropTarget(screenPos, object);
     const std::string orderId = building ? OrderThatTakes(object, building) : "";
@@ -117,6 +119,15 @@ bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
     AddOrder(orderId, object.objectIdentity().level, building);
     SceneAttachment::AttachRoutine(Deliver(object, building));
     return true;
+}
+
+bool OrderListSystem::MayBeTaken(GameEntity object)
+{
+    for (GameEntity building : Entities(GameMatcher::OrderList)) {
+        if (building != object && (!building.orderList().data || !OrderThatTakes(object, building).empty()))
+            return true;
+    }
+    return false;
 }
 
 GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)

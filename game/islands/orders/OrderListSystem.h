@@ -64,6 +64,8 @@ public:
 
 private:
     void Awake() override;
+    // Whether some building other than the object itself would take it, if it were dropped there.
+    bool MayBeTaken(GameEntity object);
     GameEntity DropTarget(Vec2 screenPos, GameEntity object);
     Routine Deliver(GameEntity object, GameEntity orderEntity);
     Routine Remove(GameEntity object, GameEntity cell, float delay);

@@ -93,10 +93,11 @@ void ObjectSelectorHUDSystem::ShowIdleHUDForEntity(GameEntity entity)
 {
     if (!entity.hasObjectHUD())
         return;
-    if (HudsOf(entity).idleHUD.empty() || HasNothingLeftToAsk(entity))
+    const ObjectHUDData& huds = HudsOf(entity);
+    if (huds.idleHUD.empty() || HasNothingLeftToAsk(entity))
         hudService->RemoveHUD(entity);
     else
-        hudService->AssignHUD(HudsOf(entity).idleHUD, entity);
+        hudService->AssignHUD(huds.idleHUD, entity);
 }
 
 void ObjectSelectorHUDSystem::ShowDropHUDForOrderList(GameEntity dragged)

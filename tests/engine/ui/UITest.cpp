@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -105,6 +106,23 @@ TEST_F(UITest, AClickNeedsAUsableUncoveredButtonUnderPressAndRelease)
     Tap(kCenter);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(CountPixels(Renderer::Screenshot(), "#ffffff"), 1280 * 720 - 256 * 144);
+}
+
+// A canvas inside another keeps out of its parent's turn, whatever it holds, and is touched in its own order.
+TEST_F(UITest, ACanvasWithinACanvasIsTouchedInItsOwnOrder)
+{
+    Show(R"({"name": "Go", "rect": {"size": 100}, "Button": {}},
+            {"name": "Inner", "rect": {"size": 100}, "Canvas": {"sortingOrder": -1}, "children": [
+                {"name": "Cover", "rect": {"size": 100}, "Image": {"solid": true, "hitTest": true}}]})");
+    CountClicksOn("Go");
+    Tap(kCenter);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UIEvents::ControlAt(kCenter), Get<Button>("Go"));
+
+    Get<Canvas>("Inner")->sortingOrder = 1;
+    Tap(kCenter);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UIEvents::HitTest(kCenter), Scene::Find("Cover", true));
 }
 
 TEST_F(UITest, AButtonMayDestroyItsPanelAndTheTouchStaysOffTheWorld)

@@ -55,6 +55,11 @@ TEST(EventBus, WalksTheLiveList)
     Bus::Dispatch("x", 0);
     Bus::Dispatch("other", 0);
     EXPECT_EQ(heard, "bcc");
+
+    Listener added('n', heard);
+    Bus::Subscribe(&added, "other");
+    Bus::Dispatch("other", 0);
+    EXPECT_EQ(heard, "bcccn") << "a subscription after a dispatch of the same event";
 }
 
 struct Recorder : BindingComponent<std::string> {
