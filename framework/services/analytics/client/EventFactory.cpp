@@ -96,10 +96,10 @@ Event EventFactory::CreateEvent(const Session& session, EventType type, std::opt
 
 std::string EventFactory::getEventTypeName(EventType type)
 {
-    // All five types have their letters; the refusal, in the words callers know, is for a number that is none of them.
+    // All five types have their letters; only a number that is none of them has no letter.
     const auto index = static_cast<std::size_t>(type);
     if (index >= kTypeLetters.size())
-        Fail("Event type not implemented.");
+        Fail("There is no event type {}.", static_cast<int>(type));
     return std::string(kTypeLetters[index].second);
 }
 
