@@ -22,16 +22,21 @@ start_from_good_folder() {
 }
 
 # check CASE OUTCOMES [WRAPPER...]: OUTCOMES is "plays", "stops" or both.
+# What stands at the save's place, read without following a link to a device that never ends.
+fingerprint() {
+    [[ -L $save ]] && echo "a link to $(readlink "$save")" || cksum <"$save"
+}
+
 check() {
     local before status=0
-    before=$(cksum <"$save")
+    before=$(fingerprint)
     output=$(timeout 600 "${@:3}" "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) || status=$?
     if ((status == 0)); then
         [[ $2 == *plays* ]] || fail "$1: the game carried on"
         [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "$1: the game wrote into a damaged save"
     else
         [[ $2 == *stops* && $status == 1 && $output == *"gave up: "*"$save"* ]] || fail "$1: it ended with status $status"
-        [[ $(cksum <"$save") == "$before" ]] || fail "$1: the game stopped, but changed the save"
+        [[ $(fingerprint) == "$before" ]] || fail "$1: the game stopped, but changed the save"
     fi
     echo "$1: $( ((status)) && echo stops || echo plays)"
 }
@@ -52,6 +57,9 @@ damage() {
     zeroed) truncate -s 0 "$1" && truncate -s "$size" "$1" ;;
     garbled-start) garble "$1" 0 24 ;;
     garbled-middle) garble "$1" $((size / 2)) 24 ;;
+    # A link to a device that never ends, and a file grown far past anything the game writes.
+    endless) ln -sf /dev/zero "$1" ;;
+    swollen) truncate -s +70M "$1" ;;
     esac
 }
 
@@ -65,12 +73,21 @@ start_from_good_folder
 echo "-- Damaged files"
 for file in "$work"/good/*; do
     name=$(basename "$file")
-    for harm in emptied halved clipped zeroed garbled-start garbled-middle; do
+    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen; do
         start_from_good_folder
         damage "$data/$name" $harm
-        check "$name $harm" "$([[ $data/$name == "$save" ]] && echo plays,stops || echo plays)"
+        outcomes=plays
+        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen ]] && echo stops || echo plays,stops)
+        check "$name $harm" $outcomes
     done
 done
+start_from_good_folder
+sqlite3 "$save" 'DROP TABLE storage'
+check "saltmarrow.db without its table" stops
+start_from_good_folder
+rm "$save"
+sqlite3 "$save" 'CREATE TABLE notes (id INTEGER PRIMARY KEY); INSERT INTO notes VALUES (1)'
+check "saltmarrow.db of another program" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24
