@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
 # and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
+# Last, in a window, it tells the game to end while it starts and while it shows why it cannot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 driver=$1/saltmarrow-driver
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null; wait 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 data=$work/data
 save=$data/saltmarrow.db
 
@@ -103,3 +104,47 @@ start_from_good_folder
 chmod -R a-w "$data"
 ((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
 check "read-only" stops "${as_user[@]}"
+
+echo "-- Told to end, with the fatal message up and while starting"
+# In a window of its own display, as the player runs it.
+Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
+until [[ -s $work/display ]]; do sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+keeps_the_gold() { sqlite3 -readonly "$save" 'SELECT data FROM storage' | grep -q 4321; }
+
+# told_to_end CASE READY: starts the game, sends SIGTERM once READY succeeds, and wants it gone within 5 s.
+told_to_end() {
+    local game tenths
+    XDG_DATA_HOME=$work "$1/saltmarrow" >"$work/game.out" 2>&1 &
+    game=$!
+    until $2; do
+        kill -0 $game 2>/dev/null || fail "$3: the game ended by itself: $(cat "$work/game.out")"
+        sleep 0.1
+    done
+    kill -TERM $game
+    for ((tenths = 0; tenths < 50; ++tenths)); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $game 2>/dev/null; then
+        kill -KILL $game
+        output=$(cat "$work/game.out")
+        fail "$3: the game was still there 5 s after SIGTERM"
+    fi
+    wait $game || true
+    echo "$3: ended in $((tenths * 100)) ms"
+}
+data=$work/saltmarrow
+save=$data/saltmarrow.db
+message_is_up() { grep -qs "cannot start" "$work/game.out" && sleep 1; }
+starting() { sleep 0.3; }
+
+start_from_good_folder
+sqlite3 "$save" 'DROP TABLE storage'
+before=$(fingerprint)
+told_to_end "$1" message_is_up "the fatal message"
+[[ $(fingerprint) == "$before" ]] || fail "the fatal message: the save changed"
+
+start_from_good_folder
+told_to_end "$1" starting "starting"
+[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting: the save was lost"
