@@ -19,10 +19,14 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIEvents.h"
 
+#include <algorithm>
 #include <malloc.h>
+#include <vector>
 
 namespace saltmarrow {
 namespace {
+
+std::vector<void (*)()> forgetters;
 
 struct Requests {
     int targetFrameRate = 60;
@@ -66,6 +70,15 @@ Engine::~Engine()
     UIEvents::Reset();
     DebugDraw::Reset();
     Music::Close();
+    // One of them may ask for another.
+    for (void (*forget)() : std::vector(forgetters))
+        forget();
+}
+
+void Engine::ForgetAtEnd(void (*forget)())
+{
+    if (std::ranges::find(forgetters, forget) == forgetters.end())
+        forgetters.push_back(forget);
 }
 
 void Engine::Step(float realSeconds)
