@@ -26,7 +26,12 @@
 namespace saltmarrow {
 namespace {
 
-std::vector<void (*)()> forgetters;
+// Asked for from static initialisers too.
+std::vector<void (*)()>& Forgetters()
+{
+    static std::vector<void (*)()> forgetters;
+    return forgetters;
+}
 
 struct Requests {
     int targetFrameRate = 60;
@@ -71,14 +76,14 @@ Engine::~Engine()
     DebugDraw::Reset();
     Music::Close();
     // One of them may ask for another.
-    for (void (*forget)() : std::vector(forgetters))
+    for (void (*forget)() : std::vector(Forgetters()))
         forget();
 }
 
 void Engine::ForgetAtEnd(void (*forget)())
 {
-    if (std::ranges::find(forgetters, forget) == forgetters.end())
-        forgetters.push_back(forget);
+    if (std::ranges::find(Forgetters(), forget) == Forgetters().end())
+        Forgetters().push_back(forget);
 }
 
 void Engine::Step(float realSeconds)
