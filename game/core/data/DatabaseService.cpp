@@ -128,7 +128,8 @@ void DatabaseService::KeepUnfinishedWrite()
 {
     const std::string journal = SaveFilePath() + "-journal";
     std::error_code error;
-    if (!std::filesystem::is_regular_file(journal, error) || std::filesystem::file_size(journal, error) == 0 || error)
+    if (!Files::Exists(SaveFilePath()) || !Files::Exists(journal) || std::filesystem::file_size(journal, error) == 0 ||
+        error)
         return;
     const std::filesystem::path save = SaveFilePath();
     const std::string file = (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
