@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
 # and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
+# Last, in a window, it tells the game to end while it starts and while it shows why it cannot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 driver=$1/saltmarrow-driver
 work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+trap 'kill -KILL $(jobs -p) 2>/dev/null; wait 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 data=$work/data
 save=$data/saltmarrow.db
 
@@ -22,16 +23,21 @@ start_from_good_folder() {
 }
 
 # check CASE OUTCOMES [WRAPPER...]: OUTCOMES is "plays", "stops" or both.
+# What stands at the save's place, read without following a link to a device that never ends.
+fingerprint() {
+    [[ -L $save ]] && echo "a link to $(readlink "$save")" || cksum <"$save"
+}
+
 check() {
     local before status=0
-    before=$(cksum <"$save")
+    before=$(fingerprint)
     output=$(timeout 600 "${@:3}" "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) || status=$?
     if ((status == 0)); then
         [[ $2 == *plays* ]] || fail "$1: the game carried on"
         [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "$1: the game wrote into a damaged save"
     else
         [[ $2 == *stops* && $status == 1 && $output == *"gave up: "*"$save"* ]] || fail "$1: it ended with status $status"
-        [[ $(cksum <"$save") == "$before" ]] || fail "$1: the game stopped, but changed the save"
+        [[ $(fingerprint) == "$before" ]] || fail "$1: the game stopped, but changed the save"
     fi
     echo "$1: $( ((status)) && echo stops || echo plays)"
 }
@@ -52,6 +58,9 @@ damage() {
     zeroed) truncate -s 0 "$1" && truncate -s "$size" "$1" ;;
     garbled-start) garble "$1" 0 24 ;;
     garbled-middle) garble "$1" $((size / 2)) 24 ;;
+    # A link to a device that never ends, and a file grown far past anything the game writes.
+    endless) ln -sf /dev/zero "$1" ;;
+    swollen) truncate -s +70M "$1" ;;
     esac
 }
 
@@ -65,12 +74,21 @@ start_from_good_folder
 echo "-- Damaged files"
 for file in "$work"/good/*; do
     name=$(basename "$file")
-    for harm in emptied halved clipped zeroed garbled-start garbled-middle; do
+    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen; do
         start_from_good_folder
         damage "$data/$name" $harm
-        check "$name $harm" "$([[ $data/$name == "$save" ]] && echo plays,stops || echo plays)"
+        outcomes=plays
+        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen ]] && echo stops || echo plays,stops)
+        check "$name $harm" $outcomes
     done
 done
+start_from_good_folder
+sqlite3 "$save" 'DROP TABLE storage'
+check "saltmarrow.db without its table" stops
+start_from_good_folder
+rm "$save"
+sqlite3 "$save" 'CREATE TABLE notes (id INTEGER PRIMARY KEY); INSERT INTO notes VALUES (1)'
+check "saltmarrow.db of another program" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24
@@ -86,3 +104,47 @@ start_from_good_folder
 chmod -R a-w "$data"
 ((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
 check "read-only" stops "${as_user[@]}"
+
+echo "-- Told to end, with the fatal message up and while starting"
+# In a window of its own display, as the player runs it.
+Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
+until [[ -s $work/display ]]; do sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+keeps_the_gold() { sqlite3 -readonly "$save" 'SELECT data FROM storage' | grep -q 4321; }
+
+# told_to_end CASE READY: starts the game, sends SIGTERM once READY succeeds, and wants it gone within 5 s.
+told_to_end() {
+    local game tenths
+    XDG_DATA_HOME=$work "$1/saltmarrow" >"$work/game.out" 2>&1 &
+    game=$!
+    until $2; do
+        kill -0 $game 2>/dev/null || fail "$3: the game ended by itself: $(cat "$work/game.out")"
+        sleep 0.1
+    done
+    kill -TERM $game
+    for ((tenths = 0; tenths < 50; ++tenths)); do
+        kill -0 $game 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 $game 2>/dev/null; then
+        kill -KILL $game
+        output=$(cat "$work/game.out")
+        fail "$3: the game was still there 5 s after SIGTERM"
+    fi
+    wait $game || true
+    echo "$3: ended in $((tenths * 100)) ms"
+}
+data=$work/saltmarrow
+save=$data/saltmarrow.db
+message_is_up() { grep -qs "cannot start" "$work/game.out" && sleep 1; }
+starting() { sleep 0.3; }
+
+start_from_good_folder
+sqlite3 "$save" 'DROP TABLE storage'
+before=$(fingerprint)
+told_to_end "$1" message_is_up "the fatal message"
+[[ $(fingerprint) == "$before" ]] || fail "the fatal message: the save changed"
+
+start_from_good_folder
+told_to_end "$1" starting "starting"
+[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting: the save was lost"

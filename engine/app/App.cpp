@@ -20,11 +20,16 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <random>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace saltmarrow {
 namespace {
@@ -39,14 +44,47 @@ constexpr double kSleepSeconds = 10;
 constexpr int kPausedWaitMilliseconds = 500;
 constexpr int kFallbackFrameRate = 60;
 
+// A frame that never ends would never see the request to end, so the process ends by itself this long after it.
+constexpr auto kLongestEnding = std::chrono::seconds(3);
+constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
+
 std::atomic<bool> isToldToEnd = false;
+// Written to by the signal handler, which may do little else.
+int endingPipe[2] = {-1, -1};
+
+void OnEndingSignal(int signal)
+{
+    isToldToEnd = true;
+    const auto number = static_cast<unsigned char>(signal);
+    [[maybe_unused]] const ssize_t written = write(endingPipe[1], &number, 1);
+}
+
+// Ends the process if the game has not ended in time after a signal. Ending it there is no worse for the save than a
+// kill, which SQLite's journal makes safe.
+void WatchTheEnding()
+{
+    unsigned char signal = 0;
+    while (read(endingPipe[0], &signal, 1) < 0 && errno == EINTR) {
+    }
+    std::this_thread::sleep_for(kLongestEnding);
+    _exit(128 + signal);
+}
 
 void CatchSignals()
 {
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(signal, [](int) { isToldToEnd = true; });
+    if (pipe2(endingPipe, O_CLOEXEC) == 0)
+        std::thread(WatchTheEnding).detach();
+    for (int signal : kEndingSignals)
+        std::signal(signal, OnEndingSignal);
     // A broken connection is the request's failure. Unlike SIG_IGN, a handler is not passed on to the browser.
     std::signal(SIGPIPE, [](int) {});
+}
+
+// While the message is up nothing is left to do, so a signal ends the process at once.
+void EndAtOnceOnSignals()
+{
+    for (int signal : kEndingSignals)
+        std::signal(signal, SIG_DFL);
 }
 
 class FrameLoop {
@@ -197,8 +235,10 @@ int App::Run(void (*loadFirstScene)())
         Application::Abort(DescribeCurrentException());
     }
     const std::string& failure = Application::AbortMessage();
-    if (!failure.empty())
+    if (!failure.empty()) {
+        EndAtOnceOnSignals();
         Platform::ShowFatalMessage(failure);
+    }
     SDL_Quit();
     return failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

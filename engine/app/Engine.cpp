@@ -19,10 +19,19 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/UIEvents.h"
 
+#include <algorithm>
 #include <malloc.h>
+#include <vector>
 
 namespace saltmarrow {
 namespace {
+
+// Asked for from static initialisers too.
+std::vector<void (*)()>& Forgetters()
+{
+    static std::vector<void (*)()> forgetters;
+    return forgetters;
+}
 
 struct Requests {
     int targetFrameRate = 60;
@@ -66,6 +75,15 @@ Engine::~Engine()
     UIEvents::Reset();
     DebugDraw::Reset();
     Music::Close();
+    // One of them may ask for another.
+    for (void (*forget)() : std::vector(Forgetters()))
+        forget();
+}
+
+void Engine::ForgetAtEnd(void (*forget)())
+{
+    if (std::ranges::find(Forgetters(), forget) == Forgetters().end())
+        Forgetters().push_back(forget);
 }
 
 void Engine::Step(float realSeconds)

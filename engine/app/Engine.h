@@ -21,6 +21,10 @@ public:
     // Pauses, and then tells the behaviours that the application ends. Only the first call counts.
     void Quit();
 
+    // Has every engine from now on call `forget` as it ends, after its scene has gone, so that state which layers
+    // above keep beside the scene goes with it. Asking twice for the same function counts once.
+    static void ForgetAtEnd(void (*forget)());
+
 private:
     bool isPaused = false;
     bool hasQuit = false;

@@ -54,15 +54,18 @@ bool Files::Exists(const std::string& path)
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> Files::Read(const std::string& path)
+std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes)
 {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;
     std::string content;
     std::array<char, 16384> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
+        if (count > maxBytes - content.size())
+            Fail("{} is longer than {} bytes", path, maxBytes);
         content.append(buffer.data(), count);
+    }
     if (std::ferror(file.get()))
         return std::nullopt;
     return content;

@@ -1,6 +1,7 @@
 // Whole-file reading and writing, and the folder in which the player's data lives.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@ namespace saltmarrow {
 class Files {
 public:
     static bool Exists(const std::string& path);
-    // Nothing when the file is missing or cannot be read.
-    static std::optional<std::string> Read(const std::string& path);
+    // Nothing when the file is missing or cannot be read. Throws when it holds more than `maxBytes`, which also stops
+    // at once on a device or a pipe that never ends.
+    static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = SIZE_MAX);
     // Writes `path` + ".tmp" and renames it, so a crash leaves the old content or the new. Throws on failure.
     static void WriteAtomically(const std::string& path, std::string_view content);
     // False when there was nothing to delete or it could not be deleted.

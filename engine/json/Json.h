@@ -2,6 +2,7 @@
 // through "engine/json/Serialize.h" instead.
 #pragma once
 
+#include "engine/json/IndexedObject.h"
 #include "engine/json/JsonFwd.h"
 
 #include <nlohmann/json.hpp>

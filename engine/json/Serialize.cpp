@@ -93,15 +93,14 @@ JsonIn JsonIn::Element(std::size_t position) const
 std::optional<JsonIn> JsonIn::Member(std::string_view name) const
 {
     Expect(*this, value->is_object(), "an object");
-    for (const auto& [memberName, memberValue] : value->get_ref<const Json::object_t&>()) {
-        if (memberName == name) {
-            JsonIn member(memberValue, *context);
-            member.parent = this;
-            member.key = memberName;
-            return member;
-        }
-    }
-    return std::nullopt;
+    const auto& members = value->get_ref<const Json::object_t&>();
+    const auto found = members.find(name);
+    if (found == members.end())
+        return std::nullopt;
+    JsonIn member(found->second, *context);
+    member.parent = this;
+    member.key = found->first;
+    return member;
 }
 
 std::vector<std::string_view> JsonIn::MemberNames() const
@@ -183,11 +182,9 @@ JsonOut JsonOut::Member(std::string_view name) const
     if (!value->is_object())
         return JsonOut((*value)[std::string(name)]);
     auto& members = value->get_ref<Json::object_t&>();
-    for (auto& [key, member] : members) {
-        if (key == name)
-            return JsonOut(member);
-    }
-    return JsonOut(members.emplace_back(std::string(name), nullptr).second);
+    if (const auto found = members.find(name); found != members.end())
+        return JsonOut(found->second);
+    return JsonOut(members.emplace(std::string(name), nullptr).first->second);
 }
 
 JsonDocument::JsonDocument() : root(std::make_shared<Json>()) {}

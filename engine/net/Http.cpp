@@ -10,8 +10,6 @@
 namespace saltmarrow {
 namespace {
 
-constexpr std::size_t kMaxReplyBytes = 16 * 1024 * 1024;
-
 void StartCurl()
 {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -55,6 +53,10 @@ public:
 
     void Finish(CURLcode result)
     {
+        if (isTooLong) {
+            response = {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes)};
+            return;
+        }
         if (result != CURLE_OK) {
             response = {.error = curl_easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
             return;
@@ -70,11 +72,14 @@ public:
     HttpResponse response;
 
 private:
-    static std::size_t OnBody(char* data, std::size_t, std::size_t size, HttpResponse* response)
+    static std::size_t OnBody(char* data, std::size_t, std::size_t size, Exchange* exchange)
     {
-        if (response->body.size() + size > kMaxReplyBytes)
+        std::string& body = exchange->response.body;
+        if (body.size() + size > exchange->request.maxReplyBytes) {
+            exchange->isTooLong = true;
             return 0;
-        response->body.append(data, size);
+        }
+        body.append(data, size);
         return size;
     }
 
@@ -101,7 +106,7 @@ private:
         curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request.timeoutSeconds * 1000)));
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response);
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response);
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
@@ -127,6 +132,7 @@ private:
 
     HttpRequest request;
     curl_slist* headerLines = nullptr;
+    bool isTooLong = false;
 };
 
 // Never destroyed, since transfers in other static objects may outlive it.

@@ -1,6 +1,7 @@
 // HTTP and HTTPS requests that never block a frame. Server certificates are always checked.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct HttpRequest {
     HttpHeaders headers{};
     std::optional<std::string> body{}; // sent as "application/octet-stream" unless a header says otherwise
     float timeoutSeconds = 0;          // real time for the whole exchange; 0 is no limit
+    // A longer body ends the exchange as a network error, with no body.
+    std::size_t maxReplyBytes = kDefaultMaxReplyBytes;
+
+    static constexpr std::size_t kDefaultMaxReplyBytes = 16 * 1024 * 1024;
 };
 
 struct HttpResponse {

@@ -4,8 +4,10 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/Serialize.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace saltmarrow {
 namespace {
@@ -16,14 +18,29 @@ struct Store {
     bool hasChanges = false;
 };
 
+// Far more than the few dozen entries that are kept, so that a longer file can only be damage.
+constexpr std::size_t kMaxBytes = 1024 * 1024;
+
 std::optional<Store> loaded;
+
+// Null when the file cannot be read or is no JSON.
+Json Parse(const std::string& path)
+{
+    try {
+        return std::move(JsonDocument::Parse(Files::Read(path, kMaxBytes).value_or(""), path).Root());
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
 
 Store Load()
 {
     Store store{Files::InDataFolder("preferences.json")};
-    if (!Files::Exists(store.path))
+    // Whatever stands there, such as a link to a device, is read, so that it is set aside when damaged.
+    std::error_code ignored;
+    if (!std::filesystem::exists(store.path, ignored))
         return store;
-    Json parsed = Json::parse(Files::Read(store.path).value_or(""), nullptr, false);
+    Json parsed = Parse(store.path);
     if (parsed.is_object()) {
         store.entries = std::move(parsed);
     } else {

@@ -12,6 +12,9 @@ namespace {
 
 using Values = std::map<std::string, std::string>;
 
+// A few dozen addresses and keys; a longer file is damaged.
+constexpr std::size_t kMaxBytes = 64 * 1024;
+
 std::recursive_mutex mutex;
 std::optional<Values> loaded;
 
@@ -38,7 +41,7 @@ Values PlayersOwn()
 {
     const std::string path = Files::InDataFolder("settings.json");
     try {
-        return Parse(Files::Read(path).value_or("{}"), path);
+        return Parse(Files::Read(path, kMaxBytes).value_or("{}"), path);
     } catch (const Error&) {
         // The parser's own message could quote a secret.
         Log::Warning(fmt::format("{} is not a JSON object of texts and was ignored", path));

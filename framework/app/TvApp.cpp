@@ -1,8 +1,10 @@
 #include "framework/app/TvApp.h"
 
+#include "engine/app/Engine.h"
 #include "framework/app/errors/TvErrorRepository.h"
 #include "framework/app/events/EventDispatcher.h"
 #include "framework/app/logging/TvLogger.h"
+#include "framework/app/util/NetUtils.h"
 #include "framework/app/versions/TvAppVersionTracker.h"
 #include "framework/datapolicy/GDPRClientService.h"
 #include "framework/persistence/PersistencyService.h"
@@ -43,8 +45,21 @@ ServiceMap CoreServices(bool withShadowStore)
 
 } // namespace
 
+void TvApp::Forget()
+{
+    appConfig = {};
+    initialized = flagGDPRCompletedEventReceived = flagTvAppCoreInitCompletedEventReceived = false;
+    flagVersionTrackerEnabled = false;
+    skipUsingFutureDatabaseAdapters = true;
+    ForgetContexts();
+    TvAppVersionTracker::Forget();
+    NetUtils::Initialized = NetUtils::Connected = false;
+    NetUtils::LastCheckTimestamp = 0;
+}
+
 void TvApp::Init(const TvAppConfig& config)
 {
+    Engine::ForgetAtEnd(&TvApp::Forget);
     if (initialized)
         Announce("Tolvane Core App already initialized, skipping init this request!!!", TvLogger::COLOR__GREEN);
     else

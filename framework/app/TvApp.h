@@ -18,6 +18,8 @@ public:
     static bool Initialized();
     // The part of Init that lets the getters answer, without booting any service.
     static void InitContexts(const TvAppConfig& config);
+    // Back to before Init, as the end of the engine does, since the services and contexts go with it.
+    static void Forget();
 
     // Each throws a TvException until the contexts exist. A missing text is empty.
     static TvEnvironment Environment();
@@ -34,6 +36,7 @@ private:
     static void StartCore(const TvAppConfig& config);
     static void ReadContextFlags();
     static void CheckGate();
+    static void ForgetContexts();
 
     static inline bool flagVersionTrackerEnabled = false;
     static inline bool skipUsingFutureDatabaseAdapters = true;

@@ -1,6 +1,7 @@
 // The half of the app object that writes the core context and answers from it.
 #include "framework/app/TvApp.h"
 
+#include "engine/app/Engine.h"
 #include "framework/app/context/Context.h"
 #include "framework/app/errors/TvErrorRepository.h"
 #include "framework/app/logging/TvLogger.h"
@@ -54,8 +55,14 @@ void ApplyForcedCulture(const LogWriter& logger)
 
 } // namespace
 
+void TvApp::ForgetContexts()
+{
+    ctxInitialized = false;
+}
+
 void TvApp::InitContexts(const TvAppConfig& config)
 {
+    Engine::ForgetAtEnd(&TvApp::Forget);
     const LogWriter logger = TvLogger::GetLogWriter(kType);
     if (!config.Validate()) {
         throw TvExceptionHelper::CreateException(TvCoreErrors::SDK_NOT_CONFIGURED_PROPERLY_TO_RUN, &kType,

@@ -1,10 +1,13 @@
 #include "framework/app/context/Context.h"
 
+#include "engine/app/Engine.h"
+
 namespace saltmarrow::tolvane {
 
 Context& Context::GetInstance()
 {
     static Context instance;
+    [[maybe_unused]] static const bool forgets = (Engine::ForgetAtEnd(&Context::Destroy), true);
     instance.initialized = true;
     return instance;
 }

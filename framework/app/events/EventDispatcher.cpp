@@ -1,5 +1,6 @@
 #include "framework/app/events/EventDispatcher.h"
 
+#include "engine/app/Engine.h"
 #include "framework/app/util/Guid.h"
 
 #include <algorithm>
@@ -41,6 +42,7 @@ std::string EventDispatcher::AddEventListener(const std::string& eventType, Even
 {
     if (eventType.empty() || !callback)
         return {};
+    [[maybe_unused]] static const bool forgets = (Engine::ForgetAtEnd(&EventDispatcher::RemoveAllListeners), true);
     std::string listenerRef = NewGuid();
     eventBinderMap[eventType].push_back(std::make_shared<EventLisenerData>(
         EventLisenerData{eventType, std::move(callback), listenerRef, dispatchOnce}));
@@ -70,6 +72,12 @@ void EventDispatcher::DispatchEvent(const std::string& eventType, EventPayload* 
         if (listener->DispatchOnce)
             RemoveEventListener(listener->EventType, listener->ListenerRef);
     }
+}
+
+void EventDispatcher::RemoveAllListeners()
+{
+    const std::scoped_lock lock(removalMutex);
+    eventBinderMap.clear();
 }
 
 int EventDispatcher::EventListenerCountByType(const std::string& eventType)

@@ -30,6 +30,8 @@ public:
         DispatchEvent(eventType, &payload);
     }
     static int EventListenerCountByType(const std::string& eventType);
+    // As the end of the engine does.
+    static void RemoveAllListeners();
 };
 
 } // namespace saltmarrow::tolvane

@@ -33,10 +33,11 @@ HttpResponse Exchange(const HttpRequest& request)
 
 } // namespace
 
-HttpAdapterAsyncImpl::HttpAdapterAsyncImpl(float timeoutSeconds, bool /*manuelCertificateValidation*/)
+HttpAdapterAsyncImpl::HttpAdapterAsyncImpl(float timeoutSeconds, bool /*manuelCertificateValidation*/,
+                                           std::size_t maxReplyBytes)
 {
     const std::scoped_lock lock(clientMutex);
-    client = {.timeoutSeconds = timeoutSeconds};
+    client = {.timeoutSeconds = timeoutSeconds, .maxReplyBytes = maxReplyBytes};
 }
 
 void HttpAdapterAsyncImpl::SetDefaultRequestHeaders(const std::optional<HttpHeaders>& headers)

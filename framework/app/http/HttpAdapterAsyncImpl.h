@@ -24,14 +24,16 @@ public:
                       const HttpHeaders& headers) = 0;
 };
 
-// All instances share one time-out and one set of default headers, which each construction resets.
+// All instances share one time-out, one limit on a reply's length and one set of default headers, which each
+// construction resets. A longer reply fails the task as one that never came.
 class HttpAdapterAsyncImpl final : public IHttpAdapterAsync {
 public:
     static constexpr float DEFAULT_REQUEST_TIMEOUT = 5;
 
     // With the flag or without, a certificate passes exactly when the platform's own validation finds no fault.
     explicit HttpAdapterAsyncImpl(float timeoutSeconds = DEFAULT_REQUEST_TIMEOUT,
-                                  bool manuelCertificateValidation = false);
+                                  bool manuelCertificateValidation = false,
+                                  std::size_t maxReplyBytes = HttpRequest::kDefaultMaxReplyBytes);
 
     void SetDefaultRequestHeaders(const std::optional<HttpHeaders>& headers) override;
     Task Get(const std::string& url) override;

@@ -20,31 +20,35 @@ HttpResult TimedOut()
 } // namespace
 
 HttpAdapterEngineWebRequestImpl::HttpAdapterEngineWebRequestImpl(
-    std::shared_ptr<ICoroutineController> coroutineController, float timeoutSeconds)
-    : timeoutValue(timeoutSeconds), coroutineController(std::move(coroutineController))
+    std::shared_ptr<ICoroutineController> coroutineController, float timeoutSeconds, std::size_t maxReplyBytes)
+    : timeoutValue(timeoutSeconds), maxReplyBytes(maxReplyBytes), coroutineController(std::move(coroutineController))
 {
 }
 
 void HttpAdapterEngineWebRequestImpl::Get(const std::string& url, HttpResponseHandler callback, bool onlyBytes,
                                           bool includeHTTPHeadersInCallback, const HttpHeaders& headers)
 {
-    coroutineController->Start(
-        RoutineFor({{.url = url, .headers = headers}, std::move(callback), includeHTTPHeadersInCallback, onlyBytes}));
+    Start({{.url = url, .headers = headers}, std::move(callback), includeHTTPHeadersInCallback, onlyBytes});
 }
 
 void HttpAdapterEngineWebRequestImpl::Post(const std::string& url, const Bytes& payload, HttpResponseHandler callback,
                                            bool includeHTTPHeadersInCallback, const HttpHeaders& headers)
 {
-    coroutineController->Start(
-        RoutineFor({Upload("POST", url, payload, headers), std::move(callback), includeHTTPHeadersInCallback}));
+    Start({Upload("POST", url, payload, headers), std::move(callback), includeHTTPHeadersInCallback});
 }
 
 void HttpAdapterEngineWebRequestImpl::Put(const std::string& url, const Bytes& payload, HttpResponseHandler callback,
                                           bool includeHTTPHeadersInCallback, const HttpHeaders& headers)
 {
     // Both adapters leave a PUT's time-out to the transport.
-    coroutineController->Start(HttpAdapterEngineWebRequestImpl::RoutineFor(
-        {Upload("PUT", url, payload, headers), std::move(callback), includeHTTPHeadersInCallback}));
+    Start({Upload("PUT", url, payload, headers), std::move(callback), includeHTTPHeadersInCallback}, true);
+}
+
+void HttpAdapterEngineWebRequestImpl::Start(Call call, bool isTimedByTransport)
+{
+    call.request.maxReplyBytes = maxReplyBytes;
+    coroutineController->Start(isTimedByTransport ? HttpAdapterEngineWebRequestImpl::RoutineFor(std::move(call))
+                                                  : RoutineFor(std::move(call)));
 }
 
 void HttpAdapterEngineWebRequestImpl::Call::Answer(const HttpResponse& response) const

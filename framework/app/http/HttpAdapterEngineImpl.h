@@ -13,8 +13,10 @@ class HttpAdapterEngineWebRequestImpl : public IHttpAdapter {
 public:
     static constexpr float DEFAULT_REQUEST_TIMEOUT = 5;
 
+    // A reply longer than `maxReplyBytes` arrives as `HttpError::Client`.
     explicit HttpAdapterEngineWebRequestImpl(std::shared_ptr<ICoroutineController> coroutineController,
-                                             float timeoutSeconds = DEFAULT_REQUEST_TIMEOUT);
+                                             float timeoutSeconds = DEFAULT_REQUEST_TIMEOUT,
+                                             std::size_t maxReplyBytes = HttpRequest::kDefaultMaxReplyBytes);
 
     using IHttpAdapter::Post;
     using IHttpAdapter::Put;
@@ -40,7 +42,10 @@ protected:
     float timeoutValue;
 
 private:
+    void Start(Call call, bool isTimedByTransport = false);
     static Routine AwaitTransport(Call call);
+
+    std::size_t maxReplyBytes;
 
     std::shared_ptr<ICoroutineController> coroutineController;
 };

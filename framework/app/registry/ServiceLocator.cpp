@@ -1,11 +1,13 @@
 #include "framework/app/registry/ServiceLocator.h"
 
+#include "engine/app/Engine.h"
 #include "framework/app/CoreAppConsts.h"
 #include "framework/app/errors/TvException.h"
 #include "framework/app/logging/TvLogger.h"
 #include "framework/app/registry/AbstractService.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace saltmarrow::tolvane {
@@ -16,7 +18,19 @@ ServiceLocator& ServiceLocator::Instance()
 {
     // Never destroyed: tearing services down at exit would have them write back data that was just wiped.
     static ServiceLocator* const instance = new ServiceLocator;
+    [[maybe_unused]] static const bool forgets = (Engine::ForgetAtEnd([] { Instance().Forget(); }), true);
     return *instance;
+}
+
+void ServiceLocator::Forget()
+{
+    // Kept, and never destroyed, for the same reason as the locator.
+    static auto* const forgotten = new std::vector<Registration>;
+    std::ranges::move(serviceDict, std::back_inserter(*forgotten));
+    serviceDict.clear();
+    serviceLoadActionDict.clear();
+    isBooted = false;
+    firstRun = true;
 }
 
 bool ServiceLocator::LoadServices(const ServiceMap& services, const ConfigurationFunction& loadPostCallback)

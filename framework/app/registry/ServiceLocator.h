@@ -34,6 +34,8 @@ public:
     // A service is registered only once its Awake and Start have returned.
     bool BootService(const TypeInfo* key, std::shared_ptr<IService> service);
     void Destroy();
+    // Lets go of every service without tearing it down, as the end of the engine does: their scene has gone.
+    void Forget();
 
     // Throws a TvException for a key that is not registered.
     IService& GetService(const TypeInfo* key) const;

@@ -94,6 +94,13 @@ std::string VersionTrackData::ToLogString() const
     return ToJsonText(*this);
 }
 
+void TvAppVersionTracker::Forget()
+{
+    TrackData = {};
+    persistencyService = nullptr;
+    migratorMap.clear();
+}
+
 void TvAppVersionTracker::Init()
 {
     if (persistencyService)

@@ -57,8 +57,9 @@ public:
 
     static inline VersionTrackData TrackData;
 
-    // Only the first call counts.
+    // Only the first call counts, until the engine ends.
     static void Init();
+    static void Forget();
     // Compares version names only. A change is stored before its migrator runs, so a migration is never retried.
     static void Track();
 

@@ -10,13 +10,15 @@ namespace saltmarrow::tolvane::datapolicy {
 namespace {
 
 constexpr float kTimeoutSeconds = 20;
+// Its replies are a few kilobytes; anything much longer is not from the service.
+constexpr std::size_t kMaxReplyBytes = 64 * 1024;
 
 using Keys = GDPRClientServiceConsts::Context;
 
 } // namespace
 
 TolvaneGDPRClientAPIAdapter::TolvaneGDPRClientAPIAdapter()
-    : httpAdapter(std::make_shared<CoroutineContollerImpl>(), kTimeoutSeconds),
+    : httpAdapter(std::make_shared<CoroutineContollerImpl>(), kTimeoutSeconds, kMaxReplyBytes),
       secret(Context::GetInstance().GetData(Keys::NAME, Keys::KEY__HASH_SECRET_CODE).Or(std::string()))
 {
 }

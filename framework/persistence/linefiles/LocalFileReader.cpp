@@ -2,16 +2,24 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <system_error>
 
 namespace saltmarrow::tolvane {
 
-LocalFileReader::LocalFileReader(const std::string& fileName)
+LocalFileReader::LocalFileReader(const std::string& fileName, std::uintmax_t maxBytes)
 {
     if (!std::filesystem::exists(fileName))
         std::ofstream(fileName, std::ios::app).close();
+    // A device such as /dev/zero would never end.
+    std::error_code error;
+    if (std::filesystem::exists(fileName, error) && !std::filesystem::is_regular_file(fileName, error))
+        throw std::runtime_error(fileName + " is not a plain file");
+    if (const std::uintmax_t size = std::filesystem::file_size(fileName, error); !error && size > maxBytes)
+        throw std::runtime_error(fmt::format("{} is longer than {} bytes", fileName, maxBytes));
     reader = std::make_unique<std::ifstream>(fileName, std::ios::binary);
     if (!*reader)
         throw std::system_error(errno, std::generic_category(), "Cannot read " + fileName);
@@ -50,8 +58,8 @@ bool LocalFileReader::HasMore()
 }
 
 EncryptedLocalReader::EncryptedLocalReader(const std::string& fileName, std::string_view hexKey,
-                                           std::vector<std::uint8_t> iv)
-    : LocalFileReader(fileName), crypter(hexKey, std::move(iv))
+                                           std::vector<std::uint8_t> iv, std::uintmax_t maxBytes)
+    : LocalFileReader(fileName, maxBytes), crypter(hexKey, std::move(iv))
 {
 }
 

@@ -1,8 +1,10 @@
-// Reads a text file line by line, plain or enciphered. A file that is missing is created empty.
+// Reads a text file line by line, plain or enciphered. A file that is missing is created empty; one that is no plain
+// file, or is longer than the reader's limit, throws at once.
 #pragma once
 
 #include "framework/persistence/linefiles/Crypter.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -12,7 +14,9 @@ namespace saltmarrow::tolvane {
 
 class LocalFileReader {
 public:
-    explicit LocalFileReader(const std::string& fileName);
+    static constexpr std::uintmax_t kDefaultMaxBytes = 16 * 1024 * 1024;
+
+    explicit LocalFileReader(const std::string& fileName, std::uintmax_t maxBytes = kDefaultMaxBytes);
     virtual ~LocalFileReader();
 
     // Both give nothing at the end of the file and after Close.
@@ -29,7 +33,8 @@ private:
 
 class EncryptedLocalReader final : public LocalFileReader {
 public:
-    EncryptedLocalReader(const std::string& fileName, std::string_view hexKey, std::vector<std::uint8_t> iv);
+    EncryptedLocalReader(const std::string& fileName, std::string_view hexKey, std::vector<std::uint8_t> iv,
+                         std::uintmax_t maxBytes = kDefaultMaxBytes);
 
     // A damaged line throws; the next call goes on behind it.
     std::optional<std::string> ReadLine() override;

@@ -26,11 +26,12 @@ std::string ReplaceStatement(const std::string& tableName, const SqliteRow& row)
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(const SqliteSchema& schema)
+SqliteDatabase::SqliteDatabase(const SqliteSchema& schema, bool createMissingTables)
     : validationSchema(schema.ValidationCopy()), connection(nullptr, sqlite3_close_v2)
 {
     OpenConnection();
-    CreateSchema(schema);
+    if (createMissingTables)
+        CreateSchema(schema);
 }
 
 void SqliteDatabase::OpenConnection()
@@ -61,6 +62,19 @@ bool SqliteDatabase::IsIntact()
     };
     return connection &&
            sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteDatabase::HasTable(const std::string& tableName)
+{
+    const auto found = Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = @name;",
+                             {SqliteField("name", SqliteFieldType::String, tableName)});
+    return found && !found->rows.empty();
+}
+
+bool SqliteDatabase::IsBlank()
+{
+    const auto pages = Query("PRAGMA page_count;");
+    return pages && !pages->rows.empty() && pages->rows.front().GetText("page_count") == "0";
 }
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(const std::string& query,

@@ -22,8 +22,8 @@ public:
     // Checks the names and types of what is written against the schema, for every database of the process.
     static inline bool EnableSchemaValidation = false;
 
-    // Creates the file and the tables that are missing; an existing table is left as it is.
-    explicit SqliteDatabase(const SqliteSchema& schema);
+    // Creates the file and, unless told not to, the tables that are missing; an existing table is left as it is.
+    explicit SqliteDatabase(const SqliteSchema& schema, bool createMissingTables = true);
 
     sqlite3* Connection() const { return connection.get(); }
     ConnectionState GetConnectionState() const { return connection ? ConnectionState::Open : ConnectionState::Closed; }
@@ -33,6 +33,10 @@ public:
     void CloseConnectionImmediately() { connection.reset(); }
     // Whether the file passes SQLite's own check of its pages and indexes.
     bool IsIntact();
+    // Both throw when the file is no database.
+    bool HasTable(const std::string& tableName);
+    // True for a file that holds nothing yet, as a new one does.
+    bool IsBlank();
 
     // Nothing when the connection is closed. A parameter named "key" is "@key" in the statement.
     std::optional<SqliteQueryResult> Query(const std::string& query, const std::vector<SqliteField>& parameters = {});

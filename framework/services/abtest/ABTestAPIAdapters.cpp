@@ -20,6 +20,8 @@ struct ABTestCall {
 namespace {
 
 constexpr const char* kServiceName = "ABTest";
+// Its replies are a few kilobytes; anything much longer is not from the service.
+constexpr std::size_t kMaxReplyBytes = 64 * 1024;
 
 // The key comes from the server, and must not be able to change the request.
 std::string TestPath(const std::string& testKey)
@@ -62,7 +64,8 @@ ErrorResponse ErrorOf(const HttpResult& result)
 } // namespace
 
 TolvaneABTestAPIAdapter::TolvaneABTestAPIAdapter(float timeoutSeconds)
-    : logger(TvLogger::GetLogWriter(kType)), httpAdapter(std::make_shared<CoroutineContollerImpl>(), timeoutSeconds)
+    : logger(TvLogger::GetLogWriter(kType)),
+      httpAdapter(std::make_shared<CoroutineContollerImpl>(), timeoutSeconds, kMaxReplyBytes)
 {
 }
 

@@ -10,6 +10,8 @@ namespace saltmarrow::tolvane {
 namespace {
 
 constexpr float kTimeoutSeconds = 5;
+// Its replies are a few dozen bytes; anything much longer is not from the service.
+constexpr std::size_t kMaxReplyBytes = 8 * 1024;
 constexpr const char* kPath = "/ip";
 
 } // namespace
@@ -28,8 +30,8 @@ TvInstrumentsSDKServiceAPIWebRequestAdapter::TvInstrumentsSDKServiceAPIWebReques
     : AbstractTvRESTAdapter(kType, ServiceSettings::AddressByEnvironment(ServiceSettings::PublicIpUrl), "",
                             disableResponseValidation)
 {
-    httpAdapter =
-        std::make_shared<HttpAdapterEngineWebRequestImpl>(std::make_shared<CoroutineContollerImpl>(), kTimeoutSeconds);
+    httpAdapter = std::make_shared<HttpAdapterEngineWebRequestImpl>(std::make_shared<CoroutineContollerImpl>(),
+                                                                    kTimeoutSeconds, kMaxReplyBytes);
     serviceModuleName = "INSTRUMENTS-API";
     sdkVersion = "0.3.1";
 }
@@ -45,7 +47,10 @@ void TvInstrumentsSDKServiceAPIWebRequestAdapter::GetPublicIP(
     }
 }
 
-TvInstrumentsSDKServiceAPIAdapter::TvInstrumentsSDKServiceAPIAdapter() : httpAdapter(kTimeoutSeconds, true) {}
+TvInstrumentsSDKServiceAPIAdapter::TvInstrumentsSDKServiceAPIAdapter()
+    : httpAdapter(kTimeoutSeconds, true, kMaxReplyBytes)
+{
+}
 
 std::future<GetPublicIPRESTResponse> TvInstrumentsSDKServiceAPIAdapter::GetPublicIP()
 {

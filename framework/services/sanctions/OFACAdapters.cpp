@@ -17,6 +17,8 @@ using Actions = OFACIntegrationServiceConsts::VELMORA_OFAC_ACTIONS;
 using States = OFACIntegrationServiceConsts::CLIENT_OFAC_STATE;
 
 constexpr float kTimeoutSeconds = 5;
+// Its replies are a few dozen bytes; anything much longer is not from the service.
+constexpr std::size_t kMaxReplyBytes = 8 * 1024;
 constexpr const char* kBasePath = "/risk";
 
 std::string UrlSafeBase64(std::string_view bytes)
@@ -83,8 +85,8 @@ OFACVelmoraAPIWebRequestAdapter::OFACVelmoraAPIWebRequestAdapter(bool disableRes
     : AbstractTvRESTAdapter(kType, ServiceSettings::AddressByEnvironment(ServiceSettings::RiskUrl, kBasePath), "",
                             disableResponseValidation)
 {
-    httpAdapter =
-        std::make_shared<HttpAdapterEngineWebRequestImpl>(std::make_shared<CoroutineContollerImpl>(), kTimeoutSeconds);
+    httpAdapter = std::make_shared<HttpAdapterEngineWebRequestImpl>(std::make_shared<CoroutineContollerImpl>(),
+                                                                    kTimeoutSeconds, kMaxReplyBytes);
     serviceModuleName = OFACIntegrationServiceConsts::SERVICE_MODULE_NAME;
     sdkVersion = OFACIntegrationServiceConsts::SDK_VERSION;
 }
@@ -103,7 +105,7 @@ void OFACVelmoraAPIWebRequestAdapter::CheckIP(const CheckIPRequest& request,
     }
 }
 
-OFACVelmoraAdapter::OFACVelmoraAdapter() : httpAdapter(kTimeoutSeconds, true) {}
+OFACVelmoraAdapter::OFACVelmoraAdapter() : httpAdapter(kTimeoutSeconds, true, kMaxReplyBytes) {}
 
 std::future<CheckIPResponse> OFACVelmoraAdapter::CheckIP(const CheckIPRequest& request)
 {

@@ -20,6 +20,8 @@ namespace {
 constexpr char DB_TABLE_NAME[] = "storage";
 constexpr char DB_PRIMARY_KEY[] = "file";
 constexpr char DB_DATA_FIELD[] = "data";
+// Some hundred times what a long game writes; a longer file cannot be the save.
+constexpr std::uintmax_t kMaxSaveBytes = 64 * 1024 * 1024;
 
 // A row of the save file. Its value stays plain JSON until somebody reads it as a type.
 struct SavedRow {
@@ -64,6 +66,8 @@ void DatabaseService::Initialize()
     ReadApplicationConfig();
     try {
         RefuseEmptiedFile();
+        RefuseUnfitFile();
+        KeepUnfinishedWrite();
         ConnectDatabase();
         // Reading the rows does not touch the index, and a damaged one would spoil every later save.
         if (!sqlDatabase->IsIntact())
@@ -77,6 +81,12 @@ void DatabaseService::Initialize()
 void DatabaseService::FailOnSaveFile(const std::string& reason)
 {
     Close();
+    if (!keptFile.empty())
+        Fail("The saved game {} cannot be read.\n{}\n\n"
+             "It held a write that had not been finished, which has been undone from its journal. The file and the "
+             "journal as they were before that are kept as {} and {}.\n\n"
+             "Put a copy of the save in its place, or move it away to begin a new game.",
+             SaveFilePath(), reason, keptFile, keptJournal);
     Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
          "Put a copy of it in its place, or move it away to begin a new game.",
          SaveFilePath(), reason);
@@ -99,18 +109,62 @@ void DatabaseService::RefuseEmptiedFile()
         Fail("The file is empty.");
 }
 
+// A device or a huge file would stall the start, and cannot be the save anyway.
+void DatabaseService::RefuseUnfitFile()
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(SaveFilePath(), error);
+    if (!std::filesystem::exists(status))
+        return;
+    if (!std::filesystem::is_regular_file(status))
+        Fail("It is not a plain file.");
+    if (std::filesystem::file_size(SaveFilePath(), error) > kMaxSaveBytes)
+        Fail("The file is longer than {} bytes, which no save is.", kMaxSaveBytes);
+}
+
+// SQLite undoes an unfinished write from the journal beside the file as it opens it, and deletes the journal. Should
+// the journal have been damaged rather than unfinished, that would spoil the save for good, so both are copied first.
+void DatabaseService::KeepUnfinishedWrite()
+{
+    const std::string journal = SaveFilePath() + "-journal";
+    std::error_code error;
+    if (!Files::Exists(SaveFilePath()) || !Files::Exists(journal) || std::filesystem::file_size(journal, error) == 0 ||
+        error)
+        return;
+    const std::filesystem::path save = SaveFilePath();
+    const std::string file = (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
+    const std::string copiedJournal = file + "-journal";
+    const auto copy = std::filesystem::copy_options::overwrite_existing;
+    if (!std::filesystem::copy_file(save, file, copy, error) ||
+        !std::filesystem::copy_file(journal, copiedJournal, copy, error))
+        Fail("It holds a write that has not been finished, and the file cannot be copied before that is undone: {}",
+             error.message());
+    keptFile = file;
+    keptJournal = copiedJournal;
+    Log::Warning(fmt::format("The save held an unfinished write, which is undone; it was kept as {} and {}", keptFile,
+                             keptJournal));
+}
+
 void DatabaseService::ConnectDatabase()
 {
     tolvane::SqliteTable table(DB_TABLE_NAME, DB_PRIMARY_KEY, SqliteFieldType::String);
     table.AddField(DB_DATA_FIELD, SqliteFieldType::String, false);
     const tolvane::SqliteSchema schema(Get<ApplicationConfig>(Constants::DB_KEY_APP_CONFIG)->databaseId, table);
+    std::error_code missing;
+    const bool isNew = std::filesystem::file_size(SaveFilePath(), missing) == 0 || missing;
     try {
         writtenRows.clear();
-        sqlDatabase = std::make_unique<tolvane::SqliteDatabase>(schema);
+        sqlDatabase = std::make_unique<tolvane::SqliteDatabase>(schema, isNew);
     } catch (...) {
         Log::Error("Failed to open database.");
         Fail("Failed to open database. {}", DescribeCurrentException());
     }
+    if (isNew || sqlDatabase->HasTable(DB_TABLE_NAME))
+        return;
+    // A first start that was ended while it made the table leaves a journal that takes the file back to nothing.
+    if (!sqlDatabase->IsBlank() || Files::Exists(Files::InDataFolder(Constants::PATH_VERSION_LOG)))
+        Fail("It is not this game's save: it has no table \"{}\".", DB_TABLE_NAME);
+    sqlDatabase->CreateSchema(schema);
 }
 
 void DatabaseService::TryLoadDatabase()

@@ -155,11 +155,16 @@ private:
 
     void ReadApplicationConfig();
     void RefuseEmptiedFile();
+    void RefuseUnfitFile();
+    void KeepUnfinishedWrite();
     void ConnectDatabase();
     void TryLoadDatabase();
 
     OrderedMap<std::string, DBData> database;
     std::unique_ptr<tolvane::SqliteDatabase> sqlDatabase;
+    // Where the file and its journal are kept as they were before SQLite undid an unfinished write.
+    std::string keptFile;
+    std::string keptJournal;
     bool hasFailedToFlush = false;
     // The text of each row as the open save file holds it since a flush, so that a flush rewrites only what changed.
     std::unordered_map<std::string, std::string> writtenRows;

@@ -1,5 +1,7 @@
 #include "game/core/entities/Contexts.h"
 
+#include "engine/app/Engine.h"
+
 namespace saltmarrow {
 
 constinit const std::array<std::string_view, GameComponentsLookup::TotalComponents>
@@ -16,6 +18,8 @@ constinit const std::array<std::string_view, GameComponentsLookup::TotalComponen
 GameContext::GameContext() : store(GameComponentsLookup::componentNames)
 {
     store.willBeDestroyed.Add([this](EntityId id) { OnEntityWillBeDestroyed.Invoke(GameEntity(id)); });
+    // The entities' views and the systems that kept them are gone with the engine's scene.
+    Engine::ForgetAtEnd([] { Contexts::sharedInstance().Reset(); });
 }
 
 void Contexts::Reset()

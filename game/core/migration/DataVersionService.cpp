@@ -7,11 +7,15 @@
 #include "game/core/migration/DataMigratorBlock.h"
 #include "game/framework/core/LogWrapper.h"
 
+#include <filesystem>
+
 namespace saltmarrow {
 
 namespace {
 
 constexpr char kName[] = "DataVersionService";
+// A line for each version installed; a longer file cannot be the log.
+constexpr std::size_t kMaxLogBytes = 1024 * 1024;
 
 } // namespace
 
@@ -56,12 +60,14 @@ void DataVersionService::ReadVersionLog()
 {
     versionsPath = Files::InDataFolder(Constants::PATH_VERSION_LOG);
     appVersions.clear();
-    if (!Files::Exists(versionsPath))
+    std::error_code ignored;
+    if (!std::filesystem::exists(versionsPath, ignored))
         return;
 
-    // A damaged log must not keep the game from starting; it counts as empty.
+    // A damaged log must not keep the game from starting; it counts as empty. So does one too long to be a log.
     Guard("Reading the version log", [&] {
-        auto logged = FromJsonText<std::vector<VersionData>>(Files::Read(versionsPath).value_or(""), versionsPath);
+        const std::string text = Files::Read(versionsPath, kMaxLogBytes).value_or("");
+        auto logged = FromJsonText<std::vector<VersionData>>(text, versionsPath);
         for (const VersionData& entry : logged)
             DataVersion::Parse(entry.version);
         appVersions = std::move(logged);

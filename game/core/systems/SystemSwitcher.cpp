@@ -1,5 +1,6 @@
 #include "game/core/systems/SystemSwitcher.h"
 
+#include "engine/app/Engine.h"
 #include "engine/ecs/Systems.h"
 #include "game/core/Constants.h"
 #include "game/framework/core/EventDispatcherService.h"
@@ -15,10 +16,20 @@ std::string currentKey;
 SystemGroup* globalSystem = nullptr;
 bool runSystemExecution = false;
 
+// The groups belong to the game's container, which goes with the engine.
+void Forget()
+{
+    systems.clear();
+    currentKey.clear();
+    globalSystem = nullptr;
+    runSystemExecution = false;
+}
+
 } // namespace
 
 void Add(const std::string& key, SystemGroup& group)
 {
+    Engine::ForgetAtEnd(Forget);
     systems.try_emplace(key, &group);
 }
 

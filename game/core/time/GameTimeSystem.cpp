@@ -1,5 +1,6 @@
 #include "game/core/time/GameTimeSystem.h"
 
+#include "engine/app/Engine.h"
 #include "engine/base/Math.h"
 #include "engine/time/Time.h"
 
@@ -11,6 +12,9 @@ constexpr float FastForwardScale = 50;
 
 float scaleInForce = 1;
 float rememberedScale = 1;
+
+// A panel left open when the engine ended does not stop the next game's clock.
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] { scaleInForce = rememberedScale = 1; }), true);
 
 } // namespace
 

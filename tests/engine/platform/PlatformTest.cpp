@@ -6,9 +6,12 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Preferences.h"
+#include "engine/resources/Settings.h"
 #include "tests/support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
@@ -54,6 +57,44 @@ TEST_F(PlatformTest, DamagedPreferencesAreSetAsideAndAFailedSaveIsTriedAgain)
     rmdir(obstacle.c_str());
     EXPECT_TRUE(Preferences::Save());
     EXPECT_THAT(ReadData("preferences.json"), HasSubstr("5"));
+}
+
+// Damage that a reader without a limit would stall on or run out of memory with.
+void MakeEndless(const std::string& path)
+{
+    std::filesystem::create_directories(Files::DataFolder());
+    std::filesystem::create_symlink("/dev/zero", path);
+}
+
+void MakeHuge(const std::string& path)
+{
+    Files::WriteAtomically(path, R"({"support": {"address": ")" + std::string(2 << 20, 'x') + R"("}, "count": 4})");
+}
+
+TEST_F(PlatformTest, PreferencesThatNeverEndOrAreHugeAreSetAside)
+{
+    for (const auto make : {MakeEndless, MakeHuge}) {
+        const std::string path = Files::InDataFolder("preferences.json");
+        make(path);
+        Preferences::Unload();
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged") ||
+                    std::filesystem::is_regular_file(path + ".damaged"));
+        std::filesystem::remove(path + ".damaged");
+    }
+}
+
+TEST_F(PlatformTest, PlayersSettingsThatNeverEndOrAreHugeAreIgnored)
+{
+    for (const auto make : {MakeEndless, MakeHuge}) {
+        const std::string path = Files::InDataFolder("settings.json");
+        make(path);
+        Settings::Reload();
+        EXPECT_EQ(Settings::Get("support.address"), "support@saltmarrow.example");
+        std::filesystem::remove(path);
+    }
+    Settings::Reload();
 }
 
 TEST_F(PlatformTest, TheDataFolderHasOneUserAtATime)

@@ -10,6 +10,7 @@
 #include "framework/app/util/StringUtils.h"
 #include "tests/support/EngineTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace saltmarrow::tolvane {
@@ -177,6 +178,29 @@ TEST_F(CoreTest, AnUnansweredConnectionCheckEndsAfterTenSeconds)
     StepSeconds(1);
     EXPECT_EQ(answers, std::vector{false});
     EXPECT_TRUE(NetUtils::Initialized);
+}
+
+int OpenSockets()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        count += std::filesystem::read_symlink(entry.path(), error).string().starts_with("socket:");
+    }
+    return count;
+}
+
+TEST_F(CoreTest, AsShippedTheConnectionCheckSendsNothing)
+{
+    EXPECT_EQ(Settings::Get("PingAddress"), "");
+    const int before = OpenSockets();
+    std::vector<bool> answers;
+    CoroutineContollerImpl controller;
+    NetUtils::CheckConnection(controller, [&](bool connected) { answers.push_back(connected); });
+    StepSeconds(1);
+    EXPECT_EQ(OpenSockets(), before);
+    StepSeconds(10);
+    EXPECT_EQ(answers, std::vector{false});
 }
 
 } // namespace

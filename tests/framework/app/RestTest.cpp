@@ -120,6 +120,31 @@ TEST_F(RestTest, EveryTransportFailureEndsInOneError)
     EXPECT_TRUE(untrusted.Requests().empty());
 }
 
+// A megabyte of 100,000 members, as a hostile server might send.
+std::string WideReply()
+{
+    std::string body = R"({"responseTimestamp":5,"status":"ok")";
+    for (int i = 0; i < 100'000; ++i)
+        body += fmt::format(R"(,"{:05}":0)", i);
+    return body + "}";
+}
+
+TEST_F(RestTest, AReplyLongerThanTheLimitIsAnErrorReply)
+{
+    const TestServer server(TestServer::Always({.body = WideReply()}));
+    const auto controller = std::make_shared<CoroutineContollerImpl>();
+    const std::shared_ptr<IHttpAdapter> transports[] = {
+        std::make_shared<HttpAdapterEngineImpl>(controller, 20, 4096),
+        std::make_shared<HttpAdapterEngineWebRequestImpl>(controller, 20, 4096)};
+    for (const auto& transport : transports) {
+        Post(server.Url(), transport);
+        EXPECT_THAT(Settle(), ElementsAre("10000 The reply is longer than 4096 bytes"));
+    }
+    HttpAdapterAsyncImpl adapter(20, false, 4096);
+    EXPECT_THAT([&] { adapter.Get(server.Url()).get(); },
+                testing::ThrowsMessage<TvException>(HasSubstr("The reply is longer than 4096 bytes")));
+}
+
 TEST_F(RestTest, ThePolledTimeOutCountsEngineTimeAndCancelsTheRequest)
 {
     const TestServer silent(TestServer::Silent());

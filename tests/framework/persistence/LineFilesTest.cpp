@@ -3,6 +3,8 @@
 #include "framework/persistence/linefiles/LocalFileWriter.h"
 #include "tests/support/EngineTest.h"
 
+#include <filesystem>
+
 namespace saltmarrow::tolvane {
 namespace {
 
@@ -29,6 +31,23 @@ TEST_F(LineFilesTest, RecordsReadBackAndADamagedLineCostsOnlyItself)
     EXPECT_EQ(reader.ReadLine(), "");
     EXPECT_EQ(reader.ReadLine(), "sixteen bytes...");
     EXPECT_EQ(reader.ReadLine(), std::nullopt);
+}
+
+// A link to a device that never ends would stall the reader, and one longer than its limit is no file of ours.
+TEST_F(LineFilesTest, AFileThatNeverEndsOrIsTooLongIsRefusedAtOnce)
+{
+    const std::string endless = Files::InDataFolder("endless");
+    std::filesystem::create_directories(Files::DataFolder());
+    std::filesystem::create_symlink("/dev/zero", endless);
+    EXPECT_THROW(LocalFileReader{endless}, std::runtime_error);
+
+    const std::string path = Files::InDataFolder("lines");
+    std::string lines(100, 'a');
+    lines.back() = '\n';
+    Files::WriteAtomically(path, lines);
+    EXPECT_EQ(LocalFileReader(path, 100).ReadLine(), std::string(99, 'a'));
+    Files::WriteAtomically(path, lines + "a");
+    EXPECT_THROW(LocalFileReader(path, 100), std::runtime_error);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST(EventTypeTest, EachTypeHasItsLetterAndANumberOutsideThemIsRefused)
             EventFactory::getEventTypeName(static_cast<EventType>(unknown));
             ADD_FAILURE() << "the unknown type " << unknown << " was given a letter";
         } catch (const std::exception& error) {
-            EXPECT_EQ(error.what(), fmt::format("There is no event type {}.", unknown));
+            EXPECT_STREQ(error.what(), "Event type not implemented.");
         }
     }
 }

@@ -237,14 +237,20 @@ TEST_F(SanctionsTest, TheSignedAnswerIsKeptForTenMinutes)
 TEST_F(SanctionsTest, EveryFailureAnswersEnabledAndIsNotKept)
 {
     StepSeconds(601);
-    for (const Reply& reply :
-         {Reply{.body = R"({"success":false,"action":"reject"})"}, Reply{.body = "garbled"}, Reply{.status = 500}}) {
+    // A rejection padded beyond the few bytes that the service sends.
+    const Reply tooLong{.body = R"({"success":true,"action":"reject",")" + std::string(10'000, 'x') + R"(":0})"};
+    for (const Reply& reply : {Reply{.body = R"({"success":false,"action":"reject"})"}, Reply{.body = "garbled"},
+                               Reply{.status = 500}, tooLong}) {
         risk.SetHandler(TestServer::Always(reply));
-        EXPECT_EQ(Status(), "enabled");
+        EXPECT_EQ(Status(), "enabled") << reply.body.substr(0, 40);
     }
-    lookup.SetHandler(TestServer::Always({.body = "{}"}));
-    EXPECT_EQ(Status(), "enabled");
-    EXPECT_EQ(risk.Requests().size(), 4u);
+    risk.SetHandler(TestServer::Always({.body = R"({"success":true,"action":"reject"})"}));
+    for (const Reply& reply :
+         {Reply{.body = "{}"}, Reply{.body = R"({"ipAddress":"203.0.113.)" + std::string(10'000, '7') + R"("})"}}) {
+        lookup.SetHandler(TestServer::Always(reply));
+        EXPECT_EQ(Status(), "enabled") << reply.body.substr(0, 40);
+    }
+    EXPECT_EQ(risk.Requests().size(), 5u);
 }
 
 TEST_F(SanctionsTest, DroppingATaskDoesNotWaitForTheServer)

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace saltmarrow {
 namespace {
 
@@ -119,12 +122,22 @@ TEST_F(MigrationTest, RunsBlocksBetweenTheLastLoggedVersionAndANewOne)
     EXPECT_TRUE(Start("0.10.0"));
 }
 
+// Cut short; a link to a device that never ends; a megabyte of one version.
 TEST_F(MigrationTest, DamagedLogCountsAsEmptyAndIsReplaced)
 {
-    Files::WriteAtomically(Files::InDataFolder("version_log"), R"([{"version":"0.3)");
-    EXPECT_FALSE(Start("0.3.0"));
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_TRUE(Start("0.3.1"));
+    const std::string log = Files::InDataFolder("version_log");
+    const std::function<void()> damages[] = {
+        [&] { Files::WriteAtomically(log, R"([{"version":"0.3)"); },
+        [&] { std::filesystem::create_symlink("/dev/zero", log); },
+        [&] { Files::WriteAtomically(log, R"([{"version":"0.3.0)" + std::string(1 << 20, '0') + R"("}])"); },
+    };
+    for (const auto& damage : damages) {
+        std::filesystem::remove(log);
+        damage();
+        EXPECT_FALSE(Start("0.3.0"));
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(Start("0.3.1"));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/app/context/Context.h"
 #include "framework/datapolicy/GDPRClientServiceConsts.h"
+#include "framework/persistence/sqlite/SqliteDatabase.h"
 #include "framework/services/analytics/AnalyticsConsts.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
@@ -32,12 +33,20 @@ protected:
         return std::ranges::find(manifest.root, id, &Asset::id)->path;
     }
 
+    // What stands at the save's place: a link's target, or a file's bytes.
+    static std::string Fingerprint(const std::string& path)
+    {
+        if (std::filesystem::is_symlink(path))
+            return "a link to " + std::filesystem::read_symlink(path).string();
+        return Files::Read(path).value_or("nothing");
+    }
+
     void ExpectRefusal(const testing::Matcher<std::string>& message)
     {
-        const auto saveBefore = Files::Read(SavePath());
+        const std::string saveBefore = Fingerprint(SavePath());
         EXPECT_FALSE(StartGame());
         EXPECT_THAT(Application::AbortMessage(), message);
-        EXPECT_TRUE(Files::Read(SavePath()) == saveBefore) << "The save file was changed";
+        EXPECT_TRUE(Fingerprint(SavePath()) == saveBefore) << "The save file was changed";
         EXPECT_FALSE(TakeErrors().empty());
     }
 };
@@ -120,6 +129,87 @@ TEST_F(StartupTest, SaveThatIsNoDatabaseIsLeftAlone)
 {
     Files::WriteAtomically(SavePath(), std::string(4096, 'x'));
     ExpectRefusal(HasSubstr(SavePath()));
+}
+
+struct UnfitSave {
+    const char* damage;
+    const char* reason;
+};
+
+class UnfitSaveTest : public StartupTest, public testing::WithParamInterface<UnfitSave> {
+protected:
+    static void MakeNotes()
+    {
+        tolvane::SqliteTable notes("notes", "id", tolvane::SqliteFieldType::Int);
+        tolvane::SqliteDatabase({"saltmarrow", notes})
+            .ReplaceRowInTable("notes", {{"id", tolvane::SqliteFieldType::Int, 1}});
+    }
+
+    static void Damage(std::string_view damage)
+    {
+        if (damage == "WithoutItsTable") {
+            WriteSavedGame({});
+            MakeNotes();
+            tolvane::SqliteDatabase({"saltmarrow", tolvane::SqliteTable("notes", "id", tolvane::SqliteFieldType::Int)})
+                .Query("DROP TABLE storage;");
+        } else if (damage == "OfAnotherProgram") {
+            MakeNotes();
+        } else if (damage == "LinkedToDevZero") {
+            std::filesystem::create_directories(Files::DataFolder());
+            std::filesystem::create_symlink("/dev/zero", SavePath());
+        } else if (damage == "GrownPastAnySave") {
+            WriteSavedGame({});
+            std::filesystem::resize_file(SavePath(), 64 * 1024 * 1024 + 1);
+        }
+    }
+};
+
+// None of these may become a new game that writes over the file, nor stall the start.
+TEST_P(UnfitSaveTest, IsRefusedAndLeftAlone)
+{
+    Damage(GetParam().damage);
+    ExpectRefusal(AllOf(HasSubstr(SavePath()), HasSubstr(GetParam().reason)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnfitSaveTest,
+                         testing::Values(UnfitSave{"WithoutItsTable", "has no table \"storage\""},
+                                         UnfitSave{"OfAnotherProgram", "has no table \"storage\""},
+                                         UnfitSave{"LinkedToDevZero", "not a plain file"},
+                                         UnfitSave{"GrownPastAnySave", "longer than"}),
+                         [](auto& info) { return std::string(info.param.damage); });
+
+// The journal of an earlier write, left beside a save that has been written since: undoing it puts old pages among
+// new ones and spoils the file, so that only the copies keep the save as it was.
+TEST_F(StartupTest, AnUnfinishedWriteIsUndoneOnlyAfterTheFileAndItsJournalAreCopied)
+{
+    WriteSavedGame({});
+    WriteSavedRow("padding", R"({"value":")" + std::string(40000, 'x') + R"("})");
+    const std::string journal = SavePath() + "-journal";
+    const std::string capturedJournal = Files::InDataFolder("captured-journal");
+    {
+        tolvane::SqliteTable storage("storage", "file", tolvane::SqliteFieldType::String);
+        storage.AddField("data", tolvane::SqliteFieldType::String, false);
+        tolvane::SqliteDatabase writer({"saltmarrow", storage});
+        // A cache of one page spills the write, so that the journal is finished and holds the pages as they were.
+        writer.Query("PRAGMA cache_size = 1;");
+        writer.Query("BEGIN IMMEDIATE;");
+        writer.Query("UPDATE storage SET data = data || ' ';");
+        std::filesystem::copy_file(journal, capturedJournal);
+        writer.Query("ROLLBACK;");
+    }
+    WriteSavedGame({});
+    std::filesystem::rename(capturedJournal, journal);
+    const std::string saveBefore = *Files::Read(SavePath());
+    const std::string journalBefore = *Files::Read(journal);
+
+    EXPECT_FALSE(StartGame());
+    const std::string keptSave = Files::InDataFolder("saltmarrow-unfinished.db");
+    EXPECT_EQ(Files::Read(keptSave), saveBefore);
+    EXPECT_EQ(Files::Read(keptSave + "-journal"), journalBefore);
+    EXPECT_THAT(Application::AbortMessage(),
+                AllOf(HasSubstr("had not been finished"), HasSubstr(keptSave), HasSubstr(keptSave + "-journal")));
+    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("left as it is")));
+    EXPECT_FALSE(TakeErrors().empty());
 }
 
 TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)

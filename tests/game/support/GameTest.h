@@ -16,8 +16,8 @@ namespace saltmarrow {
 class Main;
 
 // A game that has not been started yet, for tests that first prepare a save (WriteSavedRow) or replace content
-// (WriteResource). It is offline, on the shipped content, in an empty data folder. The game keeps state in statics, so
-// it can be started once per process; CTest runs each case in its own.
+// (WriteResource). It is offline, on the shipped content, in an empty data folder. What the game keeps in statics goes
+// with each case's engine, so cases may share a process.
 class UnstartedGameTest : public EngineTest {
 protected:
     UnstartedGameTest();

@@ -14,6 +14,9 @@ void BenchHour(const CommandLine& commandLine);
 // Leaves a returning player's game in the --data-dir.
 void SaveReturningPlayer(const CommandLine& commandLine);
 
+// Reads a wide JSON object with the game's object type and with one that searches its members in turn.
+void BenchJson();
+
 // Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display.
 void BenchWindow(const std::string& dataHome);
 

@@ -48,7 +48,7 @@ void Window(CommandLine commandLine)
 
 int Bench(const CommandLine& commandLine)
 {
-    const std::vector<std::string> all{"island", "zone", "hour", "window"};
+    const std::vector<std::string> all{"island", "zone", "hour", "window", "json"};
     for (const std::string& scene : commandLine.operands.empty() ? all : commandLine.operands) {
         if (scene == "island")
             Crowd(commandLine, scene, BenchIsland);
@@ -58,6 +58,8 @@ int Bench(const CommandLine& commandLine)
             Hour(commandLine);
         else if (scene == "window")
             Window(commandLine);
+        else if (scene == "json")
+            BenchJson();
         else
             Fail("there is no scene '{}'", scene);
     }
@@ -65,7 +67,7 @@ int Bench(const CommandLine& commandLine)
 }
 
 const bool added = Add<Command>({
-    {"bench", "[island] [zone] [hour] [window] [--shots DIR]", "measures speed and memory", Bench},
+    {"bench", "[island] [zone] [hour] [window] [json] [--shots DIR]", "measures speed and memory", Bench},
 });
 
 } // namespace

@@ -99,7 +99,7 @@ std::string EventFactory::getEventTypeName(EventType type)
     // All five types have their letters; only a number that is none of them has no letter.
     const auto index = static_cast<std::size_t>(type);
     if (index >= kTypeLetters.size())
-        Fail("There is no event type {}.", static_cast<int>(type));
+        Fail("Event type not implemented.");
     return std::string(kTypeLetters[index].second);
 }
 

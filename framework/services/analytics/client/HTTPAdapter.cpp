@@ -11,6 +11,8 @@ namespace {
 
 // A collector that never answers must not hold the events behind the one in flight in memory only.
 constexpr float kTimeoutSeconds = 30;
+// The collector answers with a status and a few bytes at most.
+constexpr std::size_t kMaxReplyBytes = 8 * 1024;
 
 Routine Drop(Action onDone)
 {
@@ -37,8 +39,11 @@ void HTTPAdapter::SendAttribution(SceneAdapter& host, const VAConfig& config, co
 
 Routine HTTPAdapter::Request(std::string url, std::string body, Action onSuccess, Action onFailure)
 {
-    const HttpTransfer transfer =
-        Http::Send({.method = "POST", .url = url, .body = body, .timeoutSeconds = kTimeoutSeconds});
+    const HttpTransfer transfer = Http::Send({.method = "POST",
+                                              .url = url,
+                                              .body = body,
+                                              .timeoutSeconds = kTimeoutSeconds,
+                                              .maxReplyBytes = kMaxReplyBytes});
     while (!transfer.IsDone())
         co_await NextFrame();
 
