@@ -138,6 +138,13 @@ void FactoryGUI::PointFingerToScreenPos(Vec2 point, float angle)
     PointFinger(FrameToScreen(point), angle);
 }
 
+std::optional<Vec2> FactoryGUI::PointedAt() const
+{
+    if (!fingerPointer || !fingerPointer->ActiveInHierarchy())
+        return std::nullopt;
+    return Vec2(fingerPointer->Position());
+}
+
 void FactoryGUI::PointFinger(Vec2 screenPos, float angle)
 {
     EnablePointerFinger();

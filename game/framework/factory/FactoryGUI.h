@@ -4,6 +4,8 @@
 #include "engine/ecs/Systems.h"
 #include "game/framework/factory/FloatingUI.h"
 
+#include <optional>
+
 namespace saltmarrow {
 
 class CameraService;
@@ -44,6 +46,8 @@ public:
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
     void PointFingerToWorldPos(Vec3 worldPos, float angle);
     void PointFingerToScreenPos(Vec2 point, float angle);
+    // The screen point at which the pointing finger points, while it is shown.
+    std::optional<Vec2> PointedAt() const;
 
     void EnableFingerSlide();
     void DisableSliderFinger();
