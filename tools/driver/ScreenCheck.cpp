@@ -12,6 +12,7 @@
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/framework/factory/FactoryGUI.h"
+#include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/MeantOverlap.h"
 #include "game/framework/hud/HUD_Object.h"
 #include "game/framework/tutorial/TutorialService.h"
@@ -55,7 +56,7 @@ struct Frame {
 
     void Report(const SceneObject& first, const SceneObject& second, const std::string& fault)
     {
-        if (reported.emplace(&first, &second).second)
+        if (reported.emplace(&first, &second).second && !Contains(faults, fault))
             faults.push_back(fault);
     }
 };
@@ -121,9 +122,10 @@ void Walk(const SceneObject& object, BranchLook look, const SceneObject* clipper
     for (const Widget* widget : widgets) {
         const Rect clip = look.clip;
         widget->AdjustLook(look);
-        if (look.clip != clip) {
+        const auto* scrolls = dynamic_cast<const ScrollView*>(widget);
+        if (look.clip != clip || scrolls) {
             clipper = &object;
-            scroller = dynamic_cast<const ScrollView*>(widget);
+            scroller = scrolls;
         }
     }
     if (look.tint.a <= 0 || look.clip.IsEmpty())
@@ -254,6 +256,19 @@ bool IsScrolledAway(const Drawn& text, const Rect& box)
     return !SticksOut(box, text.scroller->content->Rect().WorldRect());
 }
 
+// Texts of the world may go out at the window's edge, as the world moves under it.
+std::optional<std::string> CutOf(const Drawn& text, const Drawn* holder, const Rect& box)
+{
+    if (SticksOut(box, text.clip) && !IsScrolledAway(text, box)) {
+        if (SticksOut(box, ScreenRect()) || !text.clipper)
+            return text.layer == Layer::Interface ? std::optional("the window's edge") : std::nullopt;
+        return text.clipper->Path();
+    }
+    if (holder && Overlap(text.bounds, holder->bounds) && SticksOut(box, holder->bounds))
+        return holder->object->Path();
+    return std::nullopt;
+}
+
 void FindCutTexts(Frame& frame)
 {
     for (const Drawn& text : frame.drawn) {
@@ -261,27 +276,23 @@ void FindCutTexts(Frame& frame)
             continue;
         const Drawn* holder = HolderOf(frame, text);
         for (const Rect& box : text.boxes) {
-            if (text.layer == Layer::Interface && SticksOut(box, ScreenRect())) {
+            if (const std::optional<std::string> cutter = CutOf(text, holder, box)) {
                 frame.Report(*text.object, *text.object,
-                             fmt::format("the text {} is cut by the window's edge", text.object->Path()));
-            } else if (SticksOut(box, text.clip) && !IsScrolledAway(text, box)) {
-                frame.Report(*text.object, *text.clipper,
-                             fmt::format("the text {} is cut by {}", text.object->Path(), text.clipper->Path()));
-            } else if (holder && Overlap(text.bounds, holder->bounds) && SticksOut(box, holder->bounds)) {
-                frame.Report(*text.object, *holder->object,
-                             fmt::format("the text {} sticks out of {}", text.object->Path(), holder->object->Path()));
-            } else {
-                continue;
+                             fmt::format("the text {} is cut by {}", text.object->Path(), *cutter));
+                break;
             }
-            break;
         }
     }
 }
 
-// A floating text, or any part of an object's widget.
+// Any part of an object's widget, or a floating text. A floating text whose fade under panels is switched off answers
+// a tap on the interface, and stands over it on purpose.
 bool IsOfTheWorld(const Drawn& drawn)
 {
-    return drawn.layer == Layer::World || (drawn.layer == Layer::Floating && drawn.isText);
+    if (drawn.layer != Layer::Floating)
+        return drawn.layer == Layer::World;
+    const auto* fade = drawn.root->FindComponent<FadesUnderPanels>();
+    return drawn.isText && (!fade || fade->Enabled());
 }
 
 void FindWorldOverInterface(Frame& frame)

@@ -57,6 +57,9 @@ public:
 
 private:
     ObjectRef Take(const std::string& id, ObjectRef parent = {});
+    // A text of the world fades while it stands over a panel; an answer to a tap on the interface does not.
+    void ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId, float moveAmount,
+                          bool isOfTheWorld);
     Vec3 ToScreen(Vec3 worldPos) const;
     void PointFinger(Vec2 screenPos, float angle);
     void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);
