@@ -354,6 +354,13 @@ void FindWidgetsOverTheAsked(Frame& frame)
                 continue; // its own widget is a way to touch it
             if (std::ranges::none_of(drawn.boxes, [&](const Rect& box) { return box.Contains(asked.point); }))
                 continue;
+            // A button of the interface that is asked for stands in front of every widget.
+            const bool isInFront =
+                std::any_of(frame.drawn.begin() + drawn.order + 1, frame.drawn.end(), [&](const Drawn& later) {
+                    return later.layer == Layer::Interface && later.bounds.Contains(asked.point);
+                });
+            if (isInFront)
+                continue;
             frame.Report(
                 *drawn.root, *drawn.root,
                 fmt::format("{} stands over {}, which the player is asked to touch", drawn.object->Path(), asked.name));

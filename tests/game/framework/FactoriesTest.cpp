@@ -244,7 +244,7 @@ TEST_F(FactoryTest, AFloatingTextIsFreedOnceWhicheverClockEndsFirst)
     const GameEntity late = show("second");
     StepSeconds(0.4f);
     EXPECT_TRUE(text->ActiveSelf());
-    EXPECT_EQ(text->GetComponent<Label>()->Text(), "second");
+    EXPECT_EQ(text->GetComponentInChildren<Label>()->Text(), "second");
     EXPECT_EQ(text->GetComponent<CanvasGroup>()->alpha, 1);
     StepSeconds(0.8f);
     EXPECT_FALSE(late);
