@@ -1,5 +1,6 @@
 #include "game/framework/factory/FactoryGUI.h"
 
+#include "engine/base/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -48,26 +49,67 @@ void PopAndRise(GameEntity entity, const VFXData& effect, float moveAmount)
     });
 }
 
-// Where the text is whole on the screen, as near the wanted point as that allows. It is measured at its full size.
-Vec3 KeptOnScreen(ObjectRef text, Vec3 screenPos)
+// Screen pixels for units of the 1920 x 1080 frame.
+float Units(float amount)
 {
-    constexpr float kMargin = 16; // in units of the 1920 x 1080 frame
-    const float margin = kMargin * Screen::Height() / Constants::SCREEN_HEIGHT;
+    return amount * Screen::Height() / Constants::SCREEN_HEIGHT;
+}
+
+std::optional<Rect> BoundsOf(const SceneObject& branch)
+{
+    const std::vector<Rect> boxes = DrawnBoxes(branch);
+    if (boxes.empty())
+        return std::nullopt;
+    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
+    for (const Rect& box : boxes) {
+        low = glm::min(low, box.Min());
+        high = glm::max(high, box.Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
+// What a new floating text must not stand on: the texts that still float, and for a text of the world those of the
+// objects' widgets. An answer to a tap on a panel stands by the finger.
+std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
+{
+    std::vector<Rect> taken;
+    const ObjectRef canvas = text->Parent() ? text->Parent()->Parent() : ObjectRef();
+    for (const SceneObject* layer : canvas ? canvas->ChildList() : std::vector<SceneObject*>{}) {
+        if (layer != &*text->Parent() && (!isOfTheWorld || layer->Name() != "_HUDParent"))
+            continue;
+        for (const Handle<Label>& label : layer->GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Object()->IsChildOf(text))
+                if (const std::optional<Rect> there = BoundsOf(*label->Object()))
+                    taken.push_back(*there);
+        }
+    }
+    return taken;
+}
+
+// Where the text is whole on the screen and clear of other texts, as near the wanted point as that allows: it goes in
+// from the edges, and above another that stands there. It is measured at its full size.
+Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld)
+{
+    constexpr int kMostStacked = 4;
     text->SetLocalScale(Vec3(1));
     if (const Handle<CanvasGroup> group = text->GetComponent<CanvasGroup>())
         group->alpha = 1;
     text->SetPosition(screenPos);
     Layout::Rebuild(text);
-    const std::vector<Rect> boxes = DrawnBoxes(*text);
-    if (boxes.empty())
+    const std::optional<Rect> bounds = BoundsOf(*text);
+    if (!bounds)
         return screenPos;
-    float left = boxes.front().x, right = boxes.front().Max().x;
-    for (const Rect& box : boxes) {
-        left = std::min(left, box.x);
-        right = std::max(right, box.Max().x);
+    const float margin = Units(16);
+    Vec2 shift(std::max(margin - bounds->x, 0.0f) - std::max(bounds->Max().x - (Screen::Width() - margin), 0.0f), 0);
+    const std::vector<Rect> taken = TextsBeside(text, isOfTheWorld);
+    for (int stacked = 0; stacked < kMostStacked; ++stacked) {
+        const Rect placed{bounds->x + shift.x, bounds->y + shift.y, bounds->width, bounds->height};
+        const Rect* below = FindIf(taken, [&](const Rect& there) { return there.Overlaps(placed); });
+        if (!below)
+            break;
+        shift.y += below->Max().y + Units(4) - placed.y;
     }
-    const float shift = std::max(margin - left, 0.0f) - std::max(right - (Screen::Width() - margin), 0.0f);
-    return screenPos + Vec3(shift, 0, 0);
+    return screenPos + Vec3(shift, 0);
 }
 
 } // namespace
@@ -137,7 +179,7 @@ void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, co
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
-    text->SetPosition(KeptOnScreen(text, screenPos));
+    text->SetPosition(PlaceClear(text, screenPos, isOfTheWorld));
     for (Handle<FadesUnderPanels> fade : text->GetComponentsInChildren<FadesUnderPanels>(true))
         fade->SetEnabled(isOfTheWorld);
 
