@@ -73,16 +73,27 @@ std::optional<Rect> BoundsOf(const SceneObject& branch)
 std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
 {
     std::vector<Rect> taken;
-    const ObjectRef canvas = text->Parent() ? text->Parent()->Parent() : ObjectRef();
-    for (const SceneObject* layer : canvas ? canvas->ChildList() : std::vector<SceneObject*>{}) {
-        if (layer != &*text->Parent() && (!isOfTheWorld || layer->Name() != "_HUDParent"))
-            continue;
-        for (const Handle<Label>& label : layer->GetComponentsInChildren<Label>()) {
-            if (label->IsActiveAndEnabled() && !label->Object()->IsChildOf(text))
-                if (const std::optional<Rect> there = BoundsOf(*label->Object()))
-                    taken.push_back(*there);
+    const auto addTextsOf = [&](const SceneObject& branch) {
+        for (const Handle<Label>& label : branch.GetComponentsInChildren<Label>()) {
+            if (const std::optional<Rect> there =
+                    label->IsActiveAndEnabled() ? BoundsOf(*label->Object()) : std::nullopt)
+                taken.push_back(*there);
         }
+    };
+    // The others that float are measured whole, plates too, and at their full size, as they pop up.
+    for (SceneObject* other : text->Parent()->ChildList()) {
+        if (other == &*text || !other->ActiveSelf())
+            continue;
+        const Vec3 scale = other->LocalScale();
+        other->SetLocalScale(Vec3(1));
+        if (const std::optional<Rect> there = BoundsOf(*other))
+            taken.push_back(*there);
+        other->SetLocalScale(scale);
     }
+    const ObjectRef canvas = text->Parent()->Parent();
+    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find("_HUDParent") : ObjectRef();
+    if (widgets)
+        addTextsOf(*widgets);
     return taken;
 }
 

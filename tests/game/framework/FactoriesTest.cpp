@@ -272,6 +272,28 @@ TEST_F(FactoryTest, AFloatingTextHidesWhileItStandsOverAPanel)
     EXPECT_EQ(seenAt({Screen::Width() / 2.0f, 40, 0}), 1);
 }
 
+TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
+{
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 2});
+    const auto show = [&](Vec3 point) {
+        const std::size_t before = Entities(GameMatcher::AutoDestroy).ToList().size();
+        Get<FactoryGUI>().DisplayFloatingTextScreenPos("NO SPACE ON SHIP", point, "", 0);
+        const std::vector<GameEntity> all = Entities(GameMatcher::AutoDestroy).ToList();
+        EXPECT_EQ(all.size(), before + 1);
+        return all.back().viewObject();
+    };
+    const auto bounds = [](ObjectRef text) {
+        text->SetLocalScale(Vec3(1));
+        return text->Rect().WorldRect();
+    };
+    const ObjectRef first = show({Screen::Width() / 2.0f, 100, 0});
+    const ObjectRef second = show({Screen::Width() / 2.0f, 100, 0});
+    EXPECT_GE(bounds(second).y, bounds(first).Max().y - 1);
+    const ObjectRef atTheEdge = show({float(Screen::Width()), 400, 0});
+    EXPECT_LE(bounds(atTheEdge).Max().x, Screen::Width());
+}
+
 // As over entities, the widgets are placed, and the part that keeps apart moves within its widget.
 TEST_F(FactoryTest, PartsThatKeepApartLiftTheHigherClearOfTheLower)
 {
