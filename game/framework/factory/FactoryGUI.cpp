@@ -1,9 +1,12 @@
 #include "game/framework/factory/FactoryGUI.h"
 
+#include "engine/base/Lists.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
 #include "game/core/behaviours/FingerSlide.h"
 #include "game/core/components/Components.h"
@@ -14,6 +17,8 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
+#include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 
 namespace saltmarrow {
@@ -42,6 +47,80 @@ void PopAndRise(GameEntity entity, const VFXData& effect, float moveAmount)
                 entity.Destroy();
         });
     });
+}
+
+// Screen pixels for units of the 1920 x 1080 frame.
+float Units(float amount)
+{
+    return amount * Screen::Height() / Constants::SCREEN_HEIGHT;
+}
+
+std::optional<Rect> BoundsOf(const SceneObject& branch)
+{
+    const std::vector<Rect> boxes = DrawnBoxes(branch);
+    if (boxes.empty())
+        return std::nullopt;
+    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
+    for (const Rect& box : boxes) {
+        low = glm::min(low, box.Min());
+        high = glm::max(high, box.Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
+// What a new floating text must not stand on: the texts that still float, and for a text of the world those of the
+// objects' widgets. An answer to a tap on a panel stands by the finger.
+std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
+{
+    std::vector<Rect> taken;
+    const auto addTextsOf = [&](const SceneObject& branch) {
+        for (const Handle<Label>& label : branch.GetComponentsInChildren<Label>()) {
+            if (const std::optional<Rect> there =
+                    label->IsActiveAndEnabled() ? BoundsOf(*label->Object()) : std::nullopt)
+                taken.push_back(*there);
+        }
+    };
+    // The others that float are measured whole, plates too, and at their full size, as they pop up.
+    for (SceneObject* other : text->Parent()->ChildList()) {
+        if (other == &*text || !other->ActiveSelf())
+            continue;
+        const Vec3 scale = other->LocalScale();
+        other->SetLocalScale(Vec3(1));
+        if (const std::optional<Rect> there = BoundsOf(*other))
+            taken.push_back(*there);
+        other->SetLocalScale(scale);
+    }
+    const ObjectRef canvas = text->Parent()->Parent();
+    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find("_HUDParent") : ObjectRef();
+    if (widgets)
+        addTextsOf(*widgets);
+    return taken;
+}
+
+// Where the text is whole on the screen and clear of other texts, as near the wanted point as that allows: it goes in
+// from the edges, and above another that stands there. It is measured at its full size.
+Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld)
+{
+    constexpr int kMostStacked = 4;
+    text->SetLocalScale(Vec3(1));
+    if (const Handle<CanvasGroup> group = text->GetComponent<CanvasGroup>())
+        group->alpha = 1;
+    text->SetPosition(screenPos);
+    Layout::Rebuild(text);
+    const std::optional<Rect> bounds = BoundsOf(*text);
+    if (!bounds)
+        return screenPos;
+    const float margin = Units(16);
+    Vec2 shift(std::max(margin - bounds->x, 0.0f) - std::max(bounds->Max().x - (Screen::Width() - margin), 0.0f), 0);
+    const std::vector<Rect> taken = TextsBeside(text, isOfTheWorld);
+    for (int stacked = 0; stacked < kMostStacked; ++stacked) {
+        const Rect placed{bounds->x + shift.x, bounds->y + shift.y, bounds->width, bounds->height};
+        const Rect* below = FindIf(taken, [&](const Rect& there) { return there.Overlaps(placed); });
+        if (!below)
+            break;
+        shift.y += below->Max().y + Units(4) - placed.y;
+    }
+    return screenPos + Vec3(shift, 0);
 }
 
 } // namespace
@@ -89,11 +168,21 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 wo
 void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
 {
     constexpr float kRise = 100;
-    DisplayFloatingTextScreenPos(message, Vec3(Input::PointerPosition(), 0), "", kRise);
+    // Above the finger that tapped, in units of the 1920 x 1080 frame.
+    constexpr float kAboveFinger = 90;
+    const Vec2 place = Input::PointerPosition() + Vec2(0, kAboveFinger * Screen::Height() / Constants::SCREEN_HEIGHT);
+    // An answer to a tap on a panel stands over that panel.
+    ShowFloatingText(message, Vec3(place, 0), "", kRise, false);
 }
 
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                               float moveAmount)
+{
+    ShowFloatingText(message, screenPos, vfxId, moveAmount, true);
+}
+
+void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId,
+                                  float moveAmount, bool isOfTheWorld)
 {
     const Ptr<const VFXData> effect =
         database->Get<VFXData>(vfxId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : vfxId);
@@ -101,7 +190,9 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 s
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
-    text->SetPosition(screenPos);
+    text->SetPosition(PlaceClear(text, screenPos, isOfTheWorld));
+    for (Handle<FadesUnderPanels> fade : text->GetComponentsInChildren<FadesUnderPanels>(true))
+        fade->SetEnabled(isOfTheWorld);
 
     const GameEntity entity = CreateEntity();
     entity.AddAutoDestroy({effect->activeTime, effect->ignoreTimescale});
@@ -136,6 +227,13 @@ void FactoryGUI::PointFingerToWorldPos(Vec3 worldPos, float angle)
 void FactoryGUI::PointFingerToScreenPos(Vec2 point, float angle)
 {
     PointFinger(FrameToScreen(point), angle);
+}
+
+std::optional<Vec2> FactoryGUI::PointedAt() const
+{
+    if (!fingerPointer || !fingerPointer->ActiveInHierarchy())
+        return std::nullopt;
+    return Vec2(fingerPointer->Position());
 }
 
 void FactoryGUI::PointFinger(Vec2 screenPos, float angle)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace saltmarrow {
+
+// Hides a thing of the world while it stands over or under a panel or a bar of the interface, whose place it must not
+// muddle, and fades it back in when it has left them: a floating text, or an object's sign.
+class FadesUnderPanels final : public Widget {
+public:
+    // Real seconds from gone to seen.
+    float fadeTime = 0.15f;
+    FIELDS(fadeTime)
+
+    void AdjustLook(BranchLook& look) const override { look.tint.a *= shown; }
+
+private:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+    bool IsOverInterface() const;
+
+    float shown = 1;
+    bool isFresh = true;
+};
+
+} // namespace saltmarrow
