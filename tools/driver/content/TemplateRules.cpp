@@ -170,6 +170,8 @@ void CheckNamedViews(Content& content, const Showroom& showroom)
                 showroom.RequireView({content, DB_KEY_TUTORIAL_STEPS, step.id},
                                      {"startActions", Split(action, '?').back()});
         }
+        if (const auto& [panel, view] = step.maskGUIView; !panel.empty() && !view.empty())
+            showroom.RequireView({content, DB_KEY_TUTORIAL_STEPS, step.id}, {"maskGUIView", panel + "." + view});
     }
 }
 
