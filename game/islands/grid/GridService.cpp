@@ -1,6 +1,10 @@
 #include "game/islands/grid/GridService.h"
 
 #include "engine/base/Lists.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/components/Components.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 
@@ -347,6 +351,38 @@ GameEntity GridService::GetClosestFitPivotCell(GameEntity entity, int row, int c
                                                bool ignoreOccupants) const
 {
     return GetClosestFitPivotCell(entity, GetCell(row, column), ignore, ignoreOccupants);
+}
+
+bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
+{
+    const Handle<Camera> camera = Camera::Active();
+    if (!camera || !cell.hasCell())
+        return false;
+    const Vec3 ground = camera->WorldToScreenPoint(cell.position());
+    // Where the body of a thing on the cell is drawn: up the screen by most of a cell's depth.
+    const Vec3 body = camera->WorldToScreenPoint(cell.position() + Vec3(0, 0, 0.75f));
+    const ObjectRef own = entity.hasView() ? entity.viewObject() : ObjectRef();
+    for (const Vec3& point : {ground, body}) {
+        const ObjectRef seen = Physics::Pick(*camera, Vec2(point), own);
+        if (seen && seen->GetComponent<SpriteCollider>())
+            return true;
+    }
+    return false;
+}
+
+GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, GameEntity start) const
+{
+    constexpr int kTries = 8;
+    if (DoesFit(entity, wanted) && !IsOutOfSight(wanted, entity))
+        return wanted;
+    Cells hidden{wanted};
+    for (int tries = 0; tries < kTries; ++tries) {
+        const GameEntity pivot = GetClosestFitPivotCell(entity, start, hidden);
+        if (!pivot || !IsOutOfSight(pivot, entity))
+            return pivot;
+        hidden.push_back(pivot);
+    }
+    return {};
 }
 
 void GridService::Attach(GameEntity entity, GameEntity cell)

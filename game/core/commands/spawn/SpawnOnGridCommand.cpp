@@ -39,6 +39,10 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& run)
 {
     const GameEntity wanted = run.cell ? run.cell : gridService->GetClosestCell(run.executePos, true);
+    // A thing that appears before the player's eyes goes where it can be seen, not behind a character.
+    if (run.commandData.animate)
+        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, run.cell))
+            return seen;
     if (gridService->DoesFit(entity, wanted))
         return wanted;
     if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell))
