@@ -83,6 +83,14 @@ foreach(name touches covered)
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
 endforeach()
 set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
+# The screen check, on scenes of their own.
+foreach(scene Apart Overlapping)
+    string(TOLOWER ${scene} name)
+    add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
+        --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/${scene})
+endforeach()
+set_tests_properties(driver.overlapping PROPERTIES PASS_REGULAR_EXPRESSION
+    "texts [^ ]*Interface/Bow and [^ ]*Interface/Stern overlap.*text [^ ]*Box/Long is cut by [^ ]*Interface/Box")
 
 add_test(NAME content.sound COMMAND saltmarrow-driver check-content)
 # A merge table with a misspelt member and a misspelt id, after which nobody can make the first log.

@@ -149,6 +149,23 @@ std::optional<Vec2> Label::LinkPosition(std::string_view id) const
     return std::nullopt;
 }
 
+std::vector<Rect> Label::GlyphBoxes() const
+{
+    // From the baseline, an em box reaches this far up: over capitals and accents, down to the descenders.
+    constexpr float kEmAboveBaseline = 0.85f;
+    const TextLayout& layout = ShownLayout();
+    const Affine toScreen = ToScreen() * LayoutToLocal();
+    std::vector<Rect> boxes;
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (!glyph.face || glyph.code <= U' ' || glyph.code == U'\u00a0' || glyph.advance <= 0)
+            continue;
+        const float size = layout.StyleOf(glyph).size;
+        const float baseline = layout.Lines()[glyph.line].baseline;
+        boxes.push_back(toScreen.Bounds({glyph.x, baseline - kEmAboveBaseline * size, glyph.advance, size}));
+    }
+    return boxes;
+}
+
 void Label::Draw(Painter& painter, const BranchLook& look) const
 {
     const TextLayout& layout = ShownLayout();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace saltmarrow {
 
@@ -45,6 +46,10 @@ public:
     std::optional<std::string> LinkAt(Vec2 screenPoint) const;
     // Where on the screen the link's first character is.
     std::optional<Vec2> LinkPosition(std::string_view id) const;
+
+    // Where each character with ink is drawn, on the screen before the branch's distortion: as wide as its advance, and
+    // one em high about its letters.
+    std::vector<Rect> GlyphBoxes() const;
 
     // The text as it is shown, and the local position of that layout's upper left corner.
     const TextLayout& ShownLayout() const;

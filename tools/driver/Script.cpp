@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
+#include "tools/driver/ScreenCheck.h"
 #include "tools/driver/Session.h"
 
 #include <filesystem>
@@ -96,9 +97,16 @@ bool PlayScript(Session& session, const std::string& path)
 
 void ReportFailure(Session& session, const std::string& place)
 {
-    fmt::print(stderr, "{}\n    {}\n", place, DescribeCurrentException());
+    const std::string what = DescribeCurrentException();
+    fmt::print(stderr, "{}\n    {}\n", place, what);
     if (!session.Option("shots").empty())
         Guard("Drawing the failed frame", [&] { session.Screenshot("failure"); });
+    Guard("Checking the failed frame", [&] {
+        for (const std::string& fault : CheckScreen()) {
+            if (what.find(fault) == what.npos)
+                fmt::print(stderr, "    on the screen: {}\n", fault);
+        }
+    });
 }
 
 void RunLine(Session& session, std::string_view line)

@@ -1,6 +1,7 @@
 #include "game/framework/factory/FactoryGUI.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -14,11 +15,14 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
+#include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/GUIService.h"
 
 namespace saltmarrow {
 
 namespace {
+
+constexpr char kAnswerEffect[] = "answer_floating_text_fx";
 
 Vec2 FrameToScreen(Vec2 point)
 {
@@ -89,11 +93,21 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 wo
 void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
 {
     constexpr float kRise = 100;
-    DisplayFloatingTextScreenPos(message, Vec3(Input::PointerPosition(), 0), "", kRise);
+    // Above the finger that tapped, in units of the 1920 x 1080 frame.
+    constexpr float kAboveFinger = 90;
+    const Vec2 place = Input::PointerPosition() + Vec2(0, kAboveFinger * Screen::Height() / Constants::SCREEN_HEIGHT);
+    // An answer to a tap on a panel stands over that panel, on a plate of its own.
+    ShowFloatingText(message, Vec3(place, 0), kAnswerEffect, kRise, false);
 }
 
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                               float moveAmount)
+{
+    ShowFloatingText(message, screenPos, vfxId, moveAmount, true);
+}
+
+void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId,
+                                  float moveAmount, bool isOfTheWorld)
 {
     const Ptr<const VFXData> effect =
         database->Get<VFXData>(vfxId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : vfxId);
@@ -102,6 +116,8 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 s
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
     text->SetPosition(screenPos);
+    for (Handle<FadesUnderPanels> fade : text->GetComponentsInChildren<FadesUnderPanels>(true))
+        fade->SetEnabled(isOfTheWorld);
 
     const GameEntity entity = CreateEntity();
     entity.AddAutoDestroy({effect->activeTime, effect->ignoreTimescale});
@@ -136,6 +152,13 @@ void FactoryGUI::PointFingerToWorldPos(Vec3 worldPos, float angle)
 void FactoryGUI::PointFingerToScreenPos(Vec2 point, float angle)
 {
     PointFinger(FrameToScreen(point), angle);
+}
+
+std::optional<Vec2> FactoryGUI::PointedAt() const
+{
+    if (!fingerPointer || !fingerPointer->ActiveInHierarchy())
+        return std::nullopt;
+    return Vec2(fingerPointer->Position());
 }
 
 void FactoryGUI::PointFinger(Vec2 screenPos, float angle)

@@ -4,6 +4,8 @@
 #include "engine/ecs/Systems.h"
 #include "game/framework/factory/FloatingUI.h"
 
+#include <optional>
+
 namespace saltmarrow {
 
 class CameraService;
@@ -44,6 +46,8 @@ public:
     void PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle);
     void PointFingerToWorldPos(Vec3 worldPos, float angle);
     void PointFingerToScreenPos(Vec2 point, float angle);
+    // The screen point at which the pointing finger points, while it is shown.
+    std::optional<Vec2> PointedAt() const;
 
     void EnableFingerSlide();
     void DisableSliderFinger();
@@ -53,6 +57,9 @@ public:
 
 private:
     ObjectRef Take(const std::string& id, ObjectRef parent = {});
+    // A text of the world fades while it stands over a panel; an answer to a tap on the interface does not.
+    void ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId, float moveAmount,
+                          bool isOfTheWorld);
     Vec3 ToScreen(Vec3 worldPos) const;
     void PointFinger(Vec2 screenPos, float angle);
     void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);

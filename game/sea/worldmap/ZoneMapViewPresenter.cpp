@@ -32,6 +32,9 @@ namespace {
 
 constexpr int kPooledIcons = 20;
 constexpr float kScrollSeconds = 0.2f;
+// Open water round the zone, in canvas units, so that the name of an island at its edge can be scrolled clear of the
+// frame and the compass.
+constexpr float kChartRim = 260;
 
 // Lower clouds overlap higher ones.
 void Stack(std::vector<ObjectRef> clouds)
@@ -104,7 +107,7 @@ void ZoneMapViewPresenter::OnRefresh()
     const std::string zoneId = dataProvider->ZoneDataProvider().CurrentZoneId();
     mapSize = dataProvider->ZoneDataProvider().GetZoneMapUiSize(zoneId);
     worldSize = dataProvider->ZoneDataProvider().GetZoneWorldSize(zoneId);
-    scrollView->content->Rect().SetSize(mapSize);
+    scrollView->content->Rect().SetSize(mapSize + Vec2(2 * kChartRim));
 
     zoneLevelObjectsLoader->UpdateZoneObjects(zoneId);
     ClearIcons();

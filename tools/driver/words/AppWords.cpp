@@ -2,6 +2,7 @@
 #include "engine/audio/Music.h"
 #include "engine/base/Files.h"
 #include "engine/time/Time.h"
+#include "tools/driver/ScreenCheck.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Vocabulary.h"
 
@@ -35,8 +36,8 @@ const bool addedWords = Add<Word>({
      [](Session& session, Arguments& arguments) { session.Resume(TimeAway(arguments)); }},
     {"away", "TIME", "pause, and resume after that time", GoAway},
     {"restart", "[killed] [after TIME]", "a new process on the same data folder", Restart},
-    {"screenshot", "NAME", "draws the frame, into NAME.png if there is a --shots folder",
-     [](Session& session, Arguments& arguments) { session.Screenshot(arguments.Text("a name")); }},
+    {"screenshot", "NAME", "draws the frame, into NAME.png if there is a --shots folder, and checks that it reads",
+     [](Session& session, Arguments& arguments) { CheckedScreenshot(session, arguments.Text("a name")); }},
     {"size", "WIDTHxHEIGHT", "the window's size; 1280x720 at first",
      [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
     {"locale", "LOCALE", "the system's locale; en_US at first",
