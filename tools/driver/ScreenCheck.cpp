@@ -233,16 +233,18 @@ void FindTextsOverTexts(Frame& frame)
     }
 }
 
-// The nearest picture with a nine-sliced frame that holds the object: a panel, a box, a bubble. A text that stands
-// beside it, as a caption does, is not held by it; one that crosses its edge is cut.
+// The panel, box or bubble that holds a text: the nearest picture behind it, when that is nine-sliced. A text on an
+// icon or a medal belongs to that, wherever it stands; one that stands beside its box, as a caption does, is not held
+// by it; one that crosses the box's edge is cut.
 const Drawn* HolderOf(const Frame& frame, const Drawn& text)
 {
     for (ObjectRef parent = text.object->Parent(); parent; parent = parent->Parent()) {
         const auto* image = parent->FindComponent<Image>();
-        if (!image || !image->IsActiveAndEnabled() || !image->sprite || image->sprite.Border() == Insets{})
+        if (!image || !image->IsActiveAndEnabled() || !IsPicture(*image))
             continue;
-        const Drawn* holder = FindIf(frame.drawn, [&](const Drawn& drawn) { return drawn.object == &*parent; });
-        return holder;
+        if (!image->sprite || image->sprite.Border() == Insets{})
+            return nullptr;
+        return FindIf(frame.drawn, [&](const Drawn& drawn) { return drawn.object == &*parent; });
     }
     return nullptr;
 }

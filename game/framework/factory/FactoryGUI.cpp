@@ -22,8 +22,6 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr char kAnswerEffect[] = "answer_floating_text_fx";
-
 Vec2 FrameToScreen(Vec2 point)
 {
     return Utils::TransformScreenPos(point, {Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT});
@@ -96,8 +94,8 @@ void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
     // Above the finger that tapped, in units of the 1920 x 1080 frame.
     constexpr float kAboveFinger = 90;
     const Vec2 place = Input::PointerPosition() + Vec2(0, kAboveFinger * Screen::Height() / Constants::SCREEN_HEIGHT);
-    // An answer to a tap on a panel stands over that panel, on a plate of its own.
-    ShowFloatingText(message, Vec3(place, 0), kAnswerEffect, kRise, false);
+    // An answer to a tap on a panel stands over that panel.
+    ShowFloatingText(message, Vec3(place, 0), "", kRise, false);
 }
 
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,

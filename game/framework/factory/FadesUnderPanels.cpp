@@ -2,38 +2,40 @@
 
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/gui/DrawnBoxes.h"
 
 namespace saltmarrow {
 namespace {
 
-// Fainter than this, a picture hides nothing.
-constexpr float kSeenAlpha = 0.25f;
+// The layers of the canvas that are not the interface itself.
+constexpr std::string_view kWorldLayers[] = {"_HUDParent", "_FloatingUI"};
 
-bool IsShown(const SceneObject& object)
+// A branch of the canvas that is the world's: a layer of widgets or floating things, or a thing that fades itself.
+bool IsOfTheWorld(const SceneObject& branch)
 {
-    const auto* group = object.FindComponent<CanvasGroup>();
-    return object.ActiveSelf() && object.HasRect() && (!group || !group->IsActiveAndEnabled() || group->alpha > 0);
+    return std::ranges::find(kWorldLayers, branch.Name()) != std::end(kWorldLayers) ||
+           branch.FindComponent<FadesUnderPanels>() || !Canvas::BelongsToParent(branch);
 }
 
-bool Hides(const Image& image)
+// What the panels and bars of that canvas draw, found once a frame.
+const std::vector<Rect>& InterfaceBoxes(const SceneObject& canvas)
 {
-    return image.IsActiveAndEnabled() && (image.sprite || image.texture || image.solid) && image.hole.IsEmpty() &&
-           image.color.a >= kSeenAlpha;
-}
-
-bool DrawsOver(const SceneObject& branch, const std::vector<Rect>& boxes)
-{
-    if (!IsShown(branch))
-        return false;
-    if (const auto* image = branch.FindComponent<Image>(); image && Hides(*image)) {
-        const Rect drawn = branch.Rect().WorldRect();
-        if (std::ranges::any_of(boxes, [&](const Rect& box) { return box.Overlaps(drawn); }))
-            return true;
+    static const SceneObject* seenCanvas = nullptr;
+    static std::int64_t seenFrame = -1;
+    static std::vector<Rect> boxes;
+    if (seenCanvas == &canvas && seenFrame == Time::FrameCount())
+        return boxes;
+    seenCanvas = &canvas;
+    seenFrame = Time::FrameCount();
+    boxes.clear();
+    for (const SceneObject* branch : canvas.ChildList()) {
+        if (!IsOfTheWorld(*branch)) {
+            const std::vector<Rect> drawn = DrawnBoxes(*branch);
+            boxes.insert(boxes.end(), drawn.begin(), drawn.end());
+        }
     }
-    return std::ranges::any_of(branch.ChildList(), [&](const SceneObject* child) { return DrawsOver(*child, boxes); });
+    return boxes;
 }
 
 } // namespace
@@ -47,32 +49,24 @@ void FadesUnderPanels::OnEnable()
 
 void FadesUnderPanels::LateUpdate()
 {
-    const float wanted = IsOverInterface() ? 0 : 1;
-    const float step = fadeTime > 0 ? Time::RealDelta() / fadeTime : 1;
-    shown = std::exchange(isFresh, false) ? wanted : MoveTowards(shown, wanted, step);
+    // It goes at once, so that nothing is muddled for a moment, and comes back softly.
+    const bool isFirst = std::exchange(isFresh, false);
+    if (IsOverInterface())
+        shown = 0;
+    else
+        shown = isFirst || fadeTime <= 0 ? 1 : MoveTowards(shown, 1, Time::RealDelta() / fadeTime);
 }
 
 bool FadesUnderPanels::IsOverInterface() const
 {
-    std::vector<Rect> boxes;
-    for (const Handle<Label>& label : Object()->GetComponentsInChildren<Label>()) {
-        const std::vector<Rect> glyphs = label->GlyphBoxes();
-        boxes.insert(boxes.end(), glyphs.begin(), glyphs.end());
-    }
-    // The branch of the canvas that holds this one: the floating layer.
-    ObjectRef layer = Object();
-    while (layer->Parent() && layer->Parent()->Parent())
-        layer = layer->Parent();
-    const ObjectRef canvas = layer->Parent();
-    if (!canvas || boxes.empty())
+    const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
+    if (!canvas)
         return false;
-    for (const SceneObject* branch : canvas->ChildList()) {
-        if (branch == &*layer)
-            return false;
-        if (branch->Name() != "_HUDParent" && DrawsOver(*branch, boxes))
-            return true;
-    }
-    return false;
+    const std::vector<Rect> mine = DrawnBoxes(*Object());
+    const std::vector<Rect>& interface = InterfaceBoxes(canvas->ObjectUnchecked());
+    return std::ranges::any_of(mine, [&](const Rect& box) {
+        return std::ranges::any_of(interface, [&](const Rect& part) { return box.Overlaps(part); });
+    });
 }
 
 } // namespace saltmarrow

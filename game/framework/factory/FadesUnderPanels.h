@@ -4,11 +4,11 @@
 
 namespace saltmarrow {
 
-// Fades a floating text out while it stands over a panel or a bar of the interface, which it must not hide, and back
-// in when it has left them. Only the branches of the canvas that are drawn before the floating one count.
+// Hides a thing of the world while it stands over or under a panel or a bar of the interface, whose place it must not
+// muddle, and fades it back in when it has left them: a floating text, or an object's sign.
 class FadesUnderPanels final : public Widget {
 public:
-    // Real seconds from seen to gone.
+    // Real seconds from gone to seen.
     float fadeTime = 0.15f;
     FIELDS(fadeTime)
 
@@ -18,7 +18,6 @@ private:
     void OnEnable() override;
     void LateUpdate() override;
 
-    // Whether what the branch draws overlaps a picture of the interface below the floating layer.
     bool IsOverInterface() const;
 
     float shown = 1;

@@ -28,9 +28,22 @@ void PirateLevelUpViewPresenter::SetData(int level)
 
 Routine PirateLevelUpViewPresenter::HideLater()
 {
+    // The badge and a dialog's portrait would hide each other, so the badge comes when the dialog has gone.
+    if (banner && IsDialogOpen()) {
+        banner->SetActive(false);
+        while (IsDialogOpen())
+            co_await NextFrame{};
+        banner->SetActive(true);
+    }
     // Real time, or a tutorial that begins with the new level would have it stand in the way.
     co_await WaitRealSeconds{timeVisible};
     serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelUp);
+}
+
+bool PirateLevelUpViewPresenter::IsDialogOpen() const
+{
+    const Handle<GUIPanelView> dialogs = serviceLocator->UiService().GetPanelView(GUIPanels::kDialogs);
+    return dialogs && dialogs->Object()->ActiveSelf();
 }
 
 void PirateLevelInfoViewPresenter::Awake()

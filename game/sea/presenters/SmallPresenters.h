@@ -18,13 +18,16 @@ struct GridObjectDataExtension;
 class PirateLevelUpViewPresenter final : public Behaviour {
 public:
     Handle<Label> levelText;
+    // What is shown; it waits while a dialog fills the middle of the screen.
+    ObjectRef banner;
     float timeVisible = 2;
-    FIELDS(levelText, timeVisible)
+    FIELDS(levelText, banner, timeVisible)
 
     void SetData(int level);
 
 private:
     Routine HideLater();
+    bool IsDialogOpen() const;
 
     Inject<IGameServiceLocator> serviceLocator;
     RoutineHandle hiding;

@@ -1,0 +1,92 @@
+#include "game/framework/hud/KeepsApart.h"
+
+#include "engine/base/Lists.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/time/Time.h"
+#include "game/core/Constants.h"
+#include "game/framework/gui/DrawnBoxes.h"
+
+#include <algorithm>
+
+namespace saltmarrow {
+namespace {
+
+std::vector<Handle<KeepsApart>> enabledParts;
+std::int64_t spreadFrame = -1;
+
+// What the branch draws, on the screen.
+Rect DrawnBounds(const SceneObject& branch)
+{
+    const std::vector<Rect> boxes = DrawnBoxes(branch);
+    if (boxes.empty())
+        return {};
+    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
+    for (const Rect& box : boxes) {
+        low = glm::min(low, box.Min());
+        high = glm::max(high, box.Max());
+    }
+    return Rect::FromCorners(low, high);
+}
+
+} // namespace
+
+REGISTER_BEHAVIOUR(KeepsApart)
+
+void KeepsApart::Awake()
+{
+    restingPosition = Object()->Rect().AnchoredPosition();
+}
+
+void KeepsApart::OnEnable()
+{
+    enabledParts.push_back(this);
+}
+
+void KeepsApart::OnDisable()
+{
+    std::erase_if(enabledParts, [this](Handle<KeepsApart> part) { return !part || part.Get() == this; });
+}
+
+void KeepsApart::LateUpdate()
+{
+    // The first of them in a frame places them all.
+    if (std::exchange(spreadFrame, Time::FrameCount()) != Time::FrameCount())
+        SpreadAll();
+}
+
+Rect KeepsApart::Rest()
+{
+    Object()->Rect().SetAnchoredPosition(restingPosition);
+    return DrawnBounds(*Object());
+}
+
+void KeepsApart::SpreadAll()
+{
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    std::vector<std::pair<KeepsApart*, Rect>> parts;
+    for (const Handle<KeepsApart> part : enabledParts) {
+        if (part && part->Object()->ActiveInHierarchy())
+            parts.emplace_back(&*part, part->Rest());
+    }
+    std::ranges::stable_sort(parts, {}, [](const auto& part) { return part.second.y; });
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto& [part, box] = parts[i];
+        if (box.IsEmpty())
+            continue;
+        const float rest = box.y;
+        for (std::size_t below = 0; below < i; ++below) {
+            const Rect& other = parts[below].second;
+            const float gap = part->gap * unit;
+            const bool isBeside = box.x >= other.Max().x || other.x >= box.Max().x;
+            const bool isClear = box.y >= other.Max().y + gap || box.Max().y <= other.y;
+            if (other.IsEmpty() || isBeside || isClear)
+                continue;
+            box.y = other.Max().y + gap;
+        }
+        part->Object()->Rect().SetAnchoredPosition(part->restingPosition + Vec2(0, (box.y - rest) / unit));
+    }
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace saltmarrow {
+
+// Lifts a widget's part above any other such part that it would overlap, so that the names and bars of ships that
+// close in on each other stay readable. The lowest on the screen stays where its object puts it.
+class KeepsApart final : public Behaviour {
+public:
+    // Canvas units between two parts.
+    float gap = 6;
+    FIELDS(gap)
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    // Back where its object puts it, and what it then covers on the screen.
+    Rect Rest();
+    static void SpreadAll();
+
+    Vec2 restingPosition{0};
+};
+
+} // namespace saltmarrow
