@@ -4,8 +4,9 @@
 
 namespace saltmarrow {
 
-// Lifts a widget's part above any other such part that it would overlap, so that the names and bars of ships that
-// close in on each other stay readable. The lowest on the screen stays where its object puts it.
+// Lifts a widget's part above any other such part that it would overlap, so that the names and counts of things that
+// stand close together, such as ships in a fight, stay readable. The lowest on the screen stays where its object puts
+// it.
 class KeepsApart final : public Behaviour {
 public:
     // Canvas units between two parts.
