@@ -370,14 +370,16 @@ bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
     return false;
 }
 
-GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, GameEntity start) const
+GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted) const
 {
     constexpr int kTries = 8;
+    if (!wanted.hasCell())
+        return {};
     if (DoesFit(entity, wanted) && !IsOutOfSight(wanted, entity))
         return wanted;
     Cells hidden{wanted};
     for (int tries = 0; tries < kTries; ++tries) {
-        const GameEntity pivot = GetClosestFitPivotCell(entity, start, hidden);
+        const GameEntity pivot = GetClosestFitPivotCell(entity, wanted, hidden);
         if (!pivot || !IsOutOfSight(pivot, entity))
             return pivot;
         hidden.push_back(pivot);
