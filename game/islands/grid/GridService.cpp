@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/components/Components.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/entities/GameMatcher.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 
 #include <cmath>
@@ -353,6 +355,17 @@ GameEntity GridService::GetClosestFitPivotCell(GameEntity entity, int row, int c
     return GetClosestFitPivotCell(entity, GetCell(row, column), ignore, ignoreOccupants);
 }
 
+namespace {
+
+// Those who stand and walk about on the grid: the crew, the islanders and the travelling traders.
+bool IsCharacter(GameEntity entity)
+{
+    return entity.hasCrewMember() || (entity.hasObjectIdentity() &&
+                                      (entity.objectId().starts_with("npc_") || entity.typeId() == "dynamic_trader"));
+}
+
+} // namespace
+
 bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
 {
     const Handle<Camera> camera = Camera::Active();
@@ -364,8 +377,12 @@ bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
     const ObjectRef own = entity.hasView() ? entity.viewObject() : ObjectRef();
     for (const Vec3& point : {ground, body}) {
         const ObjectRef seen = Physics::Pick(*camera, Vec2(point), own);
-        if (seen && seen->GetComponent<SpriteCollider>())
-            return true;
+        if (!seen)
+            continue;
+        for (GameEntity other : Entities(GameMatcher::View)) {
+            if (other.viewObject() == seen && IsCharacter(other))
+                return true;
+        }
     }
     return false;
 }

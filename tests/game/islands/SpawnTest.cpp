@@ -132,7 +132,7 @@ TEST_F(SpawnTest, ACommandGivenOnlyAPositionRunsAtTheNearestCell)
     EXPECT_EQ(IdAt(9, 4), "wood_0");
 }
 
-TEST_F(SpawnTest, WhatIsGivenIsPutWhereNoCharacterHidesIt)
+TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
 {
     const GameEntity maud = Put("npc_maud", 4, 2);
     Step();
@@ -146,13 +146,13 @@ TEST_F(SpawnTest, WhatIsGivenIsPutWhereNoCharacterHidesIt)
     EXPECT_FALSE(Grid().IsOutOfSight(pivot, made));
     EXPECT_LE(std::abs(pivot.row() - 5) + std::abs(pivot.column() - 1), 2) << "and still near where it was meant to be";
 
-    // What a level puts back, and what a merge makes, keeps its cell.
+    // What a level puts back keeps its cell, and only a character hides a cell.
     EXPECT_EQ(IdAt(5, 1), "");
     Put("wood_1", 5, 1);
     EXPECT_EQ(IdAt(5, 1), "wood_1");
-    Remove(At(5, 1));
-    Commands().Execute({}, SpawnOnGridRecord("wood_0"), Cell(5, 1), GameEntity());
-    EXPECT_EQ(IdAt(5, 1), "wood_0");
+    Put("deco_palm", 2, 6);
+    Step();
+    EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
 }
 
 TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)

@@ -39,9 +39,8 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& run)
 {
     const GameEntity wanted = run.cell ? run.cell : gridService->GetClosestCell(run.executePos, true);
-    // What something gives, a step its reward or a crate its loot, appears where it can be seen, not behind a
-    // character. What the player makes, by a merge, stays where it was made.
-    if (run.commandData.animate && run.trigger)
+    // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
+    if (run.commandData.animate)
         if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted))
             return seen;
     if (gridService->DoesFit(entity, wanted))
