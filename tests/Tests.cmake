@@ -90,7 +90,7 @@ foreach(scene Apart Overlapping)
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/${scene})
 endforeach()
 set_tests_properties(driver.overlapping PROPERTIES PASS_REGULAR_EXPRESSION
-    "texts [^ ]*Interface/Bow and [^ ]*Interface/Stern overlap.*text [^ ]*Box/Long is cut by [^ ]*Interface/Box")
+    "texts [^ ]*Interface/Bow and [^ ]*Interface/Stern overlap.*text [^ ]*Box/Long is cut by [^ ]*Interface/Box.*text [^ ]*Sign/Words is cut by [^ ]*Sign/Edge.*_FloatingUI/Hit is drawn over [^ ]*Interface/Panel")
 
 add_test(NAME content.sound COMMAND saltmarrow-driver check-content)
 # A merge table with a misspelt member and a misspelt id, after which nobody can make the first log.

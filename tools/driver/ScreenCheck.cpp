@@ -271,6 +271,36 @@ std::optional<std::string> CutOf(const Drawn& text, const Drawn* holder, const R
     return std::nullopt;
 }
 
+// Whether a solid picture that stands at the top of the text's own panel, such as its frame, its edge or its ribbon,
+// is drawn over that glyph.
+const Drawn* FrameOver(const Frame& frame, const Drawn& text, const Rect& box)
+{
+    for (std::size_t i = text.order + 1; i < frame.drawn.size(); ++i) {
+        const Drawn& cover = frame.drawn[i];
+        if (cover.isSolid && cover.root == text.root && cover.object->Parent() &&
+            &*cover.object->Parent() == cover.root && Overlap(cover.bounds, box))
+            return &cover;
+    }
+    return nullptr;
+}
+
+// The frame of the text's panel, when it hides a part of the text and leaves the rest. Content that scrolls may pass
+// under it.
+const Drawn* PartCovering(const Frame& frame, const Drawn& text)
+{
+    if (text.layer != Layer::Interface)
+        return nullptr;
+    const Drawn* cover = nullptr;
+    bool isPartlySeen = false;
+    for (const Rect& box : Shown(text)) {
+        const Drawn* over = FrameOver(frame, text, box);
+        if (over && !IsScrolledAway(text, box))
+            cover = over;
+        isPartlySeen |= !over;
+    }
+    return isPartlySeen ? cover : nullptr;
+}
+
 void FindCutTexts(Frame& frame)
 {
     for (const Drawn& text : frame.drawn) {
@@ -284,6 +314,9 @@ void FindCutTexts(Frame& frame)
                 break;
             }
         }
+        if (const Drawn* cover = PartCovering(frame, text))
+            frame.Report(*text.object, *cover->object,
+                         fmt::format("the text {} is cut by {}", text.object->Path(), cover->object->Path()));
     }
 }
 
@@ -353,6 +386,13 @@ void FindWidgetsOverTheAsked(Frame& frame)
             if (asked.entity && widget && widget->entity == asked.entity)
                 continue; // its own widget is a way to touch it
             if (std::ranges::none_of(drawn.boxes, [&](const Rect& box) { return box.Contains(asked.point); }))
+                continue;
+            // A button of the interface that is asked for stands in front of every widget.
+            const bool isInFront =
+                std::any_of(frame.drawn.begin() + drawn.order + 1, frame.drawn.end(), [&](const Drawn& later) {
+                    return later.layer == Layer::Interface && later.bounds.Contains(asked.point);
+                });
+            if (isInFront)
                 continue;
             frame.Report(
                 *drawn.root, *drawn.root,

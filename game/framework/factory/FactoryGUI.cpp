@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
 #include "game/core/behaviours/FingerSlide.h"
 #include "game/core/components/Components.h"
@@ -16,6 +17,7 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 
 namespace saltmarrow {
@@ -44,6 +46,28 @@ void PopAndRise(GameEntity entity, const VFXData& effect, float moveAmount)
                 entity.Destroy();
         });
     });
+}
+
+// Where the text is whole on the screen, as near the wanted point as that allows. It is measured at its full size.
+Vec3 KeptOnScreen(ObjectRef text, Vec3 screenPos)
+{
+    constexpr float kMargin = 16; // in units of the 1920 x 1080 frame
+    const float margin = kMargin * Screen::Height() / Constants::SCREEN_HEIGHT;
+    text->SetLocalScale(Vec3(1));
+    if (const Handle<CanvasGroup> group = text->GetComponent<CanvasGroup>())
+        group->alpha = 1;
+    text->SetPosition(screenPos);
+    Layout::Rebuild(text);
+    const std::vector<Rect> boxes = DrawnBoxes(*text);
+    if (boxes.empty())
+        return screenPos;
+    float left = boxes.front().x, right = boxes.front().Max().x;
+    for (const Rect& box : boxes) {
+        left = std::min(left, box.x);
+        right = std::max(right, box.Max().x);
+    }
+    const float shift = std::max(margin - left, 0.0f) - std::max(right - (Screen::Width() - margin), 0.0f);
+    return screenPos + Vec3(shift, 0, 0);
 }
 
 } // namespace
@@ -113,7 +137,7 @@ void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, co
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
-    text->SetPosition(screenPos);
+    text->SetPosition(KeptOnScreen(text, screenPos));
     for (Handle<FadesUnderPanels> fade : text->GetComponentsInChildren<FadesUnderPanels>(true))
         fade->SetEnabled(isOfTheWorld);
 

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -10,6 +11,7 @@
 #include "game/framework/effects/EntityFollowSystem.h"
 #include "game/framework/effects/Flasher2DSystem.h"
 #include "game/framework/factory/FactoryPool.h"
+#include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
 #include "game/islands/grid/GridData.h"
@@ -244,11 +246,54 @@ TEST_F(FactoryTest, AFloatingTextIsFreedOnceWhicheverClockEndsFirst)
     const GameEntity late = show("second");
     StepSeconds(0.4f);
     EXPECT_TRUE(text->ActiveSelf());
-    EXPECT_EQ(text->GetComponent<Label>()->Text(), "second");
+    EXPECT_EQ(text->GetComponentInChildren<Label>()->Text(), "second");
     EXPECT_EQ(text->GetComponent<CanvasGroup>()->alpha, 1);
     StepSeconds(0.8f);
     EXPECT_FALSE(late);
     EXPECT_FALSE(text->ActiveSelf());
+}
+
+// The open panels' button stands at the same place in both of them.
+TEST_F(FactoryTest, AFloatingTextHidesWhileItStandsOverAPanel)
+{
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 2});
+    const auto seenAt = [&](Vec3 point) {
+        Get<FactoryGUI>().DisplayFloatingTextScreenPos("COLLECTED", point, "", 0);
+        const ObjectRef text = (*Entities(GameMatcher::AutoDestroy).begin()).viewObject();
+        StepSeconds(0.6f);
+        BranchLook look;
+        text->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        (*Entities(GameMatcher::AutoDestroy).begin()).Destroy();
+        Step();
+        return look.tint.a;
+    };
+    EXPECT_EQ(seenAt(Gui().GetPanelView("p1")->ViewObject("go")->Position()), 0);
+    EXPECT_EQ(seenAt({Screen::Width() / 2.0f, 40, 0}), 1);
+}
+
+// As over entities, the widgets are placed, and the part that keeps apart moves within its widget.
+TEST_F(FactoryTest, PartsThatKeepApartLiftTheHigherClearOfTheLower)
+{
+    AddAsset("tag", R"({"rect": {"size": [200, 60]}, "children": [
+        {"name": "Part", "KeepsApart": {"gap": 10}, "children": [{"name": "Plate", "Image": {"solid": true}}]}]})");
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const auto tagAt = [&](Vec2 offset) {
+        const ObjectRef tag = Template("Fixture/tag").Instantiate(Gui().Canvas());
+        tag->SetPosition(Vec3(Screen::Size() / 2.0f + offset * unit, 0));
+        return tag->Find("Part");
+    };
+    const ObjectRef low = tagAt({0, 0});
+    const ObjectRef high = tagAt({50, 20});
+    const ObjectRef beside = tagAt({400, 20});
+    Step();
+    EXPECT_EQ(low->Rect().AnchoredPosition(), Vec2(0, 0));
+    EXPECT_NEAR(high->Rect().WorldRect().y, low->Rect().WorldRect().Max().y + 10 * unit, 0.5);
+    EXPECT_EQ(beside->Rect().AnchoredPosition(), Vec2(0, 0));
+    // Once the lower one has gone, the other comes back to its own place.
+    low->SetActive(false);
+    Step();
+    EXPECT_EQ(high->Rect().AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
