@@ -104,3 +104,8 @@ add_test(NAME content.faulty_world COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_world)
 set_tests_properties(content.faulty_world PROPERTIES PASS_REGULAR_EXPRESSION
     "initialLevel: a new game must begin on an island.*tag: 'ship_wreck' is no.*ship_level_2: Tiles: has fewer \"ship\" cells than ship_level_3")
+# The ship's hit points are bound under a misspelt key, so the label shows nothing and the value is never seen.
+add_test(NAME content.faulty_bindings COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_bindings)
+set_tests_properties(content.faulty_bindings PROPERTIES PASS_REGULAR_EXPRESSION
+    "ship.hp.curent.value: is bound, and nothing writes it.*ship.hp.current.value: binding: is written, and no template binds it")

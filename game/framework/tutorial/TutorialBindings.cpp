@@ -46,8 +46,17 @@ void MaskBindingComponent::OnValueChanged(const std::string&, const UIAnchor& an
 void MaskBindingComponent::OnValueChanged(const std::string&, const PanelViewId& view)
 {
     const auto& [panelId, viewId] = view;
+    maskedView.reset();
     if (panelId.empty() || viewId.empty())
         return;
+    maskedView = view;
+    FollowView();
+}
+
+// The view's place is taken again each frame, since the window may change its size under a step.
+void MaskBindingComponent::FollowView()
+{
+    const auto& [panelId, viewId] = *maskedView;
     const Rect onScreen = guiService->GetPanelView(panelId)->ViewObject(viewId)->Rect().WorldRect();
     const Vec2 toFrame = kFrame / Screen::Size();
     mask = ExtensionMethods::ToServiceRect(Rect::FromCorners(onScreen.Min() * toFrame, onScreen.Max() * toFrame));
@@ -56,6 +65,8 @@ void MaskBindingComponent::OnValueChanged(const std::string&, const PanelViewId&
 // Without a rectangle the last hole stays.
 void MaskBindingComponent::Update()
 {
+    if (maskedView)
+        FollowView();
     if (mask)
         component->hole = {mask->x / kFrame.x, mask->y / kFrame.y, mask->width / kFrame.x, mask->height / kFrame.y};
 }

@@ -20,9 +20,11 @@ public:
 
 private:
     void Update() override;
+    void FollowView();
 
     Inject<GUIService> guiService;
     std::optional<ServiceRect> mask; // in the 1920 x 1080 frame, stretched over the screen
+    std::optional<PanelViewId> maskedView;
 };
 
 // Shows the dialog box of the step's type, at the step's place and size.

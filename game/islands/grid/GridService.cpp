@@ -1,7 +1,13 @@
 #include "game/islands/grid/GridService.h"
 
 #include "engine/base/Lists.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/components/Components.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/entities/GameMatcher.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 
 #include <cmath>
@@ -347,6 +353,55 @@ GameEntity GridService::GetClosestFitPivotCell(GameEntity entity, int row, int c
                                                bool ignoreOccupants) const
 {
     return GetClosestFitPivotCell(entity, GetCell(row, column), ignore, ignoreOccupants);
+}
+
+namespace {
+
+// Those who stand and walk about on the grid: the crew, the islanders and the travelling traders.
+bool IsCharacter(GameEntity entity)
+{
+    return entity.hasCrewMember() || (entity.hasObjectIdentity() &&
+                                      (entity.objectId().starts_with("npc_") || entity.typeId() == "dynamic_trader"));
+}
+
+} // namespace
+
+bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
+{
+    const Handle<Camera> camera = Camera::Active();
+    if (!camera || !cell.hasCell())
+        return false;
+    const Vec3 ground = camera->WorldToScreenPoint(cell.position());
+    // Where the body of a thing on the cell is drawn: up the screen by most of a cell's depth.
+    const Vec3 body = camera->WorldToScreenPoint(cell.position() + Vec3(0, 0, 0.75f));
+    const ObjectRef own = entity.hasView() ? entity.viewObject() : ObjectRef();
+    for (const Vec3& point : {ground, body}) {
+        const ObjectRef seen = Physics::Pick(*camera, Vec2(point), own);
+        if (!seen)
+            continue;
+        for (GameEntity other : Entities(GameMatcher::View)) {
+            if (other.viewObject() == seen && IsCharacter(other))
+                return true;
+        }
+    }
+    return false;
+}
+
+GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted) const
+{
+    constexpr int kTries = 8;
+    if (!wanted.hasCell())
+        return {};
+    if (DoesFit(entity, wanted) && !IsOutOfSight(wanted, entity))
+        return wanted;
+    Cells hidden{wanted};
+    for (int tries = 0; tries < kTries; ++tries) {
+        const GameEntity pivot = GetClosestFitPivotCell(entity, wanted, hidden);
+        if (!pivot || !IsOutOfSight(pivot, entity))
+            return pivot;
+        hidden.push_back(pivot);
+    }
+    return {};
 }
 
 void GridService::Attach(GameEntity entity, GameEntity cell)

@@ -78,6 +78,12 @@ public:
                                       bool ignoreOccupants = false) const;
     GameEntity GetClosestFitPivotCell(GameEntity entity, int row, int column, const Cells& ignore = {},
                                       bool ignoreOccupants = false) const;
+    // Whether a character drawn in front covers the middle of the cell, so that a thing put there would be hidden
+    // behind them. The entity's own view does not count. False while no camera looks.
+    bool IsOutOfSight(GameEntity cell, GameEntity entity) const;
+    // `wanted` itself where the entity fits and can be seen there, or else the nearest cell to it that fits and is not
+    // out of sight; null when the nearest few are all hidden.
+    GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted) const;
 
     // Does nothing where the entity does not fit. Neither moves the view.
     void Attach(GameEntity entity, GameEntity cell);

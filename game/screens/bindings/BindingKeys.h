@@ -1,6 +1,8 @@
 // The keys under which the screens publish their values. Templates spell them out, misspellings included.
 #pragma once
 
+#include <string_view>
+
 namespace saltmarrow::BindingKeys {
 
 // Texts
@@ -52,5 +54,44 @@ inline constexpr char kGotoIsland[] = "game.ui.goto_island";
 
 // From 0 to 1
 inline constexpr char kShipHpCurrentPerc[] = "game.ui.ship.hp.current.perc";
+
+// The keys that systems write as play goes on. The others keep the value they are declared with, so a template that
+// binds one shows nothing that changes.
+inline constexpr std::string_view kWritten[] = {
+    kHudState,
+    kCampBackEnable,
+    kRespawnCost,
+    kEconomySC,
+    kEconomyHC,
+    kItemShopRefreshTime,
+    kCrewActive,
+    kCrewMemberCollected,
+    kShipHpRegen,
+    kShipHpCurrentPerc,
+    kShipHpCurrentValue,
+    kShipLevel,
+    kZoneName,
+    kIslandName,
+    kArenaName,
+    kArenaVictoryRewardImage,
+    kCrewNew,
+    kItemShopNew,
+    kWorldMapNew,
+    kAnchorNew,
+    kMissionNew,
+    kBossNew,
+    kDialogName,
+    kDialogText,
+    kDialogCharacter,
+    kDialogCharacterRight,
+    kDialogCharacterLeft,
+    kMissionStartName,
+    kMissionCompleteName,
+    kMissionCompleteRewardIcon,
+    kExpeditionCompleted,
+    kExpeditionInProgress,
+    kCampNew,
+    kSettingsNimbrelId,
+};
 
 } // namespace saltmarrow::BindingKeys

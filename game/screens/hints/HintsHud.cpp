@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/framework/core/ExtensionMethods.h"
+#include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/hints/TextTypingCarouselView.h"
 #include "game/sea/logic/IGameLogic.h"
 #include "game/sea/logic/Messages.h"
@@ -32,10 +33,22 @@ void HintsHud::Start()
 void HintsHud::SetHint()
 {
     const std::string text = TakeNextHint();
-    content->SetActive(!text.empty());
+    content->SetActive(!text.empty() && !isHeldBack);
     label->SetText(text);
     ExtensionMethods::SetHeight(content, label->PreferredHeight());
     carouselView->SetText(text)->OnComplete({this, &HintsHud::SetHint});
+}
+
+// A tutorial's step is the tip at hand; the box stays shut until it is over.
+void HintsHud::Update()
+{
+    if (isHeldBack == TutorialService::IsTutorialActive())
+        return;
+    isHeldBack = !isHeldBack;
+    if (isHeldBack)
+        content->SetActive(false);
+    else
+        SetHint();
 }
 
 std::string HintsHud::TakeNextHint()

@@ -14,7 +14,7 @@ class Label;
 class TextTypingCarouselView;
 struct HintsTutorialEvent;
 
-// Types the hints of the player's pirate level, one after another.
+// Types the hints of the player's pirate level, one after another, while no tutorial step is shown.
 class HintsHud final : public Behaviour {
 public:
     Handle<TextTypingCarouselView> carouselView;
@@ -31,11 +31,13 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
     std::string TakeNextHint();
 
     Inject<IGameDataProvider> dataProvider;
     Inject<IGameServiceLocator> serviceLocator;
     std::size_t hintsIndex = 0;
+    bool isHeldBack = false;
 };
 
 } // namespace saltmarrow

@@ -1,5 +1,7 @@
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
+#include "game/screens/widgets/DropOffHUD.h"
+
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
@@ -16,6 +18,7 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/orders/OrderListSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
+#include "game/screens/widgets/DropOffHUD.h"
 
 namespace saltmarrow {
 
@@ -121,12 +124,23 @@ void ObjectSelectorHUDSystem::ShowSelectedHUDForEntity(GameEntity entity, bool m
     if (huds.selectedHUD.empty() || IsOnLockedCell(entity))
         return;
     ShowOnTop(huds.selectedHUD, entity);
+    CloseOtherCounters(entity);
     if (huds.animateSelection) {
         entity.CancelTween();
         entity.TweenScale({1.1f, 1, 0.8f}, Vec3(1), kSelectTime, Ease::OutBack);
     }
     GameUtils::Flash2D(entity, kSelectTime);
     FocusOnObject(entity, (huds.centerCameraOnSelect && moveCamera) || forceMoveCamera, false, kSelectTime);
+}
+
+// One popup at a time: the offer of a stall or a trader steps back while another thing's popup is open, and comes
+// again with the next reset.
+void ObjectSelectorHUDSystem::CloseOtherCounters(GameEntity selected)
+{
+    for (GameEntity entity : Entities(GameMatcher::ObjectHUD)) {
+        if (entity != selected && hudService->GetHUD(entity).As<DropOffHUD>())
+            hudService->RemoveHUD(entity);
+    }
 }
 
 void ObjectSelectorHUDSystem::ShowOnTop(const std::string& hudId, GameEntity entity)

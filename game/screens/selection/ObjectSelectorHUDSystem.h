@@ -51,6 +51,7 @@ public:
 private:
     void Deselect();
     void ShowDropHUDForOrderList(GameEntity dragged);
+    void CloseOtherCounters(GameEntity selected);
     void ShowOnTop(const std::string& hudId, GameEntity entity);
     GameEntity EntityAt(Vec2 screenPos) const;
     bool CanHold() const;

@@ -12,6 +12,13 @@ namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(UseResourceForShipHUD)
 
+namespace {
+
+// The one whose hint is up: neighbours take turns, so that their bubbles never stand on each other.
+GameEntity speaker;
+
+} // namespace
+
 void UseResourceForShipHUD::Awake()
 {
     using namespace Constants;
@@ -55,6 +62,11 @@ void UseResourceForShipHUD::UpdateHUD()
 {
     if (!enable || (delay -= GameTimeSystem::deltaTime()) >= 0)
         return;
+    if (speaker && speaker != entity) {
+        delay = activationTimeRange.GetRange();
+        return;
+    }
+    speaker = entity;
     hintContainer->SetActive(true);
     delay = 0;
     if ((currentActiveTime += GameTimeSystem::deltaTime()) > activeTime) {
@@ -86,6 +98,8 @@ bool UseResourceForShipHUD::IsWantedByShip()
 
 void UseResourceForShipHUD::Reset()
 {
+    if (speaker == entity)
+        speaker = {};
     enable = false;
     hintContainer->SetActive(false);
     delay = 0;

@@ -86,6 +86,14 @@ TEST_F(TutorialTest, RunsItsStepsUnderItsMask)
     EXPECT_LT(Distance(mask->hole.Min() * Screen::Size(), button->Object()->Rect().WorldRect().Min()), 0.1);
     EXPECT_LT(Distance(mask->hole.Max() * Screen::Size(), button->Object()->Rect().WorldRect().Max()), 0.1);
 
+    // A wider window moves the button, and the hole goes with it.
+    const Vec2 window = Screen::Size();
+    Screen::SetSize(2560, 1080);
+    Run(1);
+    EXPECT_LT(Distance(mask->hole.Min() * Screen::Size(), button->Object()->Rect().WorldRect().Min()), 0.1);
+    EXPECT_LT(Distance(mask->hole.Max() * Screen::Size(), button->Object()->Rect().WorldRect().Max()), 0.1);
+    Screen::SetSize(int(window.x), int(window.y));
+
     button->button->Click();
     EXPECT_FALSE(TutorialService::IsTutorialActive());
     EXPECT_THAT(Get<DatabaseService>().PersistedKeys(), ElementsAre("complete_first"));

@@ -235,4 +235,29 @@ TEST_F(GridTest, ARayMeetsTheFrontmostPaintedSprite)
     EXPECT_GT(pointsWon(), 0);
 }
 
+// A tap on a character's body reaches the character, also where a thing behind shows through the gaps of a tree.
+TEST_F(GridTest, ACharacterInFrontIsTouchedBeforeWhatStandsBehind)
+{
+    for (const char* character : {"npc_maud", "npc_fennick"}) {
+        const GameEntity behind = Put("wood_1", 5, 1);
+        const GameEntity inFront = Put(character, 4, 2);
+        Step();
+        const Handle<SpriteRenderer> sprite = inFront.viewObject()->GetComponentInChildren<SpriteRenderer>();
+        const Rect body = sprite->ScreenBounds(*Camera::Active());
+        int bothSeen = 0, characterWon = 0;
+        for (float y = body.y; y < body.Max().y; y += 4) {
+            const Vec2 point(body.Center().x, y);
+            if (!sprite->IsSeenAt(*Camera::Active(), point) ||
+                Physics::Pick(*Camera::Active(), point, inFront.viewObject()) != behind.viewObject())
+                continue;
+            ++bothSeen;
+            characterWon += Physics::Pick(*Camera::Active(), point) == inFront.viewObject();
+        }
+        EXPECT_GT(bothSeen, 0) << character;
+        EXPECT_EQ(characterWon, bothSeen) << character;
+        Remove(inFront);
+        Remove(behind);
+    }
+}
+
 } // namespace saltmarrow

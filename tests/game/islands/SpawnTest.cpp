@@ -132,6 +132,29 @@ TEST_F(SpawnTest, ACommandGivenOnlyAPositionRunsAtTheNearestCell)
     EXPECT_EQ(IdAt(9, 4), "wood_0");
 }
 
+TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
+{
+    const GameEntity maud = Put("npc_maud", 4, 2);
+    Step();
+    ASSERT_TRUE(Grid().IsOutOfSight(Cell(5, 1), {})) << "the cell behind her";
+    GameEntity made;
+    Commands().Execute([&](const CommandCallback& result) { made = result.spawned; }, SpawnOnGridRecord("wood_1"),
+                       Cell(5, 1), maud);
+    ASSERT_TRUE(made);
+    const GameEntity pivot = made.grid().pivot;
+    EXPECT_NE(pivot, Cell(5, 1));
+    EXPECT_FALSE(Grid().IsOutOfSight(pivot, made));
+    EXPECT_LE(std::abs(pivot.row() - 5) + std::abs(pivot.column() - 1), 2) << "and still near where it was meant to be";
+
+    // What a level puts back keeps its cell, and only a character hides a cell.
+    EXPECT_EQ(IdAt(5, 1), "");
+    Put("wood_1", 5, 1);
+    EXPECT_EQ(IdAt(5, 1), "wood_1");
+    Put("deco_palm", 2, 6);
+    Step();
+    EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
+}
+
 TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)
 {
     const CommandData draw{.type = "SPAWN_CREW_GOTCHA", .count = 1};

@@ -3,9 +3,14 @@
 #include "game/screens/widgets/UseResourceForShipHUD.h"
 #include "tests/game/missions/StoryTest.h"
 
+#include <gmock/gmock.h>
+
 namespace saltmarrow {
 
 namespace {
+
+using testing::Each;
+using testing::Gt;
 
 class SmallWidgetsTest : public StoryTest {
 protected:
@@ -47,6 +52,30 @@ TEST_F(SmallWidgetsTest, TheShipsHintGoesWithADragAndStopsPastItsLevel)
     Data().GetProgressionData()->pirateLevel = widget->activationShipLevelRange.max + 1;
     listener.Receive(Constants::EVENT_ENTITY_END_DRAG, widget->entity);
     EXPECT_FALSE(StepUntil(isShown, longestPause));
+}
+
+TEST_F(SmallWidgetsTest, NeighboursTakeTurnsWithTheShipsHint)
+{
+    for (int made = 0; made < 3; ++made)
+        Run(SpawnOnGridRecord("wood_1"));
+    std::vector<Handle<UseResourceForShipHUD>> widgets;
+    for (GameEntity wood : All("wood_1"))
+        widgets.push_back(Resolve<HUD_Service>().GetHUD<UseResourceForShipHUD>(wood));
+    ASSERT_EQ(widgets.size(), 3u);
+    const float rounds = 20 * (widgets[0]->activationTimeRange.max + widgets[0]->activeTime);
+    int together = 0;
+    std::vector<int> turns(widgets.size());
+    for (float seconds = 0; seconds < rounds; seconds += 0.1f) {
+        StepSeconds(0.1f);
+        int shown = 0;
+        for (std::size_t i = 0; i < widgets.size(); ++i) {
+            shown += widgets[i]->hintContainer->ActiveSelf();
+            turns[i] += widgets[i]->hintContainer->ActiveSelf();
+        }
+        together += shown > 1;
+    }
+    EXPECT_EQ(together, 0);
+    EXPECT_THAT(turns, Each(Gt(0))) << "each has its turn";
 }
 
 } // namespace

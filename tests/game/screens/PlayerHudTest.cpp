@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/hints/HintsHud.h"
 #include "game/screens/hud/PlayerHUDSystem.h"
 #include "game/sea/logic/GameCommands.h"
@@ -97,6 +98,20 @@ TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 
     Resolve<IGameServiceLocator>().MessageBrokerService().Publish(HintsTutorialEvent{.IsEnabled = false});
     EXPECT_FALSE(Hints().content->ActiveInHierarchy());
+}
+
+TEST_F(HintsTest, ATutorialStepKeepsTheBoxShut)
+{
+    Levels()[0].hints = {"merge"};
+    EXPECT_EQ(Typed("merge"), "merge");
+    Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
+    TutorialService::Notify("has_spare_hands");
+    ASSERT_TRUE(TutorialService::IsTutorialActive());
+    Step(1);
+    EXPECT_EQ(Typed("merge"), "");
+    TutorialService::CompleteCurrentTutorial();
+    Step(1);
+    EXPECT_EQ(Typed("merge"), "merge");
 }
 
 } // namespace

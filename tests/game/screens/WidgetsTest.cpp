@@ -145,6 +145,22 @@ TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
     EXPECT_TRUE(trader.trade().isCooldown);
 }
 
+TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
+{
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    const GameEntity trader = All("trader_post").at(0);
+    LayOnCounter(trader, "cloth_1");
+    ASSERT_TRUE(HudOf<TradeHUD>(trader));
+
+    const GameEntity chest = Spawn("locked_chest_timed");
+    Selector().ShowSelectedHUDForEntity(chest, false, false);
+    EXPECT_TRUE(HudOf(chest));
+    EXPECT_FALSE(HudOf(trader));
+
+    Selector().ResetHUDForAllEntities();
+    EXPECT_TRUE(HudOf<TradeHUD>(trader));
+}
+
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
 {
     for (const LootData& table :

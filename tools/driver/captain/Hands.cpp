@@ -1,6 +1,7 @@
 #include "tools/driver/captain/Hands.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
@@ -72,6 +74,29 @@ bool IsPanelOpen(std::string_view panelId)
     return Contains(gui.globalActivePanels(), panelId) || Contains(gui.stateActivePanels(), panelId);
 }
 
+const TutorialStep* StepShown()
+{
+    const ActiveTutorial* tutorial = TutorialService::CurrentTutorial();
+    return tutorial ? tutorial->currentStep() : nullptr;
+}
+
+// The drag that a step's finger shows: from an object onto another, or onto a free cell of a type.
+std::optional<std::pair<GameEntity, GameEntity>> MoveShown(const TutorialStep& step)
+{
+    for (const std::string& action : step.startActions) {
+        const std::vector<std::string> ends = Split(Split(action, '?').back(), '-');
+        if (!action.starts_with("slideFinger?") || ends.size() != 2 || ObjectsWithId(ends[0]).empty())
+            continue;
+        const GameEntity object = ObjectsWithId(ends[0]).front();
+        std::vector<GameEntity> places =
+            ends[1].starts_with("tile=") ? FreeCells(ends[1].substr(5)) : ObjectsWithId(ends[1]);
+        std::erase(places, object);
+        if (!places.empty())
+            return std::pair(object, places.front());
+    }
+    return std::nullopt;
+}
+
 void Hands::Run(std::string_view line)
 {
     RunLine(session, line);
@@ -81,9 +106,17 @@ bool Hands::ClearOneHindrance()
 {
     if (GameSystem<GUIService>().IsInState(GUIStates::kLoading) || !Entities(GameMatcher::Thief).ToList().empty())
         session.StepSeconds(0.3f);
-    else if (IsPanelOpen(GUIPanels::kDialogs) || TutorialService::IsTutorialActive())
+    else if (const TutorialStep* step = StepShown();
+             IsPanelOpen(GUIPanels::kDialogs) || (step && step->dialogType != TutorialDialogType::TUT_INFO_DIALOG))
         driver::Tap(session, Screen::Size() * Vec2(0.55f, 0.99f));
-    else if (IsPanelOpen(GUIPanels::kConfirmation))
+    // A step that waits for a move of its own is done as its finger shows.
+    else if (step && TutorialService::CurrentTutorial()->State() != ActiveTutorial::TutorialState::Idle)
+        session.StepSeconds(0.1f); // the finger comes once the step has faded in
+    else if (const auto move = step && !isFollowingFinger ? MoveShown(*step) : std::nullopt) {
+        isFollowingFinger = true; // the drag settles the game first, and must not start another
+        Carry(move->first, move->second);
+        isFollowingFinger = false;
+    } else if (IsPanelOpen(GUIPanels::kConfirmation))
         Push(GUIPanels::kConfirmation, "close");
     else
         return false;

@@ -46,6 +46,8 @@ private:
     std::optional<Vec2> Grip(GameEntity object, GameEntity destination = {});
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
+
+    bool isFollowingFinger = false;
 };
 
 } // namespace saltmarrow::driver

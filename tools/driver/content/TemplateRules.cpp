@@ -4,17 +4,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "game/core/components/ViewEngineComponent.h"
+#include "game/framework/databinding/BindingComponents.h"
 #include "game/framework/gui/GUIConfig.h"
 #include "game/framework/gui/GUIViews.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/framework/tutorial/TutorialBindings.h"
 #include "game/framework/tutorial/TutorialStep.h"
+#include "game/screens/bindings/BindingKeys.h"
 #include "tools/driver/content/Content.h"
 #include "tools/driver/content/Rules.h"
+
+#include <span>
 
 namespace saltmarrow::driver {
 namespace {
 
 using namespace Constants;
+
+// The branches that the screens and the tutorial write; the camera's are bound from code.
+constexpr std::string_view kInterfaceBranches = "game.ui.";
 
 // One sleeping instance of every template.
 class Showroom {
@@ -46,6 +54,17 @@ public:
         check.Each(field, "view of a panel", [&](const std::string& name) { return views.contains(name); });
     }
 
+    // The branches of the interface's tree that some template binds, each with the first template that does.
+    std::map<std::string, std::string> BoundBranches() const
+    {
+        std::map<std::string, std::string> bound;
+        for (const auto& [path, instance] : instances)
+            AddBranches<ButtonInteractionBindingComponent, ViewObjectToggleBindingComponent, ImageBindingComponent,
+                        SliderBindingComponent, StateBindingComponent, RichTextBindingComponent, MaskBindingComponent,
+                        DialogBindingComponent>(path, instance, bound);
+        return bound;
+    }
+
     // By "panel.view".
     std::map<std::string, Handle<IGUIView>> views;
 
@@ -61,8 +80,36 @@ private:
         }
     }
 
+    template <class... Bindings>
+    static void AddBranches(const std::string& path, const ObjectRef& instance,
+                            std::map<std::string, std::string>& bound)
+    {
+        const auto add = [&]<class Binding>() {
+            for (const auto& binding : instance->GetComponentsInChildren<Binding>(true)) {
+                if (binding->path.starts_with(kInterfaceBranches))
+                    bound.emplace(binding->path, path);
+            }
+        };
+        (add.template operator()<Bindings>(), ...);
+    }
+
     Content& content;
     std::map<std::string, ObjectRef> instances;
+};
+
+// Written by the tutorial at every step.
+const auto kTutorialKeys = std::to_array<std::string_view>(
+    {TutorialKeys::kShown, TutorialKeys::kMask, TutorialKeys::kMaskAnchor, TutorialKeys::kMaskView,
+     TutorialKeys::kDialog, TutorialKeys::kDialogText, TutorialKeys::kDialogSize, TutorialKeys::kDialogImage});
+
+// Written keys that need no template, and why.
+const std::map<std::string_view, std::string_view> kShownOtherwise = {
+    {BindingKeys::kShipLevel, "the level badge counts up to the level by itself"},
+    {BindingKeys::kCampBackEnable, "the way back from the camp is shown by the HUD's own rule"},
+    {TutorialKeys::kShown, "the tutorial panel opens and closes with the step"},
+    {TutorialKeys::kMaskAnchor, "the mask follows it from code"},
+    {TutorialKeys::kMaskView, "the mask follows it from code"},
+    {TutorialKeys::kDialogSize, "the dialog box follows it from code"},
 };
 
 void CheckManifest(Content& content)
@@ -123,6 +170,26 @@ void CheckNamedViews(Content& content, const Showroom& showroom)
                 showroom.RequireView({content, DB_KEY_TUTORIAL_STEPS, step.id},
                                      {"startActions", Split(action, '?').back()});
         }
+        if (const auto& [panel, view] = step.maskGUIView; !panel.empty() && !view.empty())
+            showroom.RequireView({content, DB_KEY_TUTORIAL_STEPS, step.id}, {"maskGUIView", panel + "." + view});
+    }
+}
+
+// A value that is written and bound by no template is never seen; one that is bound and never written shows nothing.
+void CheckBindings(Content& content, const Showroom& showroom)
+{
+    const auto bound = showroom.BoundBranches();
+    const auto isWritten = [](const std::string& key) {
+        return Contains(std::span(BindingKeys::kWritten), key) || Contains(kTutorialKeys, key);
+    };
+    for (const auto& [key, path] : bound)
+        RowCheck(content, path, "binding").Require(isWritten(key), key, "is bound, and nothing writes it");
+    for (const auto keys :
+         {std::span<const std::string_view>(BindingKeys::kWritten), std::span<const std::string_view>(kTutorialKeys)}) {
+        for (const std::string_view key : keys)
+            RowCheck(content, "the interface's values", key)
+                .Require(bound.contains(std::string(key)) || kShownOtherwise.contains(key), "binding",
+                         "is written, and no template binds it");
     }
 }
 
@@ -134,6 +201,7 @@ void CheckTemplates(Content& content)
     const Showroom showroom(content);
     CheckPivotsAndWidgets(content, showroom);
     CheckNamedViews(content, showroom);
+    CheckBindings(content, showroom);
 }
 
 } // namespace saltmarrow::driver

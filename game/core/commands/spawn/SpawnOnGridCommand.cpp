@@ -39,6 +39,10 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& run)
 {
     const GameEntity wanted = run.cell ? run.cell : gridService->GetClosestCell(run.executePos, true);
+    // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
+    if (run.commandData.animate)
+        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted))
+            return seen;
     if (gridService->DoesFit(entity, wanted))
         return wanted;
     if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell))
