@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace saltmarrow {
 namespace {
@@ -108,6 +109,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     lanes.resize(crew.Threads());
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
+    bands.resize((Height() + kBandRows - 1) / kBandRows);
     crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
         PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
                   holdsLastPicture, rows, pitch);
@@ -138,7 +140,10 @@ int SoftwareTarget::ChunkShift() const
 void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture,
                                std::uint32_t* rows, int pitch)
 {
-    FindVisibleRows(top, bottom, lane);
+    BandMemory& memory = bands[top / kBandRows];
+    if (!compares || memory.width != Width())
+        memory = {.width = compares ? Width() : 0};
+    FindVisibleRows(top, bottom, lane, compares ? &memory : nullptr);
     if (compares)
         FindChanges(top, bottom, lane, holdsLastPicture);
     else
@@ -180,23 +185,107 @@ void SoftwareTarget::Add(Shape* shape)
     shapes.push_back(shape);
 }
 
-void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
+void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
+{
+    // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
+    // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
+    constexpr std::size_t kLookAhead = 8;
+    const std::vector<std::uint64_t>& was = memory.prints;
+    lane.isKept.assign(was.size(), false);
+    lane.sameAs.assign(lane.bandShapes.size(), -1);
+    std::size_t next = 0; // of the old list
+    for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
+        const std::uint64_t print = lane.bandShapes[order]->fingerprint;
+        const std::size_t end = std::min(was.size(), next + kLookAhead);
+        for (std::size_t old = next; old < end; ++old) {
+            if (was[old] == print) {
+                lane.sameAs[order] = std::int32_t(old);
+                lane.isKept[old] = true;
+                next = old + 1;
+                break;
+            }
+        }
+    }
+}
+
+void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
+    lane.bandShapes.clear();
     for (std::size_t next = shapes.size(); next-- > 0;) {
-        if (rowsOfShapes[next].first >= bottom || rowsOfShapes[next].end <= top)
-            continue;
-        const Shape& shape = *shapes[next];
+        if (rowsOfShapes[next].first < bottom && rowsOfShapes[next].end > top)
+            lane.bandShapes.push_back(shapes[next]);
+    }
+    if (memory)
+        MatchRemembered(lane, *memory);
+    else
+        lane.sameAs.assign(lane.bandShapes.size(), -1);
+    lane.unsettled.assign(bottom - top, 0);
+    const int chunkShift = ChunkShift();
+    // What is hidden there may not be as it was.
+    const auto unsettle = [&](const VisibleRow& row) {
+        // The last picture may have been taller.
+        if (!row.covered.IsEmpty() && row.y < bottom)
+            lane.unsettled[row.y - top] |= ChunksOf(row.covered, chunkShift);
+    };
+    BandMemory& next = lane.next;
+    next.prints.clear();
+    next.firstRow.clear();
+
+    // What shows of a shape depends only on what the shapes in front of it hide. Where none that came or went in front
+    // of it hides anything, or hid anything, that is as it was, and so is what shows of a shape that is as it was.
+    std::size_t passed = 0; // of the remembered shapes
+    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+        const Shape& shape = *lane.bandShapes[order];
         const Span columns{shape.bounds.left, shape.bounds.right};
-        const int last = std::min(shape.bounds.bottom, bottom);
-        for (int y = std::max(shape.bounds.top, top); y < last; ++y) {
+        const Span rows{std::max(shape.bounds.top, top), std::min(shape.bounds.bottom, bottom)};
+        const std::uint64_t chunks = ChunksOf(columns, chunkShift);
+        const std::int32_t was = lane.sameAs[order];
+        for (; was >= 0 && passed <= std::size_t(was); ++passed) {
+            if (!lane.isKept[passed])
+                std::for_each(memory->rows.begin() + memory->firstRow[passed],
+                              memory->rows.begin() + memory->firstRow[passed + 1], unsettle);
+        }
+        const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
+        const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
+        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        // Where nothing in front of it came or went, it shows as it did.
+        const bool isSettled =
+            remembered && !(std::reduce(lane.unsettled.begin() + (rows.first - top),
+                                        lane.unsettled.begin() + (rows.end - top), std::uint64_t{0}, std::bit_or{}) &
+                            chunks);
+        for (; isSettled && remembered != rememberedEnd; ++remembered) {
+            lane.visibleRows.push_back({&shape, remembered->y, remembered->span, remembered->covered});
+            lane.coverage.Cover(remembered->y - top, remembered->covered);
+        }
+        for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
+            if (remembered && !(lane.unsettled[y - top] & chunks)) {
+                while (remembered != rememberedEnd && remembered->y < y)
+                    ++remembered;
+                if (remembered != rememberedEnd && remembered->y == y) {
+                    lane.visibleRows.push_back({&shape, y, remembered->span, remembered->covered});
+                    lane.coverage.Cover(y - top, remembered->covered);
+                }
+                continue;
+            }
             const auto [inked, solid] = shape.InkOf(y);
             if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
-                lane.visibleRows.push_back({&shape, y, visible});
-                lane.coverage.Cover(y - top, solid.Intersection(visible));
+                const Span covered = solid.Intersection(visible);
+                lane.visibleRows.push_back({&shape, y, visible, covered});
+                lane.coverage.Cover(y - top, covered);
+                if (was < 0)
+                    unsettle(lane.visibleRows.back());
             }
         }
+        next.prints.push_back(shape.fingerprint);
+    }
+
+    if (memory) {
+        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        next.rows.assign(lane.visibleRows.begin(), lane.visibleRows.end());
+        next.width = memory->width;
+        std::swap(*memory, next);
     }
 }
 
