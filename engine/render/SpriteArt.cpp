@@ -22,13 +22,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesToSettle = 6;
 constexpr int kFramesKeptUnused = 600;
 constexpr std::size_t kRastersKept = 12;
-// The rasters that are not being shown may have as many pixels as this many screens.
-constexpr int kScreensKeptUnused = 2;
+// The rasters that are not being shown may have as many pixels as this many screens: a zoom passes through many
+// sizes, and coming back to one soon costs less than keeping them all.
+constexpr int kScreensKeptUnused = 1;
 // Besides those, each picture may keep the one of its unused rasters that took longest to make, if that was at least
 // this long, so that coming back to a place does not rasterise its large pictures all over again. Together these
 // may have as many pixels as this many screens.
 constexpr auto kCostlyToMake = std::chrono::milliseconds(4);
-constexpr float kScreensKeptCostly = 1.5f;
+constexpr float kScreensKeptCostly = 0.5f;
 // Rasterising that can wait is spread over frames.
 constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 
