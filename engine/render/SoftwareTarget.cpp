@@ -148,6 +148,13 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, b
         FindChanges(top, bottom, lane, holdsLastPicture);
     else
         lane.changed.assign(bottom - top, kAllChunks);
+    PaintRows(top, lane, rows, pitch);
+    if (compares)
+        std::swap(memory.rows, lane.visibleRows);
+}
+
+void SoftwareTarget::PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const
+{
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
     for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
@@ -283,9 +290,9 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
 
     if (memory) {
         next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
-        next.rows.assign(lane.visibleRows.begin(), lane.visibleRows.end());
-        next.width = memory->width;
-        std::swap(*memory, next);
+        // The rows themselves go into it once they are painted.
+        std::swap(memory->prints, next.prints);
+        std::swap(memory->firstRow, next.firstRow);
     }
 }
 

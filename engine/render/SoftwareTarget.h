@@ -64,7 +64,7 @@ private:
         Coverage coverage;                    // of the band's rows
         std::vector<VisibleRow> visibleRows;  // from the front
         std::vector<const Shape*> bandShapes; // those that reach into the band, from the front
-        BandMemory next;                      // made while the band's memory is read
+        BandMemory next;                      // made while the band's memory is read, and then swapped into it
         std::vector<std::int32_t> sameAs;     // for each of the band's shapes, its order in the memory, or -1
         std::vector<std::uint8_t> isKept;     // for each remembered shape
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
@@ -84,6 +84,8 @@ private:
     // With `memory`, the rows of shapes that are as they were are taken from it wherever no shape in front of them
     // that came or went hides something in their chunks, and it is told what this picture shows.
     void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
+    // Paints the visible rows, where they changed.
+    void PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const;
     // Pairs the band's shapes with those remembered, in the same order.
     void MatchRemembered(Lane& lane, const BandMemory& memory) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
