@@ -229,12 +229,18 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
     else
         lane.sameAs.assign(lane.bandShapes.size(), -1);
     lane.unsettled.assign(bottom - top, 0);
+    lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
     const int chunkShift = ChunkShift();
     // What is hidden there may not be as it was.
     const auto unsettle = [&](const VisibleRow& row) {
         // The last picture may have been taller.
         if (!row.covered.IsEmpty() && row.y < bottom)
             lane.unsettled[row.y - top] |= ChunksOf(row.covered, chunkShift);
+    };
+    // What shows there may not be as it was.
+    const auto touch = [&](const VisibleRow& row) {
+        if (row.y < bottom)
+            lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
     };
     BandMemory& next = lane.next;
     next.prints.clear();
@@ -250,9 +256,11 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         const std::uint64_t chunks = ChunksOf(columns, chunkShift);
         const std::int32_t was = lane.sameAs[order];
         for (; was >= 0 && passed <= std::size_t(was); ++passed) {
-            if (!lane.isKept[passed])
-                std::for_each(memory->rows.begin() + memory->firstRow[passed],
-                              memory->rows.begin() + memory->firstRow[passed + 1], unsettle);
+            for (std::uint32_t row = memory->firstRow[passed];
+                 !lane.isKept[passed] && row < memory->firstRow[passed + 1]; ++row) {
+                unsettle(memory->rows[row]);
+                touch(memory->rows[row]);
+            }
         }
         const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
         const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
@@ -267,20 +275,24 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             lane.coverage.Cover(remembered->y - top, remembered->covered);
         }
         for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
+            while (remembered != rememberedEnd && remembered->y < y)
+                ++remembered;
+            const VisibleRow* const before = remembered != rememberedEnd && remembered->y == y ? remembered : nullptr;
             if (remembered && !(lane.unsettled[y - top] & chunks)) {
-                while (remembered != rememberedEnd && remembered->y < y)
-                    ++remembered;
-                if (remembered != rememberedEnd && remembered->y == y) {
-                    lane.visibleRows.push_back({&shape, y, remembered->span, remembered->covered});
-                    lane.coverage.Cover(y - top, remembered->covered);
+                if (before) {
+                    lane.visibleRows.push_back({&shape, y, before->span, before->covered});
+                    lane.coverage.Cover(y - top, before->covered);
                 }
                 continue;
             }
+            if (before)
+                touch(*before);
             const auto [inked, solid] = shape.InkOf(y);
             if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
                 const Span covered = solid.Intersection(visible);
                 lane.visibleRows.push_back({&shape, y, visible, covered});
                 lane.coverage.Cover(y - top, covered);
+                touch(lane.visibleRows.back());
                 if (was < 0)
                     unsettle(lane.visibleRows.back());
             }
@@ -300,12 +312,17 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
 {
     // A chunk's pixels are as they were if the same shapes show in it, in the same order, and each paints the same
     // pixels there: the same part of them, or, for one that does not paint any span alike, the same whole span.
+    // Where nothing shows otherwise than in the last picture, the fingerprints held are still right.
     const int chunks = Chunks();
     const int chunkShift = ChunkShift();
+    const std::uint64_t everywhere = kAllChunks >> (64 - chunks);
+    if (!holdsLastPicture)
+        lane.touched.assign(bottom - top, everywhere);
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
     for (const VisibleRow& row : lane.visibleRows) {
         std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row.y - top) * chunks;
-        for (int chunk = row.span.first >> chunkShift; chunk <= (row.span.end - 1) >> chunkShift; ++chunk) {
+        for (std::uint64_t left = ChunksOf(row.span, chunkShift) & lane.touched[row.y - top]; left; left &= left - 1) {
+            const int chunk = std::countr_zero(left);
             const Span painted = row.shape->paintsAnySpanAlike
                                      ? row.span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
                                      : row.span;
@@ -316,7 +333,8 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
     const std::uint64_t* prints = lane.chunkPrints.data();
     for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
-        for (int chunk = 0; chunk < chunks; ++chunk) {
+        for (std::uint64_t left = lane.touched[y] & everywhere; left; left &= left - 1) {
+            const int chunk = std::countr_zero(left);
             if (!holdsLastPicture || prints[chunk] != held[chunk]) {
                 lane.changed[y] |= std::uint64_t{1} << chunk;
                 held[chunk] = prints[chunk];

@@ -70,6 +70,8 @@ private:
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
         // hid, something.
         std::vector<std::uint64_t> unsettled;
+        // For each of the band's rows, the chunks where what shows may not be as in the last picture.
+        std::vector<std::uint64_t> touched;
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
