@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 
 namespace saltmarrow {
 namespace {
@@ -108,6 +109,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     lanes.resize(crew.Threads());
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
+    bands.resize((Height() + kBandRows - 1) / kBandRows);
     crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
         PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
                   holdsLastPicture, rows, pitch);
@@ -138,11 +140,21 @@ int SoftwareTarget::ChunkShift() const
 void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture,
                                std::uint32_t* rows, int pitch)
 {
-    FindVisibleRows(top, bottom, lane);
+    BandMemory& memory = bands[top / kBandRows];
+    if (!compares || memory.width != Width())
+        memory = {.width = compares ? Width() : 0};
+    FindVisibleRows(top, bottom, lane, compares ? &memory : nullptr);
     if (compares)
         FindChanges(top, bottom, lane, holdsLastPicture);
     else
         lane.changed.assign(bottom - top, kAllChunks);
+    PaintRows(top, lane, rows, pitch);
+    if (compares)
+        std::swap(memory.rows, lane.visibleRows);
+}
+
+void SoftwareTarget::PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const
+{
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
     for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
@@ -180,23 +192,119 @@ void SoftwareTarget::Add(Shape* shape)
     shapes.push_back(shape);
 }
 
-void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane) const
+void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
+{
+    // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
+    // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
+    constexpr std::size_t kLookAhead = 8;
+    const std::vector<std::uint64_t>& was = memory.prints;
+    lane.isKept.assign(was.size(), false);
+    lane.sameAs.assign(lane.bandShapes.size(), -1);
+    std::size_t next = 0; // of the old list
+    for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
+        const std::uint64_t print = lane.bandShapes[order]->fingerprint;
+        const std::size_t end = std::min(was.size(), next + kLookAhead);
+        for (std::size_t old = next; old < end; ++old) {
+            if (was[old] == print) {
+                lane.sameAs[order] = std::int32_t(old);
+                lane.isKept[old] = true;
+                next = old + 1;
+                break;
+            }
+        }
+    }
+}
+
+void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
+    lane.bandShapes.clear();
     for (std::size_t next = shapes.size(); next-- > 0;) {
-        if (rowsOfShapes[next].first >= bottom || rowsOfShapes[next].end <= top)
-            continue;
-        const Shape& shape = *shapes[next];
+        if (rowsOfShapes[next].first < bottom && rowsOfShapes[next].end > top)
+            lane.bandShapes.push_back(shapes[next]);
+    }
+    if (memory)
+        MatchRemembered(lane, *memory);
+    else
+        lane.sameAs.assign(lane.bandShapes.size(), -1);
+    lane.unsettled.assign(bottom - top, 0);
+    lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
+    const int chunkShift = ChunkShift();
+    // What is hidden there may not be as it was.
+    const auto unsettle = [&](const VisibleRow& row) {
+        // The last picture may have been taller.
+        if (!row.covered.IsEmpty() && row.y < bottom)
+            lane.unsettled[row.y - top] |= ChunksOf(row.covered, chunkShift);
+    };
+    // What shows there may not be as it was.
+    const auto touch = [&](const VisibleRow& row) {
+        if (row.y < bottom)
+            lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
+    };
+    BandMemory& next = lane.next;
+    next.prints.clear();
+    next.firstRow.clear();
+
+    // What shows of a shape depends only on what the shapes in front of it hide. Where none that came or went in front
+    // of it hides anything, or hid anything, that is as it was, and so is what shows of a shape that is as it was.
+    std::size_t passed = 0; // of the remembered shapes
+    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+        const Shape& shape = *lane.bandShapes[order];
         const Span columns{shape.bounds.left, shape.bounds.right};
-        const int last = std::min(shape.bounds.bottom, bottom);
-        for (int y = std::max(shape.bounds.top, top); y < last; ++y) {
-            const auto [inked, solid] = shape.InkOf(y);
-            if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
-                lane.visibleRows.push_back({&shape, y, visible});
-                lane.coverage.Cover(y - top, solid.Intersection(visible));
+        const Span rows{std::max(shape.bounds.top, top), std::min(shape.bounds.bottom, bottom)};
+        const std::uint64_t chunks = ChunksOf(columns, chunkShift);
+        const std::int32_t was = lane.sameAs[order];
+        for (; was >= 0 && passed <= std::size_t(was); ++passed) {
+            for (std::uint32_t row = memory->firstRow[passed];
+                 !lane.isKept[passed] && row < memory->firstRow[passed + 1]; ++row) {
+                unsettle(memory->rows[row]);
+                touch(memory->rows[row]);
             }
         }
+        const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
+        const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
+        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        // Where nothing in front of it came or went, it shows as it did.
+        const bool isSettled =
+            remembered && !(std::reduce(lane.unsettled.begin() + (rows.first - top),
+                                        lane.unsettled.begin() + (rows.end - top), std::uint64_t{0}, std::bit_or{}) &
+                            chunks);
+        for (; isSettled && remembered != rememberedEnd; ++remembered) {
+            lane.visibleRows.push_back({&shape, remembered->y, remembered->span, remembered->covered});
+            lane.coverage.Cover(remembered->y - top, remembered->covered);
+        }
+        for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
+            while (remembered != rememberedEnd && remembered->y < y)
+                ++remembered;
+            const VisibleRow* const before = remembered != rememberedEnd && remembered->y == y ? remembered : nullptr;
+            if (remembered && !(lane.unsettled[y - top] & chunks)) {
+                if (before) {
+                    lane.visibleRows.push_back({&shape, y, before->span, before->covered});
+                    lane.coverage.Cover(y - top, before->covered);
+                }
+                continue;
+            }
+            if (before)
+                touch(*before);
+            const auto [inked, solid] = shape.InkOf(y);
+            if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
+                const Span covered = solid.Intersection(visible);
+                lane.visibleRows.push_back({&shape, y, visible, covered});
+                lane.coverage.Cover(y - top, covered);
+                touch(lane.visibleRows.back());
+                if (was < 0)
+                    unsettle(lane.visibleRows.back());
+            }
+        }
+        next.prints.push_back(shape.fingerprint);
+    }
+
+    if (memory) {
+        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        // The rows themselves go into it once they are painted.
+        std::swap(memory->prints, next.prints);
+        std::swap(memory->firstRow, next.firstRow);
     }
 }
 
@@ -204,12 +312,17 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
 {
     // A chunk's pixels are as they were if the same shapes show in it, in the same order, and each paints the same
     // pixels there: the same part of them, or, for one that does not paint any span alike, the same whole span.
+    // Where nothing shows otherwise than in the last picture, the fingerprints held are still right.
     const int chunks = Chunks();
     const int chunkShift = ChunkShift();
+    const std::uint64_t everywhere = kAllChunks >> (64 - chunks);
+    if (!holdsLastPicture)
+        lane.touched.assign(bottom - top, everywhere);
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
     for (const VisibleRow& row : lane.visibleRows) {
         std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row.y - top) * chunks;
-        for (int chunk = row.span.first >> chunkShift; chunk <= (row.span.end - 1) >> chunkShift; ++chunk) {
+        for (std::uint64_t left = ChunksOf(row.span, chunkShift) & lane.touched[row.y - top]; left; left &= left - 1) {
+            const int chunk = std::countr_zero(left);
             const Span painted = row.shape->paintsAnySpanAlike
                                      ? row.span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
                                      : row.span;
@@ -220,7 +333,8 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
     const std::uint64_t* prints = lane.chunkPrints.data();
     for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
-        for (int chunk = 0; chunk < chunks; ++chunk) {
+        for (std::uint64_t left = lane.touched[y] & everywhere; left; left &= left - 1) {
+            const int chunk = std::countr_zero(left);
             if (!holdsLastPicture || prints[chunk] != held[chunk]) {
                 lane.changed[y] |= std::uint64_t{1} << chunk;
                 held[chunk] = prints[chunk];

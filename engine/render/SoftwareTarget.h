@@ -45,13 +45,33 @@ private:
         const Shape* shape;
         int y;
         Span span;
+        Span covered; // what it hides of the shapes behind
     };
 
+    // What a band's last picture showed, so that the next need work out again only the rows of shapes that one which
+    // came or went in front of them may have hidden or laid bare. Kept while fingerprints are made.
+    struct BandMemory {
+        // Of the shapes that reach into the band, from the front.
+        std::vector<std::uint64_t> prints;
+        std::vector<std::uint32_t> firstRow; // of its rows below, and one more for the end
+        // Whose shapes are gone, and known by their order.
+        std::vector<VisibleRow> rows;
+        int width = 0; // of the picture, for the chunks; none when nothing is known
+    };
     // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
     // by writing next to each other.
     struct alignas(64) Lane {
-        Coverage coverage;                   // of the band's rows
-        std::vector<VisibleRow> visibleRows; // from the front
+        Coverage coverage;                    // of the band's rows
+        std::vector<VisibleRow> visibleRows;  // from the front
+        std::vector<const Shape*> bandShapes; // those that reach into the band, from the front
+        BandMemory next;                      // made while the band's memory is read, and then swapped into it
+        std::vector<std::int32_t> sameAs;     // for each of the band's shapes, its order in the memory, or -1
+        std::vector<std::uint8_t> isKept;     // for each remembered shape
+        // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
+        // hid, something.
+        std::vector<std::uint64_t> unsettled;
+        // For each of the band's rows, the chunks where what shows may not be as in the last picture.
+        std::vector<std::uint64_t> touched;
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
@@ -63,7 +83,13 @@ private:
     // the same size.
     void PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture, std::uint32_t* rows,
                    int pitch);
-    void FindVisibleRows(int top, int bottom, Lane& lane) const;
+    // With `memory`, the rows of shapes that are as they were are taken from it wherever no shape in front of them
+    // that came or went hides something in their chunks, and it is told what this picture shows.
+    void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
+    // Paints the visible rows, where they changed.
+    void PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const;
+    // Pairs the band's shapes with those remembered, in the same order.
+    void MatchRemembered(Lane& lane, const BandMemory& memory) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
     // again along with them.
     void FindChanges(int top, int bottom, Lane& lane, bool holdsLastPicture);
@@ -79,6 +105,7 @@ private:
     // The rows of each shape's bounds, side by side, so that a band finds its shapes without reading all the others.
     std::vector<Span> rowsOfShapes;
     std::vector<Lane> lanes; // one for each thread
+    std::vector<BandMemory> bands;
     std::vector<std::uint32_t> keyWords;
     // For each chunk of each row, a fingerprint of what was painted in it last, from the front.
     std::vector<std::uint64_t> paintedPrints;

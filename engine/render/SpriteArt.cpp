@@ -8,6 +8,9 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -22,13 +25,16 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFramesToSettle = 6;
 constexpr int kFramesKeptUnused = 600;
 constexpr std::size_t kRastersKept = 12;
-// The rasters that are not being shown may have as many pixels as this many screens.
-constexpr int kScreensKeptUnused = 2;
+// The rasters that are not being shown may have as many pixels as this many screens: a zoom passes through many
+// sizes, and coming back to one soon costs less than keeping them all.
+constexpr int kScreensKeptUnused = 1;
 // Besides those, each picture may keep the one of its unused rasters that took longest to make, if that was at least
 // this long, so that coming back to a place does not rasterise its large pictures all over again. Together these
 // may have as many pixels as this many screens.
 constexpr auto kCostlyToMake = std::chrono::milliseconds(4);
-constexpr float kScreensKeptCostly = 1.5f;
+constexpr float kScreensKeptCostly = 0.5f;
+// Freeing as many pixels as this hands the room back to the system, rather than leave it to the heap.
+constexpr std::int64_t kPixelsWorthReturning = 256 * 1024;
 // Rasterising that can wait is spread over frames.
 constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 
@@ -320,10 +326,12 @@ void SpriteArt::FreeUnused()
     // One larger than the screen, such as a backdrop, would crowd out all the others, so it goes first.
     const std::int64_t screen = Screen::Width() * Screen::Height();
     std::map<std::pair<bool, std::int64_t>, std::int64_t> pixelsByRank;
+    std::int64_t freed = 0;
+    const auto freeing = [&](const Entry& entry, bool frees) { return frees && (freed += pixels(entry), true); };
     for (const Sprite& sprite : IndexedSprites()) {
         std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
             const std::int64_t age = frame - entry.lastUsed;
-            return age > 1 && (pixels(entry) > screen || age > kFramesKeptUnused) && !isSpared(entry);
+            return freeing(entry, age > 1 && (pixels(entry) > screen || age > kFramesKeptUnused) && !isSpared(entry));
         });
         const std::int64_t last = lastShown(sprite.Art());
         for (const Entry& entry : sprite.Art().entries) {
@@ -334,14 +342,20 @@ void SpriteArt::FreeUnused()
     std::int64_t room = kScreensKeptUnused * screen;
     const auto firstFreed =
         std::ranges::find_if(pixelsByRank, [&](const auto& group) { return (room -= group.second) < 0; });
-    if (firstFreed == pixelsByRank.end())
-        return;
-    for (const Sprite& sprite : IndexedSprites()) {
-        const std::int64_t last = lastShown(sprite.Art());
-        std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
-            return frame - entry.lastUsed > 1 && rank(entry, last) >= firstFreed->first && !isSpared(entry);
-        });
+    if (firstFreed != pixelsByRank.end()) {
+        for (const Sprite& sprite : IndexedSprites()) {
+            const std::int64_t last = lastShown(sprite.Art());
+            std::erase_if(sprite.Art().entries, [&](const Entry& entry) {
+                return freeing(entry, frame - entry.lastUsed > 1 && rank(entry, last) >= firstFreed->first &&
+                                          !isSpared(entry));
+            });
+        }
     }
+#ifdef __GLIBC__
+    // Rasters come in all sizes, and the heap would keep the room of those freed for later ones.
+    if (freed >= kPixelsWorthReturning)
+        malloc_trim(0);
+#endif
 }
 
 } // namespace saltmarrow

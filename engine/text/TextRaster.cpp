@@ -1,11 +1,13 @@
 #include "engine/text/TextRaster.h"
 
 #include "engine/render/PixelRows.h"
+#include "engine/text/Outline.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace saltmarrow {
 namespace {
@@ -62,27 +64,18 @@ public:
         }
     }
 
-    // One row of everything within `radius` of the ink. The layer must reach that far beyond the row on every side.
-    std::vector<std::uint32_t> Dilated(int left, int count, int y, float radius, Color color)
+    // The coverage of every pixel, for an outline.
+    InkPlane Ink() const
     {
-        const int reach = CeilToInt(radius);
-        std::vector<std::int32_t> best(count);
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                // A pixel's coverage tells how far past its centre the edge lies.
-                const int bonus = static_cast<int>((radius - std::sqrt(float(dx * dx + dy * dy))) * 255);
-                const std::uint32_t* source = At(left + dx, y + dy);
-                for (int x = 0; x < count; ++x) {
-                    const int alpha = source[x] >> 24;
-                    best[x] = std::max(best[x], alpha > 0 ? alpha + bonus : 0);
-                }
-            }
-        }
-        std::vector<std::uint32_t> row(count);
+        InkPlane ink{box.right - box.left, box.bottom - box.top, std::vector<std::uint8_t>(pixels.size())};
+        std::ranges::transform(pixels, ink.coverage.begin(), [](std::uint32_t pixel) { return pixel >> 24; });
+        return ink;
+    }
+
+    static void Colour(std::span<const std::uint8_t> coverage, Color color, std::uint32_t* row)
+    {
         const std::uint32_t packed = PackColor(color);
-        std::ranges::transform(best, row.begin(),
-                               [&](int coverage) { return WithCoverage(packed, std::min(coverage, 255)); });
-        return row;
+        std::ranges::transform(coverage, row, [&](std::uint8_t value) { return WithCoverage(packed, value); });
     }
 
 private:
@@ -160,11 +153,17 @@ std::shared_ptr<const Raster> RasterizeText(const TextLayout& layout, const Text
 
     const int width = part.right - part.left;
     auto raster = std::make_shared<Raster>(width, part.bottom - part.top);
+    const std::vector<std::uint8_t> outline =
+        radius > 0 ? OutlineCoverage(letters.Ink(), radius) : std::vector<std::uint8_t>();
+    std::vector<std::uint32_t> outlineRow(width);
     for (int y = part.top; y < part.bottom; ++y) {
         std::uint32_t* row = raster->Row(y - part.top);
         std::copy_n(marks.At(part.left, y), width, row);
-        if (radius > 0)
-            BlendRow(row, letters.Dilated(part.left, width, y, radius, ink.outlineColor).data(), width);
+        if (radius > 0) {
+            Layer::Colour(std::span(outline).subspan(std::size_t(y - part.top) * width, width), ink.outlineColor,
+                          outlineRow.data());
+            BlendRow(row, outlineRow.data(), width);
+        }
         BlendRow(row, letters.At(part.left, y), width);
     }
     return raster;

@@ -49,17 +49,19 @@ Routine AsyncDataLoader::Load(Handle<AsyncProgressBar> bar, Action onComplete)
     bar->SetActive(true);
     Show(bar, "Loading database and asset manifest...");
     LogWrapper::DebugLog("{0} >>> Preparing data...", kName);
+    // At once, so that the save opens while the loading screen is first drawn.
+    worker = std::jthread(&AsyncDataLoader::LoadInWorker, this);
     co_await NextFrame{};
 
-    if (!RunStartupStep({this, &AsyncDataLoader::OpenStore}))
+    while (!isStoreOpen.load(std::memory_order_acquire) && !isWorkerDone.load(std::memory_order_acquire))
+        co_await NextFrame{};
+    if (!isStoreOpen.load(std::memory_order_acquire)) {
+        JoinWorker();
+        AbortStartup(workerError);
         co_return;
-    Show(bar, "Preparing data...");
+    }
     co_await NextFrame{};
 
-    if (!RunStartupStep({this, &AsyncDataLoader::PrepareData}))
-        co_return;
-    LogWrapper::DebugLog("{0} >>> Loading data...", kName);
-    worker = std::jthread(&AsyncDataLoader::DeserializeAndLoadData, this);
     // At least one frame, however quick the worker is, so that a replay counts the same frames.
     do {
         co_await NextFrame{};
@@ -80,6 +82,23 @@ Routine AsyncDataLoader::Load(Handle<AsyncProgressBar> bar, Action onComplete)
     onComplete();
 }
 
+void AsyncDataLoader::LoadInWorker()
+{
+    try {
+        OpenStore();
+        AsyncProgress::SetProgressText("Preparing data...");
+        isStoreOpen.store(true, std::memory_order_release);
+        PrepareData();
+        LogWrapper::DebugLog("{0} >>> Loading data...", kName);
+        AsyncProgress::SetMaxProgress(int(jsonGameData.size()));
+        DeserializeTables();
+        StoreTables();
+    } catch (...) {
+        workerError = DescribeCurrentException();
+    }
+    isWorkerDone.store(true, std::memory_order_release);
+}
+
 void AsyncDataLoader::OpenStore()
 {
     database->Initialize();
@@ -96,18 +115,6 @@ void AsyncDataLoader::PrepareData()
     }
     gameLogic->GameConfigs().PirateLevelConfigList =
         Resources::Load<Table<PirateLevelConfig>>(Constants::PATH_PIRATE_LEVEL_DATA).root;
-}
-
-void AsyncDataLoader::DeserializeAndLoadData()
-{
-    try {
-        AsyncProgress::SetMaxProgress(int(jsonGameData.size()));
-        DeserializeTables();
-        StoreTables();
-    } catch (...) {
-        workerError = DescribeCurrentException();
-    }
-    isWorkerDone.store(true, std::memory_order_release);
 }
 
 void AsyncDataLoader::DeserializeTables()

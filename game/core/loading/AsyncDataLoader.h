@@ -19,8 +19,8 @@ class GameLogic;
 class Routine;
 struct DesignTable;
 
-// Fills the data store behind the loading bar: the save and the manifest on the main thread, the design tables on a
-// worker. While the worker runs, nothing else may touch the store.
+// Fills the data store behind the loading bar, on a worker that starts at once: the save and the manifest, and then
+// the design tables. While the worker runs, nothing else may touch the store.
 class AsyncDataLoader {
 public:
     // Calls back on the main thread, some frames later. When something cannot be loaded it never does: the application
@@ -52,7 +52,7 @@ private:
     Routine Load(Handle<AsyncProgressBar> bar, Action onComplete);
     void OpenStore();
     void PrepareData();
-    void DeserializeAndLoadData();
+    void LoadInWorker();
     void DeserializeTables();
     void StoreTables();
 
@@ -63,6 +63,8 @@ private:
     std::vector<JsonGameData> jsonGameData;
     bool hasStarted = false;
     bool isAsyncLoadComplete = false;
+    // Once the save is open and its records are sound. The worker goes on to the design tables.
+    std::atomic<bool> isStoreOpen = false;
     // The worker's last write; the main thread reads `workerError` and the store only after seeing it.
     std::atomic<bool> isWorkerDone = false;
     std::string workerError;

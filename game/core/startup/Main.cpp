@@ -34,6 +34,8 @@ REGISTER_BEHAVIOUR(Main)
 namespace {
 
 constexpr int kTargetFrameRate = 30;
+// The loading screen's frames cost little, and the game waits for a few of them.
+constexpr int kLoadingFrameRate = 120;
 
 // The engine's log lines carry no stack trace.
 void CopyToCrashReports(LogType type, std::string_view message)
@@ -99,12 +101,14 @@ void Main::LoadGame()
     DebugConsole::SetOptions(container.Resolve<DebugOptions>().List());
 #endif
     AnalyticTracker::SendLoadFunnel("initial_load");
+    Application::SetTargetFrameRate(kLoadingFrameRate);
     asyncDataLoader = &container.Resolve<AsyncDataLoader>();
     asyncDataLoader->Start(asyncProgressBar, [this] { RunStartupStep({this, &Main::StartGame}); });
 }
 
 void Main::StartGame()
 {
+    Application::SetTargetFrameRate(kTargetFrameRate);
     PreReadZoneMaps();
     GameUtils::CreateFPSCounter();
     SetupCrashReports();

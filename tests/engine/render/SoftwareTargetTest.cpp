@@ -21,6 +21,7 @@ std::shared_ptr<Raster> Ring()
 
 struct Frame {
     int width = 300;
+    int height = 70;
     Vec2 copiedAt{45, 8};    // in front, on whole pixels
     Vec2 filteredAt{60, 10}; // behind it, turned and scaled
     float angle = 20;
@@ -33,7 +34,7 @@ struct Frame {
 void Paint(SoftwareTarget& target, const std::shared_ptr<Raster>& raster, const Frame& frame)
 {
     const Box<float> whole{-0.5f, -0.5f, 40.5f, 30.5f};
-    target.Begin(frame.width, 70, {frame.backgroundRed, 0.2f, 0.3f, 1});
+    target.Begin(frame.width, frame.height, {frame.backgroundRed, 0.2f, 0.3f, 1});
     const auto box = [&] { target.FillBox({frame.boxLeft, 20, frame.boxLeft + 70, 45}, {0.9f, 0.5f, 0.1f, 0.6f}); };
     if (!frame.boxInFront)
         box();
@@ -58,7 +59,11 @@ TEST(SoftwareTargetTest, APictureOverTheLastOneIsAsIfPaintedAfresh)
     frames.push_back({.copiedAt = {48, 8}, .filteredAt = {60.3f, 10}, .angle = 21, .alpha = 0.6f});
     frames.push_back({.copiedAt = {90, 40}, .boxLeft = 10});                     // across bands and chunks
     frames.push_back({.copiedAt = {90, 40}, .boxLeft = 10, .boxInFront = true}); // the same shapes in another order
-    frames.push_back({.width = 250, .copiedAt = {90, 40}});                      // another size
+    frames.push_back({.copiedAt = {90, 40}, .boxLeft = 14});                     // only the one at the back moves
+    frames.push_back({.copiedAt = {90, 40}, .boxLeft = 14, .boxInFront = true});
+    frames.push_back({.width = 250, .copiedAt = {90, 40}}); // another size
+    frames.push_back({.width = 250, .copiedAt = {91, 40}});
+    frames.push_back({.width = 250, .height = 60, .copiedAt = {91, 40}}); // only shorter, and then taller again
     frames.push_back({.width = 250, .copiedAt = {91, 40}});
     // A picture that changes everywhere, and then a while of small changes: for a time they are painted whole,
     // and then compared again.
@@ -66,16 +71,69 @@ TEST(SoftwareTargetTest, APictureOverTheLastOneIsAsIfPaintedAfresh)
     for (int step = 1; step <= 40; ++step)
         frames.push_back({.width = 250, .copiedAt = {91.0f + float(step % 3), 40}, .backgroundRed = 0.4f});
 
+    // Where the picture is wider, the same changes are a small share of it, and it is compared with the last one.
+    for (const int widened : {0, 400}) {
+        SoftwareTarget kept;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            Frame frame = frames[i];
+            frame.width += widened;
+            Paint(kept, raster, frame);
+            SoftwareTarget fresh;
+            Paint(fresh, raster, frame);
+            ASSERT_EQ(kept.Pixels().size(), fresh.Pixels().size()) << "frame " << i;
+            std::size_t wrong = 0;
+            for (std::size_t pixel = 0; pixel < fresh.Pixels().size(); ++pixel)
+                wrong += kept.Pixels()[pixel] != fresh.Pixels()[pixel];
+            EXPECT_EQ(wrong, 0u) << "frame " << i << " widened by " << widened;
+        }
+    }
+}
+
+// Many pictures and boxes overlap across the width, as on an island at rest, and between pictures a few of them move,
+// go, come back in front of the others or change places. Whatever a change lays bare or hides must be worked out again.
+TEST(SoftwareTargetTest, AFewChangesAmongManyComeOutAsIfPaintedAfresh)
+{
+    struct Thing {
+        Vec2 at;
+        bool isBox = false; // opaque
+    };
+    const std::shared_ptr<Raster> raster = Ring();
+    std::vector<Thing> still;
+    for (int i = 0; i < 22; ++i)
+        still.push_back({{8.0f + 28 * i, 6.0f + 22 * (i % 3)}, i % 2 == 0});
+    std::vector<std::vector<Thing>> frames{still, still};
+    const auto changed = [&](auto change) {
+        std::vector<Thing> next = frames.back();
+        change(next);
+        frames.push_back(next);
+    };
+    changed([](auto& things) { things[5].at.x += 1; });
+    changed([](auto& things) { things[5].at += Vec2(70, 9); }); // over others, into other chunks and bands
+    changed([](auto& things) { things[4].at.x += 30; });        // the box from behind the ring that went
+    changed([](auto& things) { things.erase(things.begin() + 9); });
+    changed([&](auto& things) { things.push_back(still[9]); }); // back, but in front of the rest
+    changed([](auto& things) { std::swap(things[12], things[13]); });
+    changed([](auto& things) { things[0] = things[20]; }); // twice the same
+    changed([](auto& things) { things[5].at = Vec2(600, 60); });
+    changed([](auto& things) { things.insert(things.begin(), {{300, 20}, true}); }); // at the back
+
+    const auto paint = [&](SoftwareTarget& target, const std::vector<Thing>& things) {
+        target.Begin(660, 100, {0.1f, 0.2f, 0.3f, 1});
+        for (const Thing& thing : things) {
+            if (thing.isBox)
+                target.FillBox({int(thing.at.x), int(thing.at.y), int(thing.at.x) + 40, int(thing.at.y) + 30},
+                               {thing.at.x / 660, 0.6f, 0.2f, 1});
+            else
+                target.Draw(*raster, {-0.5f, -0.5f, 40.5f, 30.5f}, Affine::Translation(thing.at), {});
+        }
+        target.End();
+    };
     SoftwareTarget kept;
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        Paint(kept, raster, frames[i]);
+        paint(kept, frames[i]);
         SoftwareTarget fresh;
-        Paint(fresh, raster, frames[i]);
-        ASSERT_EQ(kept.Pixels().size(), fresh.Pixels().size()) << "frame " << i;
-        std::size_t wrong = 0;
-        for (std::size_t pixel = 0; pixel < fresh.Pixels().size(); ++pixel)
-            wrong += kept.Pixels()[pixel] != fresh.Pixels()[pixel];
-        EXPECT_EQ(wrong, 0u) << "frame " << i;
+        paint(fresh, frames[i]);
+        EXPECT_EQ(kept.Pixels(), fresh.Pixels()) << "frame " << i;
     }
 }
 

@@ -61,6 +61,15 @@ std::string Process::ReadLine()
     return line;
 }
 
+std::string Process::ReadAll()
+{
+    std::string all;
+    char block[1 << 16];
+    for (ssize_t count; (count = read(answers, block, sizeof block)) > 0;)
+        all.append(block, std::size_t(count));
+    return all;
+}
+
 bool Process::Succeeds()
 {
     int status = 0;

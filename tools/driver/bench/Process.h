@@ -20,6 +20,8 @@ public:
     pid_t Id() const { return id; }
     // The first line of the answer; empty when the process ended without one.
     std::string ReadLine();
+    // The whole answer, once the process has closed it.
+    std::string ReadAll();
     // Waits for the end; false after a failure.
     bool Succeeds();
 
