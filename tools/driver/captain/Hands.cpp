@@ -14,6 +14,7 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
+#include "tools/driver/Arguments.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Script.h"
 #include "tools/driver/captain/Lookout.h"
@@ -26,6 +27,33 @@ constexpr int kPatience = 300; // hindrances in a row
 ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
 {
     return GameSystem<GUIService>().GetPanelView(panelId)->ViewObject(viewId);
+}
+
+// Where a drag from there first moves to: towards the drop, or failing that the nearest way round that does not pass
+// over the interface, since a drag that starts over it is no drag of the object.
+Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
+{
+    const float step = Screen::Height() / 20.0f;
+    const Vec2 way = drop && Distance(*drop, from) > 1 ? Normalized(*drop - from) : Vec2(0, 1);
+    for (float degrees = 0; degrees <= 180; degrees += 30) {
+        for (float turn : {1.0f, -1.0f}) {
+            const float radians = glm::radians(degrees * turn);
+            const Vec2 turned{way.x * std::cos(radians) - way.y * std::sin(radians),
+                              way.x * std::sin(radians) + way.y * std::cos(radians)};
+            if (ObstacleTo(Target{from + turned * step}).empty())
+                return from + turned * step;
+        }
+    }
+    return from + way * step;
+}
+
+// Whether a touch there would still reach the object: nothing of the interface, and nobody, has come in between.
+bool StillReaches(GameEntity object, Vec2 spot)
+{
+    if (!object || !ObstacleTo(Target{spot}).empty())
+        return false;
+    const ObjectRef hit = Physics::Pick(*Camera::Active(), spot);
+    return !hit || hit == object.viewObject() || hit->IsChildOf(object.viewObject());
 }
 
 } // namespace
@@ -74,7 +102,17 @@ bool IsPanelOpen(std::string_view panelId)
 
 void Hands::Run(std::string_view line)
 {
-    RunLine(session, line);
+    try {
+        RunLine(session, line);
+    } catch (const Error& error) {
+        Fail("{}: {}", line, error.what());
+    }
+}
+
+bool Hands::Sees(std::string_view condition)
+{
+    Arguments words = Arguments::FromLine(condition);
+    return Condition(session, words).Holds();
 }
 
 bool Hands::ClearOneHindrance()
@@ -155,12 +193,16 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
 
 void Hands::Tap(GameEntity object, int times)
 {
-    if (const std::optional<Vec2> grip = Grip(object)) {
-        driver::Tap(session, *grip);
-        for (int i = 1; i < times && object; ++i) {
-            Press(session, *grip);
-            Release(session);
-        }
+    std::optional<Vec2> grip = Grip(object);
+    if (!grip)
+        return;
+    driver::Tap(session, *grip);
+    for (int i = 1; i < times && object; ++i) {
+        // Between taps a sailor may stroll past, or a bubble open over it.
+        if (!StillReaches(object, *grip) && !(grip = Grip(object)))
+            return;
+        Press(session, *grip);
+        Release(session);
     }
 }
 
@@ -169,13 +211,18 @@ void Hands::Carry(GameEntity object, GameEntity destination)
     const std::optional<Vec2> grip = Grip(object, destination);
     if (!grip || !destination)
         return;
+    const auto dropPoint = [&]() -> std::optional<Vec2> {
+        const std::optional<Target> target = TargetOf(destination); // the crew may have merged it by now
+        if (!target)
+            return std::nullopt;
+        return destination.hasOrderList() ? target->Grip() : target->position;
+    };
     Press(session, *grip);
-    MoveTo(session, *grip + Vec2(0, Screen::Height() / 20.0f), 0);
-    if (const std::optional<Target> target = TargetOf(destination)) { // the crew may have merged it by now
-        const Vec2 drop = destination.hasOrderList() ? target->Grip() : target->position;
-        if (!IsOnScreen(drop) && !GameSystem<CameraService>().lockCamera)
+    MoveTo(session, FirstStep(*grip, dropPoint()), 0);
+    if (const std::optional<Vec2> drop = dropPoint()) {
+        if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
             Fail("cannot see both ends of a drag on {}", CurrentLevel()->id);
-        MoveTo(session, drop, 0);
+        MoveTo(session, *drop, 0);
     }
     Release(session);
 }

@@ -26,6 +26,8 @@ public:
     // Reads dialogs and tips, and sits out raids and loading, until the game waits for the player.
     void Settle();
     void Run(std::string_view line);
+    // Whether a condition of the script language holds now.
+    bool Sees(std::string_view condition);
     // Short waits are played; for longer ones the game is put away.
     void Wait(float seconds);
 

@@ -198,8 +198,13 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
 void Quartermaster::Finish(GameEntity building)
 {
     const auto pushOnPanel = [&](std::string_view button) {
-        hands.Tap(building);
-        hands.Wait(0.7f);
+        // A sailor who strolls past may take the tap meant for the building, and open his own papers instead.
+        for (int tries = 0; tries < 3 && building; ++tries) {
+            hands.Tap(building);
+            hands.Wait(0.7f);
+            if (hands.Sees(fmt::format("visible {}", button)))
+                break;
+        }
         hands.Run(fmt::format("tap {}", button));
     };
     if (!building.orderList().hasPurchased)
