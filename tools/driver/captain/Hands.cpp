@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DatabaseService.h"
@@ -54,6 +55,34 @@ bool StillReaches(GameEntity object, Vec2 spot)
         return false;
     const ObjectRef hit = Physics::Pick(*Camera::Active(), spot);
     return !hit || hit == object.viewObject() || hit->IsChildOf(object.viewObject());
+}
+
+// A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
+// the touch; the given one when there is none.
+Vec2 FirmGrip(GameEntity object, Vec2 grip)
+{
+    const ObjectRef view = object.viewObject();
+    const float margin = Screen::Height() / 80.0f;
+    const auto isFirm = [&](Vec2 point) {
+        for (const Vec2& offset : {Vec2(0), Vec2(margin, 0), Vec2(-margin, 0), Vec2(0, margin), Vec2(0, -margin)}) {
+            const ObjectRef picked = Physics::Pick(*Camera::Active(), point + offset);
+            if (!picked || !(picked == view || picked->IsChildOf(view)) || !ObstacleTo(Target{point + offset}).empty())
+                return false;
+        }
+        return true;
+    };
+    if (isFirm(grip))
+        return grip;
+    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect bounds = sprite->ScreenBounds(*Camera::Active());
+        for (float y : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+            for (float x : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+                if (const Vec2 point = bounds.Min() + bounds.Size() * Vec2(x, y); isFirm(point))
+                    return point;
+            }
+        }
+    }
+    return grip;
 }
 
 } // namespace
@@ -179,7 +208,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         const bool isAtRest = object.hasCrewMember() || Distance(before, object.position()) < 0.01f;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         if (obstacle.empty())
-            return target->Grip();
+            return FirmGrip(object, target->Grip());
         if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)
