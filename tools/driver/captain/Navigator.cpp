@@ -124,6 +124,9 @@ void Navigator::RecoverIfSunk()
         return;
     hands.session.StepUntil([&] { return IsPanelOpen(GUIPanels::kRespawn); }, 5);
     hands.Settle();
+    // A last shot of ours may have won the fight as we sank; the victory is answered by the duel.
+    if (IsPanelOpen(GUIPanels::kArenaVictory))
+        return;
     fmt::print("    sunk in {}\n", CurrentLevel()->id);
     hands.Push(GUIPanels::kRespawn,
                Facts().HasSC(Facts().GetGameConfig()->shipRespawnSCCost) ? "respaw_here" : "respaw_island");
