@@ -79,7 +79,7 @@ saltmarrow_monkey(middle control,touch middle.play)
 saltmarrow_monkey(late sail late.play)
 
 # The driver's own scripts are played on a scene without the game.
-foreach(name touches covered)
+foreach(name touches covered counters)
     add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
 endforeach()

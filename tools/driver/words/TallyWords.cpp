@@ -9,7 +9,8 @@
 namespace saltmarrow::driver {
 namespace {
 
-// Whether a shown counter out of the same whole has got at least that far: "1/3" holds while "2/3" is shown.
+// Whether a shown counter out of the same whole has got at least that far: "1/3" holds while "2/3" is shown. It reads
+// the whole interface unless a branch is named.
 std::string ShowsAtLeast(Session& session, Arguments& arguments)
 {
     const std::string wanted = arguments.Text("a count such as 1/3");
@@ -19,7 +20,8 @@ std::string ShowsAtLeast(Session& session, Arguments& arguments)
     const int least = std::stoi(parts[1]);
     const std::string whole = parts[2];
 
-    Arguments words = Arguments::FromLine("text-of GUI != -");
+    const std::string branch = arguments.Accept("in") ? arguments.Text("a path") : "GUI";
+    Arguments words = Arguments::FromLine(fmt::format("text-of {} != -", branch));
     Condition texts(session, words);
     texts.Holds();
     const std::string shown = texts.Seen();
@@ -35,8 +37,8 @@ std::string ShowsAtLeast(Session& session, Arguments& arguments)
 }
 
 const bool added = Add<Fact>({
-    {"at-least", "COUNT", "whether a shown counter out of the same whole, such as 2/3 for 1/3, has got that far",
-     ShowsAtLeast},
+    {"at-least", "COUNT [in PATH]",
+     "whether a shown counter out of the same whole, such as 2/3 for 1/3, has got that far", ShowsAtLeast},
 });
 
 } // namespace
