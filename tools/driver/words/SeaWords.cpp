@@ -47,6 +47,28 @@ GameEntity Nearest(Arguments& arguments)
                             [ship = RequireShip()](GameEntity object) { return SqrDistance(ship, object); });
 }
 
+// Where the thumb goes down: below the ship, or the nearest place that is clear of the interface, since a drag that
+// begins on a button or a bubble does not steer.
+Vec2 ThumbPlace(float reach)
+{
+    const Vec2 wish = Screen::Size() * Vec2(0.5f, 0.42f);
+    std::vector<Vec2> places;
+    for (float x = 0.2f; x <= 0.8f; x += 0.05f) {
+        for (float y = 0.25f; y <= 0.65f; y += 0.05f)
+            places.push_back(Screen::Size() * Vec2(x, y));
+    }
+    std::ranges::stable_sort(places, {}, [&](Vec2 place) { return Distance(place, wish); });
+    const auto isClear = [&](Vec2 place) {
+        for (const Vec2& way : {Vec2(0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
+            if (!IsOnScreen(place + way))
+                return false;
+        }
+        return ObstacleTo(Target{place}).empty();
+    };
+    const auto place = std::ranges::find_if(places, isClear);
+    return place == places.end() ? wish : *place;
+}
+
 // A thumb on the joystick.
 class Helm {
 public:
@@ -58,7 +80,7 @@ public:
     {
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
         const float reach = Screen::Height() / 6.0f;
-        const Vec2 center = Screen::Size() * Vec2(0.5f, 0.42f);
+        const Vec2 center = ThumbPlace(reach);
         Press(session, center);
         const bool isInTime = session.StepUntil(
             [&] {
