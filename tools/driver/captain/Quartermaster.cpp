@@ -56,6 +56,12 @@ std::string IngredientOf(const std::string& objectId)
     return merges.empty() ? "" : merges.front()->selected;
 }
 
+GameEntity NearestTo(GameEntity place, const std::vector<GameEntity>& objects)
+{
+    return std::ranges::min(objects, {},
+                            [&](GameEntity object) { return Distance(place.position(), object.position()); });
+}
+
 bool IsOnDeck(GameEntity object)
 {
     return GroundOf(object) == TILE_SHIP_ID;
@@ -116,11 +122,21 @@ void Quartermaster::Merge(const std::string& objectId)
     Make(objectId);
     promised[objectId] -= 2;
     std::vector<GameEntity> twins = Loose(objectId);
+    if (twins.size() < 2)
+        return;
+    // The two that lie nearest each other, so that both ends of the drag fit on the screen.
+    std::pair<GameEntity, GameEntity> pair{twins[0], twins[1]};
+    for (std::size_t i = 0; i < twins.size(); ++i) {
+        for (std::size_t j = i + 1; j < twins.size(); ++j) {
+            if (Distance(twins[i].position(), twins[j].position()) <
+                Distance(pair.first.position(), pair.second.position()))
+                pair = {twins[i], twins[j]};
+        }
+    }
     // One that is hidden behind a building can still be dropped on.
-    if (twins.size() >= 2 && !TargetOf(twins[1])->grip)
-        std::swap(twins[0], twins[1]);
-    if (twins.size() >= 2)
-        hands.Carry(twins[1], twins[0]);
+    if (!TargetOf(pair.second)->grip)
+        std::swap(pair.first, pair.second);
+    hands.Carry(pair.second, pair.first);
 }
 
 void Quartermaster::Gather(const Source& source)
@@ -181,7 +197,7 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
         for (const std::string& id : wanted) {
             --promised[id];
             if (const std::vector<GameEntity> goods = Loose(id); !goods.empty())
-                hands.Carry(goods.front(), building);
+                hands.Carry(NearestTo(building, goods), building);
         }
         hands.Wait(0.5f);
         if (!building)
