@@ -75,18 +75,39 @@ public:
     explicit Helm(Session& session) : session(session), ship(RequireShip()) {}
 
     // Steers along `course` until `isOver`, and lets go. It also ends when the ship is gone or something stops the
-    // game.
-    void Sail(float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver)
+    // game. A ship that gets nowhere for a while is pressed against land or another hull: unless told to hold on
+    // whatever is in the way, it turns away for a moment, as a person would, and then tries its course again.
+    void Sail(float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver,
+              bool holdsOn = false)
     {
+        constexpr float kStallSeconds = 3, kStallDistance = 0.5f, kTurnAwaySeconds = 2;
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
         const float reach = Screen::Height() / 6.0f;
         const Vec2 center = ThumbPlace(reach);
+        Vec3 stallPlace = ship.position(), awayHeading{0};
+        double stallSince = Time::RealNow(), awayUntil = 0;
+        const auto nextHeading = [&] {
+            const Vec3 wanted = Normalized(course());
+            const double now = Time::RealNow();
+            if (now < awayUntil)
+                return awayHeading;
+            if (holdsOn || Distance(ship.position(), stallPlace) > kStallDistance) {
+                stallPlace = ship.position();
+                stallSince = now;
+            } else if (now - stallSince > kStallSeconds) {
+                awayHeading = -wanted;
+                awayUntil = now + kTurnAwaySeconds;
+                stallSince = awayUntil;
+                return awayHeading;
+            }
+            return wanted;
+        };
         Press(session, center);
         const bool isInTime = session.StepUntil(
             [&] {
                 if (hasEnded())
                     return true;
-                const Vec3 heading = Normalized(course());
+                const Vec3 heading = nextHeading();
                 finger = MoveTowards(finger, heading * reach, reach / 4);
                 InputFeed::FingerMove(0, center + Vec2(finger.x, finger.z));
                 return false;
@@ -160,7 +181,7 @@ void Steer(Session& session, Arguments& arguments)
     arguments.Require("for");
     const float seconds = arguments.Seconds();
     Helm(session).Sail(
-        seconds + 1, [&] { return heading; }, After(seconds));
+        seconds + 1, [&] { return heading; }, After(seconds), true);
 }
 
 void SailTo(Session& session, Arguments& arguments)
