@@ -48,13 +48,13 @@ Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
     return from + way * step;
 }
 
-// Whether a touch there would still reach the object: nothing of the interface, and nobody, has come in between.
-bool StillReaches(GameEntity object, Vec2 spot)
+// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between.
+bool Reaches(GameEntity object, Vec2 spot)
 {
     if (!object || !ObstacleTo(Target{spot}).empty())
         return false;
-    const ObjectRef hit = Physics::Pick(*Camera::Active(), spot);
-    return !hit || hit == object.viewObject() || hit->IsChildOf(object.viewObject());
+    const ObjectRef picked = Physics::Pick(*Camera::Active(), spot);
+    return picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject()));
 }
 
 // A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
@@ -64,12 +64,9 @@ Vec2 FirmGrip(GameEntity object, Vec2 grip)
     const ObjectRef view = object.viewObject();
     const float margin = Screen::Height() / 80.0f;
     const auto isFirm = [&](Vec2 point) {
-        for (const Vec2& offset : {Vec2(0), Vec2(margin, 0), Vec2(-margin, 0), Vec2(0, margin), Vec2(0, -margin)}) {
-            const ObjectRef picked = Physics::Pick(*Camera::Active(), point + offset);
-            if (!picked || !(picked == view || picked->IsChildOf(view)) || !ObstacleTo(Target{point + offset}).empty())
-                return false;
-        }
-        return true;
+        return std::ranges::all_of(
+            std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
+            [&](Vec2 offset) { return Reaches(object, point + offset); });
     };
     if (isFirm(grip))
         return grip;
@@ -228,7 +225,7 @@ void Hands::Tap(GameEntity object, int times)
     driver::Tap(session, *grip);
     for (int i = 1; i < times && object; ++i) {
         // Between taps a sailor may stroll past, or a bubble open over it.
-        if (!StillReaches(object, *grip) && !(grip = Grip(object)))
+        if (!Reaches(object, *grip) && !(grip = Grip(object)))
             return;
         Press(session, *grip);
         Release(session);

@@ -75,10 +75,11 @@ public:
     explicit Helm(Session& session) : session(session), ship(RequireShip()) {}
 
     // Steers along `course` until `isOver`, and lets go. It also ends when the ship is gone or something stops the
-    // game. A ship that gets nowhere for a while is pressed against land or another hull: unless told to hold on
-    // whatever is in the way, it turns away for a moment, as a person would, and then tries its course again.
-    void Sail(float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver,
-              bool holdsOn = false)
+    // game. A ship that gets nowhere for a while is pressed against land or another hull: unless `holdsOn` says that
+    // it is meant to be, it turns away for a moment, as a person would, and then tries its course again.
+    void Sail(
+        float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver,
+        const std::function<bool()>& holdsOn = [] { return false; })
     {
         constexpr float kStallSeconds = 3, kStallDistance = 0.5f, kTurnAwaySeconds = 2;
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
@@ -91,7 +92,7 @@ public:
             const double now = Time::RealNow();
             if (now < awayUntil)
                 return awayHeading;
-            if (holdsOn || Distance(ship.position(), stallPlace) > kStallDistance) {
+            if (holdsOn() || Distance(ship.position(), stallPlace) > kStallDistance) {
                 stallPlace = ship.position();
                 stallSince = now;
             } else if (now - stallSince > kStallSeconds) {
@@ -181,7 +182,7 @@ void Steer(Session& session, Arguments& arguments)
     arguments.Require("for");
     const float seconds = arguments.Seconds();
     Helm(session).Sail(
-        seconds + 1, [&] { return heading; }, After(seconds), true);
+        seconds + 1, [&] { return heading; }, After(seconds), [] { return true; });
 }
 
 void SailTo(Session& session, Arguments& arguments)
@@ -222,7 +223,10 @@ void DockAt(Session& session, Arguments& arguments)
         const Vec3 shore = island.position();
         return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
     };
-    helm.Sail(Limit(arguments), course, [&] { return !island; });
+    // At the shore the bow is pressed against it until the ship is let in.
+    helm.Sail(
+        Limit(arguments), course, [&] { return !island; },
+        [&] { return helm.DistanceTo(island.position()) < kHarbourDistance; });
 }
 
 std::string ShipFact(Session&, Arguments& arguments)
