@@ -70,7 +70,7 @@ for seed in "${seeds[@]}"; do
     # The driver names the failing line, and the reason on the line after it.
     where=$(grep -n -m1 -E "^[^ ].*\.play:[0-9]+: " "$logs/$seed.log" | cut -d: -f1 || true)
     if [[ -n $where ]]; then
-        echo "seed $seed: $(sed -n "${where}p" "$logs/$seed.log") —$(sed -n "$((where + 1))p" "$logs/$seed.log")"
+        echo "seed $seed: $(sed -n "${where}p" "$logs/$seed.log"): $(sed -n "$((where + 1))s/^ *//p" "$logs/$seed.log")"
     else
         echo "seed $seed: $(tail -n 2 "$logs/$seed.log" | tr '\n' ' ')"
     fi
