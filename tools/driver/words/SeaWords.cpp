@@ -22,6 +22,7 @@ constexpr float kDefaultLimitSeconds = 90;
 constexpr float kArrivalDistance = 1.5f;
 constexpr float kGunRange = 4.5f;
 constexpr float kHarbourDistance = 6; // from an island's centre
+constexpr float kBowOnDegrees = 40;
 
 GameEntity Ship()
 {
@@ -58,10 +59,16 @@ Vec2 ThumbPlace(float reach)
             places.push_back(Screen::Size() * Vec2(x, y));
     }
     std::ranges::stable_sort(places, {}, [&](Vec2 place) { return Distance(place, wish); });
+    // The drag begins a little way from where the thumb went down, in whichever direction the course lies.
     const auto isClear = [&](Vec2 place) {
-        for (const Vec2& way : {Vec2(0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach), Vec2(0, -reach)}) {
-            if (!IsOnScreen(place + way))
+        for (float degrees = 0; degrees < 360; degrees += 45) {
+            const Vec2 way{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+            if (!IsOnScreen(place + way * reach))
                 return false;
+            for (float share : {0.25f, 0.5f}) {
+                if (!ObstacleTo(Target{place + way * reach * share}).empty())
+                    return false;
+            }
         }
         return ObstacleTo(Target{place}).empty();
     };
@@ -223,10 +230,15 @@ void DockAt(Session& session, Arguments& arguments)
         const Vec3 shore = island.position();
         return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
     };
-    // At the shore the bow is pressed against it until the ship is let in.
+    // At the shore a bow that points at the island is pressed against it until the ship is let in; a ship that lies
+    // wedged beside it with its bow elsewhere first gets free.
+    const auto pointsAtIsland = [&] {
+        const Vec3 toIsland = (island.position() - helm.ship.position()) * Vec3(1, 0, 1);
+        return helm.DistanceTo(island.position()) < kHarbourDistance &&
+               Angle(toIsland, -helm.ship.transform().Right()) < kBowOnDegrees;
+    };
     helm.Sail(
-        Limit(arguments), course, [&] { return !island; },
-        [&] { return helm.DistanceTo(island.position()) < kHarbourDistance; });
+        Limit(arguments), course, [&] { return !island; }, pointsAtIsland);
 }
 
 std::string ShipFact(Session&, Arguments& arguments)
