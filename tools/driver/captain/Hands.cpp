@@ -217,6 +217,24 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
     return std::nullopt;
 }
 
+bool Hands::CanReach(GameEntity object)
+{
+    const auto isClear = [&] {
+        const std::optional<Target> target = object ? TargetOf(object) : std::nullopt;
+        return target && ObstacleTo(*target).empty();
+    };
+    Settle();
+    if (!object)
+        return false;
+    PanTo(session, object.position());
+    session.Step();
+    if (isClear())
+        return true;
+    Uncover(object);
+    session.Step(3);
+    return isClear();
+}
+
 void Hands::Tap(GameEntity object, int times)
 {
     std::optional<Vec2> grip = Grip(object);

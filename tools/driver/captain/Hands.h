@@ -31,6 +31,9 @@ public:
     // Short waits are played; for longer ones the game is put away.
     void Wait(float seconds);
 
+    // Whether a touch can get at the object once it is in view and what may be closed is closed: a bubble that always
+    // stands over it, such as a trader's offer, stays.
+    bool CanReach(GameEntity object);
     void Tap(GameEntity object, int times = 1);
     // Drags the object onto another, or onto a cell.
     void Carry(GameEntity object, GameEntity destination);

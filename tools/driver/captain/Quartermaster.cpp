@@ -314,7 +314,9 @@ void Quartermaster::Tidy()
     // The second round deals with what the first has unpacked.
     for (int round = 0; round < 2; ++round) {
         for (GameEntity object : Entities(GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Draggable))) {
-            if (object && Contains(Loose(object.objectId()), object) && Spare(object.objectId()) > 0)
+            // What lies under a bubble that will not go is left where it is, as a player would leave it.
+            if (object && Contains(Loose(object.objectId()), object) && Spare(object.objectId()) > 0 &&
+                hands.CanReach(object))
                 PutAway(object);
         }
     }
