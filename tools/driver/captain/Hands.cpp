@@ -226,6 +226,8 @@ bool Hands::CanReach(GameEntity object)
     Settle();
     if (!object)
         return false;
+    if (isClear()) // without a pan, when it is in sight already
+        return true;
     PanTo(session, object.position());
     session.Step();
     if (isClear())

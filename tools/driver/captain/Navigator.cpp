@@ -81,8 +81,11 @@ void Navigator::OpenAreas()
         return;
     hands.Push(GUIPanels::kZoneHud, "open_world_map");
     hands.Wait(0.6f);
-    hands.Run("tap ZoneMapPanel/Explore");
-    hands.Run("tap ZoneMapPanel/Close");
+    // A fight that flares up meanwhile may keep the map shut; the next leg tries again.
+    if (hands.session.StepUntil([&] { return hands.Sees("visible ZoneMapPanel/Explore"); }, 3))
+        hands.Run("tap ZoneMapPanel/Explore");
+    if (hands.Sees("visible ZoneMapPanel/Close"))
+        hands.Run("tap ZoneMapPanel/Close");
     hands.Settle();
 }
 

@@ -56,18 +56,21 @@ std::string IngredientOf(const std::string& objectId)
     return merges.empty() ? "" : merges.front()->selected;
 }
 
-GameEntity NearestTo(GameEntity place, const std::vector<GameEntity>& objects)
-{
-    return std::ranges::min(objects, {},
-                            [&](GameEntity object) { return Distance(place.position(), object.position()); });
-}
-
 bool IsOnDeck(GameEntity object)
 {
     return GroundOf(object) == TILE_SHIP_ID;
 }
 
 } // namespace
+
+// The nearest that no bubble covers, or failing that the nearest.
+GameEntity Quartermaster::NearestReachable(GameEntity place, std::vector<GameEntity> objects)
+{
+    std::ranges::stable_sort(objects, {},
+                             [&](GameEntity object) { return Distance(place.position(), object.position()); });
+    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanReach(object); });
+    return found != objects.end() ? *found : objects.empty() ? GameEntity() : objects.front();
+}
 
 int Quartermaster::Spare(const std::string& objectId) const
 {
@@ -124,15 +127,24 @@ void Quartermaster::Merge(const std::string& objectId)
     std::vector<GameEntity> twins = Loose(objectId);
     if (twins.size() < 2)
         return;
-    // The two that lie nearest each other, so that both ends of the drag fit on the screen.
-    std::pair<GameEntity, GameEntity> pair{twins[0], twins[1]};
+    // The two that lie nearest each other, so that both ends of the drag fit on the screen, and that no bubble covers.
+    std::vector<std::pair<GameEntity, GameEntity>> pairs;
     for (std::size_t i = 0; i < twins.size(); ++i) {
-        for (std::size_t j = i + 1; j < twins.size(); ++j) {
-            if (Distance(twins[i].position(), twins[j].position()) <
-                Distance(pair.first.position(), pair.second.position()))
-                pair = {twins[i], twins[j]};
-        }
+        for (std::size_t j = i + 1; j < twins.size(); ++j)
+            pairs.emplace_back(twins[i], twins[j]);
     }
+    std::ranges::stable_sort(pairs, {},
+                             [](const auto& pair) { return Distance(pair.first.position(), pair.second.position()); });
+    std::vector<std::pair<GameEntity, bool>> reachable; // each is looked at once
+    const auto canReach = [&](GameEntity object) {
+        const auto seen = std::ranges::find(reachable, object, &std::pair<GameEntity, bool>::first);
+        return seen != reachable.end() ? seen->second : reachable.emplace_back(object, hands.CanReach(object)).second;
+    };
+    const auto found =
+        std::ranges::find_if(pairs, [&](const auto& pair) { return canReach(pair.first) && canReach(pair.second); });
+    auto pair = found == pairs.end() ? pairs.front() : *found;
+    if (!pair.first || !pair.second)
+        return;
     // One that is hidden behind a building can still be dropped on.
     if (!TargetOf(pair.second)->grip)
         std::swap(pair.first, pair.second);
@@ -196,8 +208,8 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
         const GameEntity building = Require(buildingId);
         for (const std::string& id : wanted) {
             --promised[id];
-            if (const std::vector<GameEntity> goods = Loose(id); !goods.empty())
-                hands.Carry(NearestTo(building, goods), building);
+            if (const GameEntity goods = NearestReachable(building, Loose(id)))
+                hands.Carry(goods, building);
         }
         hands.Wait(0.5f);
         if (!building)
@@ -291,7 +303,14 @@ void Quartermaster::PutAway(GameEntity object)
 {
     const auto design = DesignOf(object.objectId());
     const bool isCramped = Count(FreeCells(TILE_GRID_ID)) < kElbowRoom;
-    if (object.hasLootHolder() && !design->onTapCommand.empty())
+    const bool isOpened = object.hasLootHolder() && !design->onTapCommand.empty();
+    const bool isMoved = design->typeId == "coin" || Contains(design->positionOnTypeCells, TILE_EXTENSION_ID) ||
+                         (Contains(design->positionOnTypeCells, TILE_GRID_ID) &&
+                          ((isCramped && design->softCurrencyPrice > 0) || IsOnDeck(object)));
+    // What lies under a bubble that will not go is left where it is, as a player would leave it.
+    if ((isOpened || isMoved) && !hands.CanReach(object))
+        return;
+    if (isOpened)
         hands.Tap(object, object.lootHolder().GetTotalLootCount());
     else if (design->typeId == "coin")
         Sell(object);
@@ -314,9 +333,7 @@ void Quartermaster::Tidy()
     // The second round deals with what the first has unpacked.
     for (int round = 0; round < 2; ++round) {
         for (GameEntity object : Entities(GameMatcher::AllOf(GameMatcher::Grid, GameMatcher::Draggable))) {
-            // What lies under a bubble that will not go is left where it is, as a player would leave it.
-            if (object && Contains(Loose(object.objectId()), object) && Spare(object.objectId()) > 0 &&
-                hands.CanReach(object))
+            if (object && Contains(Loose(object.objectId()), object) && Spare(object.objectId()) > 0)
                 PutAway(object);
         }
     }
