@@ -56,10 +56,11 @@ foreach(script IN LISTS scripts)
     add_test(NAME play.${name} COMMAND saltmarrow-driver play ${script})
 endforeach()
 
-# The whole story. Under the sanitizers one seed takes long enough.
+# The whole story, on seeds played side by side. Under the sanitizers one seed takes long enough.
+# scripts/story-seeds.sh plays it on as many seeds as wanted.
 set(campaign_seeds 1)
 if(NOT SALTMARROW_SANITIZERS)
-    list(APPEND campaign_seeds 2 3)
+    list(APPEND campaign_seeds 2 3 4 5 6 7 8)
 endif()
 foreach(seed IN LISTS campaign_seeds)
     add_test(NAME play.campaign.seed${seed}
@@ -78,7 +79,7 @@ saltmarrow_monkey(middle control,touch middle.play)
 saltmarrow_monkey(late sail late.play)
 
 # The driver's own scripts are played on a scene without the game.
-foreach(name touches covered)
+foreach(name touches covered counters)
     add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
 endforeach()

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/RectTransform.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DatabaseService.h"
@@ -16,6 +17,7 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
+#include "tools/driver/Arguments.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Script.h"
 #include "tools/driver/captain/Lookout.h"
@@ -28,6 +30,58 @@ constexpr int kPatience = 300; // hindrances in a row
 ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
 {
     return GameSystem<GUIService>().GetPanelView(panelId)->ViewObject(viewId);
+}
+
+// Where a drag from there first moves to: towards the drop, or failing that the nearest way round that does not pass
+// over the interface, since a drag that starts over it is no drag of the object.
+Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
+{
+    const float step = Screen::Height() / 20.0f;
+    const Vec2 way = drop && Distance(*drop, from) > 1 ? Normalized(*drop - from) : Vec2(0, 1);
+    for (float degrees = 0; degrees <= 180; degrees += 30) {
+        for (float turn : {1.0f, -1.0f}) {
+            const float radians = glm::radians(degrees * turn);
+            const Vec2 turned{way.x * std::cos(radians) - way.y * std::sin(radians),
+                              way.x * std::sin(radians) + way.y * std::cos(radians)};
+            if (ObstacleTo(Target{from + turned * step}).empty())
+                return from + turned * step;
+        }
+    }
+    return from + way * step;
+}
+
+// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between.
+bool Reaches(GameEntity object, Vec2 spot)
+{
+    if (!object || !ObstacleTo(Target{spot}).empty())
+        return false;
+    const ObjectRef picked = Physics::Pick(*Camera::Active(), spot);
+    return picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject()));
+}
+
+// A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
+// the touch; the given one when there is none.
+Vec2 FirmGrip(GameEntity object, Vec2 grip)
+{
+    const ObjectRef view = object.viewObject();
+    const float margin = Screen::Height() / 80.0f;
+    const auto isFirm = [&](Vec2 point) {
+        return std::ranges::all_of(
+            std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
+            [&](Vec2 offset) { return Reaches(object, point + offset); });
+    };
+    if (isFirm(grip))
+        return grip;
+    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect bounds = sprite->ScreenBounds(*Camera::Active());
+        for (float y : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+            for (float x : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+                if (const Vec2 point = bounds.Min() + bounds.Size() * Vec2(x, y); isFirm(point))
+                    return point;
+            }
+        }
+    }
+    return grip;
 }
 
 } // namespace
@@ -99,7 +153,17 @@ std::optional<std::pair<GameEntity, GameEntity>> MoveShown(const TutorialStep& s
 
 void Hands::Run(std::string_view line)
 {
-    RunLine(session, line);
+    try {
+        RunLine(session, line);
+    } catch (const Error& error) {
+        Fail("{}: {}", line, error.what());
+    }
+}
+
+bool Hands::Sees(std::string_view condition)
+{
+    Arguments words = Arguments::FromLine(condition);
+    return Condition(session, words).Holds();
 }
 
 bool Hands::ClearOneHindrance()
@@ -174,7 +238,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         const bool isAtRest = object.hasCrewMember() || Distance(before, object.position()) < 0.01f;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         if (obstacle.empty())
-            return target->Grip();
+            return FirmGrip(object, target->Grip());
         if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)
@@ -186,14 +250,38 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
     return std::nullopt;
 }
 
+bool Hands::CanReach(GameEntity object)
+{
+    const auto isClear = [&] {
+        const std::optional<Target> target = object ? TargetOf(object) : std::nullopt;
+        return target && ObstacleTo(*target).empty();
+    };
+    Settle();
+    if (!object)
+        return false;
+    if (isClear()) // without a pan, when it is in sight already
+        return true;
+    PanTo(session, object.position());
+    session.Step();
+    if (isClear())
+        return true;
+    Uncover(object);
+    session.Step(3);
+    return isClear();
+}
+
 void Hands::Tap(GameEntity object, int times)
 {
-    if (const std::optional<Vec2> grip = Grip(object)) {
-        driver::Tap(session, *grip);
-        for (int i = 1; i < times && object; ++i) {
-            Press(session, *grip);
-            Release(session);
-        }
+    std::optional<Vec2> grip = Grip(object);
+    if (!grip)
+        return;
+    driver::Tap(session, *grip);
+    for (int i = 1; i < times && object; ++i) {
+        // Between taps a sailor may stroll past, or a bubble open over it.
+        if (!Reaches(object, *grip) && !(grip = Grip(object)))
+            return;
+        Press(session, *grip);
+        Release(session);
     }
 }
 
@@ -202,13 +290,18 @@ void Hands::Carry(GameEntity object, GameEntity destination)
     const std::optional<Vec2> grip = Grip(object, destination);
     if (!grip || !destination)
         return;
+    const auto dropPoint = [&]() -> std::optional<Vec2> {
+        const std::optional<Target> target = TargetOf(destination); // the crew may have merged it by now
+        if (!target)
+            return std::nullopt;
+        return destination.hasOrderList() ? target->Grip() : target->position;
+    };
     Press(session, *grip);
-    MoveTo(session, *grip + Vec2(0, Screen::Height() / 20.0f), 0);
-    if (const std::optional<Target> target = TargetOf(destination)) { // the crew may have merged it by now
-        const Vec2 drop = destination.hasOrderList() ? target->Grip() : target->position;
-        if (!IsOnScreen(drop) && !GameSystem<CameraService>().lockCamera)
+    MoveTo(session, FirstStep(*grip, dropPoint()), 0);
+    if (const std::optional<Vec2> drop = dropPoint()) {
+        if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
             Fail("cannot see both ends of a drag on {}", CurrentLevel()->id);
-        MoveTo(session, drop, 0);
+        MoveTo(session, *drop, 0);
     }
     Release(session);
 }

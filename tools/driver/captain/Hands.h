@@ -26,9 +26,14 @@ public:
     // Reads dialogs and tips, and sits out raids and loading, until the game waits for the player.
     void Settle();
     void Run(std::string_view line);
+    // Whether a condition of the script language holds now.
+    bool Sees(std::string_view condition);
     // Short waits are played; for longer ones the game is put away.
     void Wait(float seconds);
 
+    // Whether a touch can get at the object once it is in view and what may be closed is closed: a bubble that always
+    // stands over it, such as a trader's offer, stays.
+    bool CanReach(GameEntity object);
     void Tap(GameEntity object, int times = 1);
     // Drags the object onto another, or onto a cell.
     void Carry(GameEntity object, GameEntity destination);

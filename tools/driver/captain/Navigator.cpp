@@ -81,8 +81,11 @@ void Navigator::OpenAreas()
         return;
     hands.Push(GUIPanels::kZoneHud, "open_world_map");
     hands.Wait(0.6f);
-    hands.Run("tap ZoneMapPanel/Explore");
-    hands.Run("tap ZoneMapPanel/Close");
+    // A fight that flares up meanwhile may keep the map shut; the next leg tries again.
+    if (hands.session.StepUntil([&] { return hands.Sees("visible ZoneMapPanel/Explore"); }, 3))
+        hands.Run("tap ZoneMapPanel/Explore");
+    if (hands.Sees("visible ZoneMapPanel/Close"))
+        hands.Run("tap ZoneMapPanel/Close");
     hands.Settle();
 }
 
@@ -124,6 +127,9 @@ void Navigator::RecoverIfSunk()
         return;
     hands.session.StepUntil([&] { return IsPanelOpen(GUIPanels::kRespawn); }, 5);
     hands.Settle();
+    // A last shot of ours may have won the fight as we sank; the victory is answered by the duel.
+    if (IsPanelOpen(GUIPanels::kArenaVictory))
+        return;
     fmt::print("    sunk in {}\n", CurrentLevel()->id);
     hands.Push(GUIPanels::kRespawn,
                Facts().HasSC(Facts().GetGameConfig()->shipRespawnSCCost) ? "respaw_here" : "respaw_island");

@@ -63,6 +63,15 @@ bool IsOnDeck(GameEntity object)
 
 } // namespace
 
+// The nearest that no bubble covers, or failing that the nearest.
+GameEntity Quartermaster::NearestReachable(GameEntity place, std::vector<GameEntity> objects)
+{
+    std::ranges::stable_sort(objects, {},
+                             [&](GameEntity object) { return Distance(place.position(), object.position()); });
+    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanReach(object); });
+    return found != objects.end() ? *found : objects.empty() ? GameEntity() : objects.front();
+}
+
 int Quartermaster::Spare(const std::string& objectId) const
 {
     return Count(Loose(objectId)) - (promised.contains(objectId) ? promised.at(objectId) : 0);
@@ -116,11 +125,30 @@ void Quartermaster::Merge(const std::string& objectId)
     Make(objectId);
     promised[objectId] -= 2;
     std::vector<GameEntity> twins = Loose(objectId);
+    if (twins.size() < 2)
+        return;
+    // The two that lie nearest each other, so that both ends of the drag fit on the screen, and that no bubble covers.
+    std::vector<std::pair<GameEntity, GameEntity>> pairs;
+    for (std::size_t i = 0; i < twins.size(); ++i) {
+        for (std::size_t j = i + 1; j < twins.size(); ++j)
+            pairs.emplace_back(twins[i], twins[j]);
+    }
+    std::ranges::stable_sort(pairs, {},
+                             [](const auto& pair) { return Distance(pair.first.position(), pair.second.position()); });
+    std::vector<std::pair<GameEntity, bool>> reachable; // each is looked at once
+    const auto canReach = [&](GameEntity object) {
+        const auto seen = std::ranges::find(reachable, object, &std::pair<GameEntity, bool>::first);
+        return seen != reachable.end() ? seen->second : reachable.emplace_back(object, hands.CanReach(object)).second;
+    };
+    const auto found =
+        std::ranges::find_if(pairs, [&](const auto& pair) { return canReach(pair.first) && canReach(pair.second); });
+    auto pair = found == pairs.end() ? pairs.front() : *found;
+    if (!pair.first || !pair.second)
+        return;
     // One that is hidden behind a building can still be dropped on.
-    if (twins.size() >= 2 && !TargetOf(twins[1])->grip)
-        std::swap(twins[0], twins[1]);
-    if (twins.size() >= 2)
-        hands.Carry(twins[1], twins[0]);
+    if (!TargetOf(pair.second)->grip)
+        std::swap(pair.first, pair.second);
+    hands.Carry(pair.second, pair.first);
 }
 
 void Quartermaster::Gather(const Source& source)
@@ -180,8 +208,8 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
         const GameEntity building = Require(buildingId);
         for (const std::string& id : wanted) {
             --promised[id];
-            if (const std::vector<GameEntity> goods = Loose(id); !goods.empty())
-                hands.Carry(goods.front(), building);
+            if (const GameEntity goods = NearestReachable(building, Loose(id)))
+                hands.Carry(goods, building);
         }
         hands.Wait(0.5f);
         if (!building)
@@ -198,8 +226,13 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
 void Quartermaster::Finish(GameEntity building)
 {
     const auto pushOnPanel = [&](std::string_view button) {
-        hands.Tap(building);
-        hands.Wait(0.7f);
+        // A sailor who strolls past may take the tap meant for the building, and open his own papers instead.
+        for (int tries = 0; tries < 3 && building; ++tries) {
+            hands.Tap(building);
+            hands.Wait(0.7f);
+            if (hands.Sees(fmt::format("visible {}", button)))
+                break;
+        }
         hands.Run(fmt::format("tap {}", button));
     };
     if (!building.orderList().hasPurchased)
@@ -270,7 +303,14 @@ void Quartermaster::PutAway(GameEntity object)
 {
     const auto design = DesignOf(object.objectId());
     const bool isCramped = Count(FreeCells(TILE_GRID_ID)) < kElbowRoom;
-    if (object.hasLootHolder() && !design->onTapCommand.empty())
+    const bool isOpened = object.hasLootHolder() && !design->onTapCommand.empty();
+    const bool isMoved = design->typeId == "coin" || Contains(design->positionOnTypeCells, TILE_EXTENSION_ID) ||
+                         (Contains(design->positionOnTypeCells, TILE_GRID_ID) &&
+                          ((isCramped && design->softCurrencyPrice > 0) || IsOnDeck(object)));
+    // What lies under a bubble that will not go is left where it is, as a player would leave it.
+    if ((isOpened || isMoved) && !hands.CanReach(object))
+        return;
+    if (isOpened)
         hands.Tap(object, object.lootHolder().GetTotalLootCount());
     else if (design->typeId == "coin")
         Sell(object);

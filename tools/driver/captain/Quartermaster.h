@@ -26,6 +26,7 @@ private:
     };
 
     int Spare(const std::string& objectId) const;
+    GameEntity NearestReachable(GameEntity place, std::vector<GameEntity> objects);
     void Produce(const std::string& objectId);
     void Merge(const std::string& objectId);
     void Gather(const Source& producer);

@@ -22,6 +22,7 @@ constexpr float kDefaultLimitSeconds = 90;
 constexpr float kArrivalDistance = 1.5f;
 constexpr float kGunRange = 4.5f;
 constexpr float kHarbourDistance = 6; // from an island's centre
+constexpr float kBowOnDegrees = 40;
 
 GameEntity Ship()
 {
@@ -47,24 +48,74 @@ GameEntity Nearest(Arguments& arguments)
                             [ship = RequireShip()](GameEntity object) { return SqrDistance(ship, object); });
 }
 
+// Where the thumb goes down: below the ship, or the nearest place that is clear of the interface, since a drag that
+// begins on a button or a bubble does not steer.
+Vec2 ThumbPlace(float reach)
+{
+    const Vec2 wish = Screen::Size() * Vec2(0.5f, 0.42f);
+    std::vector<Vec2> places;
+    for (float x = 0.2f; x <= 0.8f; x += 0.05f) {
+        for (float y = 0.25f; y <= 0.65f; y += 0.05f)
+            places.push_back(Screen::Size() * Vec2(x, y));
+    }
+    std::ranges::stable_sort(places, {}, [&](Vec2 place) { return Distance(place, wish); });
+    // The drag begins a little way from where the thumb went down, in whichever direction the course lies.
+    const auto isClear = [&](Vec2 place) {
+        for (float degrees = 0; degrees < 360; degrees += 45) {
+            const Vec2 way{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+            if (!IsOnScreen(place + way * reach))
+                return false;
+            for (float share : {0.25f, 0.5f}) {
+                if (!ObstacleTo(Target{place + way * reach * share}).empty())
+                    return false;
+            }
+        }
+        return ObstacleTo(Target{place}).empty();
+    };
+    const auto place = std::ranges::find_if(places, isClear);
+    return place == places.end() ? wish : *place;
+}
+
 // A thumb on the joystick.
 class Helm {
 public:
     explicit Helm(Session& session) : session(session), ship(RequireShip()) {}
 
     // Steers along `course` until `isOver`, and lets go. It also ends when the ship is gone or something stops the
-    // game.
-    void Sail(float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver)
+    // game. A ship that gets nowhere for a while is pressed against land or another hull: unless `holdsOn` says that
+    // it is meant to be, it turns away for a moment, as a person would, and then tries its course again.
+    void Sail(
+        float limitSeconds, const std::function<Vec3()>& course, const std::function<bool()>& isOver,
+        const std::function<bool()>& holdsOn = [] { return false; })
     {
+        constexpr float kStallSeconds = 3, kStallDistance = 0.5f, kTurnAwaySeconds = 2;
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
         const float reach = Screen::Height() / 6.0f;
-        const Vec2 center = Screen::Size() * Vec2(0.5f, 0.42f);
+        const Vec2 center = ThumbPlace(reach);
+        Vec3 stallPlace = ship.position(), awayHeading{0};
+        double stallSince = Time::RealNow(), awayUntil = 0;
+        const auto nextHeading = [&] {
+            const Vec3 wanted = Normalized(course());
+            const double now = Time::RealNow();
+            if (now < awayUntil)
+                return awayHeading;
+            if (holdsOn() || Distance(ship.position(), stallPlace) > kStallDistance) {
+                stallPlace = ship.position();
+                stallSince = now;
+            } else if (now - stallSince > kStallSeconds) {
+                awayHeading = -wanted;
+                awayUntil = now + kTurnAwaySeconds;
+                stallSince = awayUntil;
+                return awayHeading;
+            }
+            return wanted;
+        };
         Press(session, center);
         const bool isInTime = session.StepUntil(
             [&] {
                 if (hasEnded())
                     return true;
-                const Vec3 heading = Normalized(course());
+                const Vec3 heading = nextHeading();
                 finger = MoveTowards(finger, heading * reach, reach / 4);
                 InputFeed::FingerMove(0, center + Vec2(finger.x, finger.z));
                 return false;
@@ -138,7 +189,7 @@ void Steer(Session& session, Arguments& arguments)
     arguments.Require("for");
     const float seconds = arguments.Seconds();
     Helm(session).Sail(
-        seconds + 1, [&] { return heading; }, After(seconds));
+        seconds + 1, [&] { return heading; }, After(seconds), [] { return true; });
 }
 
 void SailTo(Session& session, Arguments& arguments)
@@ -179,7 +230,15 @@ void DockAt(Session& session, Arguments& arguments)
         const Vec3 shore = island.position();
         return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
     };
-    helm.Sail(Limit(arguments), course, [&] { return !island; });
+    // At the shore a bow that points at the island is pressed against it until the ship is let in; a ship that lies
+    // wedged beside it with its bow elsewhere first gets free.
+    const auto pointsAtIsland = [&] {
+        const Vec3 toIsland = (island.position() - helm.ship.position()) * Vec3(1, 0, 1);
+        return helm.DistanceTo(island.position()) < kHarbourDistance &&
+               Angle(toIsland, -helm.ship.transform().Right()) < kBowOnDegrees;
+    };
+    helm.Sail(
+        Limit(arguments), course, [&] { return !island; }, pointsAtIsland);
 }
 
 std::string ShipFact(Session&, Arguments& arguments)
