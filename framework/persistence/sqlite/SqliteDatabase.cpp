@@ -64,11 +64,16 @@ bool SqliteDatabase::IsIntact()
            sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SqliteDatabase::HasTable(const std::string& tableName)
+std::vector<std::string> SqliteDatabase::ColumnsOf(const std::string& tableName)
 {
-    const auto found = Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = @name;",
-                             {SqliteField("name", SqliteFieldType::String, tableName)});
-    return found && !found->rows.empty();
+    std::vector<std::string> columns;
+    const auto found =
+        Query("SELECT name FROM pragma_table_info(@name);", {SqliteField("name", SqliteFieldType::String, tableName)});
+    if (found) {
+        for (const SqliteQueryResultRow& row : found->rows)
+            columns.push_back(row.GetText("name"));
+    }
+    return columns;
 }
 
 bool SqliteDatabase::IsBlank()

@@ -63,8 +63,11 @@ SqliteQueryResultRow SqliteStatement::ReadRow() const
 {
     SqliteQueryResultRow row;
     for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+        const char* name = sqlite3_column_name(statement.get(), column);
+        // A value that is worked out, or a pragma's, has no declared type, which is no fault of the schema.
         const char* declared = sqlite3_column_decltype(statement.get(), column);
-        SqliteField descriptor(sqlite3_column_name(statement.get(), column), declared ? declared : "");
+        const SqliteField descriptor =
+            declared ? SqliteField(name, std::string_view(declared)) : SqliteField(name, SqliteFieldType::Undefined);
         row.fields.emplace_back(descriptor, ReadValue(column, descriptor.type));
     }
     return row;
