@@ -66,20 +66,17 @@ bool SqliteDatabase::IsIntact()
 
 std::vector<std::string> SqliteDatabase::ColumnsOf(const std::string& tableName)
 {
-    std::vector<std::string> columns;
-    const auto found =
-        Query("SELECT name FROM pragma_table_info(@name);", {SqliteField("name", SqliteFieldType::String, tableName)});
-    if (found) {
-        for (const SqliteQueryResultRow& row : found->rows)
-            columns.push_back(row.GetText("name"));
-    }
-    return columns;
+    if (!connection)
+        return {};
+    return SqliteStatement(connection.get(), "SELECT name FROM pragma_table_info(@name);",
+                           {SqliteField("name", SqliteFieldType::String, tableName)})
+        .ReadFirstColumn();
 }
 
 bool SqliteDatabase::IsBlank()
 {
-    const auto pages = Query("PRAGMA page_count;");
-    return pages && !pages->rows.empty() && pages->rows.front().GetText("page_count") == "0";
+    return connection &&
+           SqliteStatement(connection.get(), "PRAGMA page_count;").ReadFirstColumn() == std::vector<std::string>{"0"};
 }
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(const std::string& query,

@@ -30,6 +30,16 @@ SqliteQueryResult SqliteStatement::ReadRows()
     return result;
 }
 
+std::vector<std::string> SqliteStatement::ReadFirstColumn()
+{
+    std::vector<std::string> texts;
+    while (Step()) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        texts.emplace_back(text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string());
+    }
+    return texts;
+}
+
 void SqliteStatement::Bind(const SqliteField& parameter)
 {
     sqlite3_stmt* target = statement.get();
@@ -63,11 +73,8 @@ SqliteQueryResultRow SqliteStatement::ReadRow() const
 {
     SqliteQueryResultRow row;
     for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
-        const char* name = sqlite3_column_name(statement.get(), column);
-        // A value that is worked out, or a pragma's, has no declared type, which is no fault of the schema.
         const char* declared = sqlite3_column_decltype(statement.get(), column);
-        const SqliteField descriptor =
-            declared ? SqliteField(name, std::string_view(declared)) : SqliteField(name, SqliteFieldType::Undefined);
+        SqliteField descriptor(sqlite3_column_name(statement.get(), column), declared ? declared : "");
         row.fields.emplace_back(descriptor, ReadValue(column, descriptor.type));
     }
     return row;
