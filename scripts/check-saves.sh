@@ -90,6 +90,10 @@ start_from_good_folder
 rm "$save"
 sqlite3 "$save" 'CREATE TABLE notes (id INTEGER PRIMARY KEY); INSERT INTO notes VALUES (1)'
 check "saltmarrow.db of another program" stops
+start_from_good_folder
+rm "$save"
+sqlite3 "$save" 'CREATE TABLE storage (file TEXT PRIMARY KEY, data TEXT NOT NULL, owner INTEGER)'
+check "saltmarrow.db whose table has other columns" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24
