@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
 # and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
-# Last, in a window, it tells the game to end while it starts and while it shows why it cannot.
+# Last, in a window, it tells the game to end and closes its window while it starts, while it reads a long save, and
+# while it shows why it cannot start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 driver=$1/saltmarrow-driver
@@ -89,6 +90,10 @@ start_from_good_folder
 rm "$save"
 sqlite3 "$save" 'CREATE TABLE notes (id INTEGER PRIMARY KEY); INSERT INTO notes VALUES (1)'
 check "saltmarrow.db of another program" stops
+start_from_good_folder
+rm "$save"
+sqlite3 "$save" 'CREATE TABLE storage (file TEXT PRIMARY KEY, data TEXT NOT NULL, owner INTEGER)'
+check "saltmarrow.db whose table has other columns" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24
@@ -105,46 +110,67 @@ chmod -R a-w "$data"
 ((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
 check "read-only" stops "${as_user[@]}"
 
-echo "-- Told to end, with the fatal message up and while starting"
-# In a window of its own display, as the player runs it.
+echo "-- Told to end, and its window closed, with the fatal message up, while reading a long save and while starting"
+# In a window of its own display, as the player runs it, with a window manager to close windows as the player does.
 Xvfb -displayfd 3 -screen 0 1280x720x24 3>"$work/display" 2>/dev/null &
 until [[ -s $work/display ]]; do sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
-keeps_the_gold() { sqlite3 -readonly "$save" 'SELECT data FROM storage' | grep -q 4321; }
+openbox --sm-disable --startup "touch $work/managed" >/dev/null 2>&1 &
+until [[ -e $work/managed ]]; do sleep 0.1; done
+keeps_the_gold() { [[ $(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'currency_data'") == *4321* ]]; }
+# The message box is a process of its own, which must not outlive the game.
+shows_nothing() { [[ $(xwininfo -root -tree) != *'"Saltmarrow"'* ]]; }
 
-# told_to_end CASE READY: starts the game, sends SIGTERM once READY succeeds, and wants it gone within 5 s.
+# told_to_end CASE READY HOW: starts the game, and once READY succeeds sends SIGTERM ("signal") or closes the window
+# that has the focus ("close"). It wants the game and its windows gone within 5 s.
 told_to_end() {
     local game tenths
-    XDG_DATA_HOME=$work "$1/saltmarrow" >"$work/game.out" 2>&1 &
+    XDG_DATA_HOME=$work "$build/saltmarrow" >"$work/game.out" 2>&1 &
     game=$!
     until $2; do
-        kill -0 $game 2>/dev/null || fail "$3: the game ended by itself: $(cat "$work/game.out")"
+        kill -0 $game 2>/dev/null || fail "$1: the game ended by itself: $(cat "$work/game.out")"
         sleep 0.1
     done
-    kill -TERM $game
+    if [[ $3 == signal ]]; then kill -TERM $game; else xdotool key alt+F4; fi
     for ((tenths = 0; tenths < 50; ++tenths)); do
-        kill -0 $game 2>/dev/null || break
+        ! kill -0 $game 2>/dev/null && shows_nothing && break
         sleep 0.1
     done
-    if kill -0 $game 2>/dev/null; then
-        kill -KILL $game
+    if kill -0 $game 2>/dev/null || ! shows_nothing; then
+        kill -KILL $game 2>/dev/null || true
         output=$(cat "$work/game.out")
-        fail "$3: the game was still there 5 s after SIGTERM"
+        fail "$1 ($3): the game or its message was still there 5 s later"
     fi
     wait $game || true
-    echo "$3: ended in $((tenths * 100)) ms"
+    echo "$1 ($3): ended in $((tenths * 100)) ms"
 }
+build=$1
 data=$work/saltmarrow
 save=$data/saltmarrow.db
 message_is_up() { grep -qs "cannot start" "$work/game.out" && sleep 1; }
 starting() { sleep 0.3; }
+reading() { sleep 0.5; }
 
-start_from_good_folder
-sqlite3 "$save" 'DROP TABLE storage'
-before=$(fingerprint)
-told_to_end "$1" message_is_up "the fatal message"
-[[ $(fingerprint) == "$before" ]] || fail "the fatal message: the save changed"
+head -c 60M /dev/zero | tr '\0' x >"$work/long"
+for how in signal close; do
+    start_from_good_folder
+    sqlite3 "$save" 'DROP TABLE storage'
+    before=$(fingerprint)
+    told_to_end "the fatal message" message_is_up $how
+    [[ $(fingerprint) == "$before" ]] || fail "the fatal message ($how): the save changed"
 
-start_from_good_folder
-told_to_end "$1" starting "starting"
-[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting: the save was lost"
+    # Rows that take the game a second or more to read, near the longest save there may be: one of them whole, and one
+    # that is found damaged only at its end, after which no message may keep a player who asked to end.
+    for end in '"}' $'\n"}'; do
+        start_from_good_folder
+        printf '{"value":"' | cat - "$work/long" <(printf '%s' "$end") >"$work/row"
+        sqlite3 "$save" "INSERT INTO storage VALUES ('padding', readfile('$work/row'))"
+        told_to_end "reading a long save" reading $how
+        [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold ||
+            fail "reading a long save ($how): the save was lost"
+    done
+
+    start_from_good_folder
+    told_to_end "starting" starting $how
+    [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting ($how): the save was lost"
+done

@@ -20,13 +20,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fmt/format.h>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,6 +55,8 @@ constexpr auto kLongestEnding = std::chrono::seconds(3);
 constexpr std::array kEndingSignals{SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<bool> isToldToEnd = false;
+// The window was closed while a frame or the start was under way, and nothing saw it before the game gave up.
+bool isClosedUnseen = false;
 // Written to by the signal handler, which may do little else.
 int endingPipe[2] = {-1, -1};
 
@@ -59,14 +67,37 @@ void OnEndingSignal(int signal)
     [[maybe_unused]] const ssize_t written = write(endingPipe[1], &number, 1);
 }
 
-// Ends the process if the game has not ended in time after a signal. Ending it there is no worse for the save than a
-// kill, which SQLite's journal makes safe.
+// Set once the fatal message is about to come up, with the children that the process had before.
+std::atomic<bool> isMessageUp = false;
+std::vector<pid_t> childrenBeforeMessage;
+
+std::vector<pid_t> Children()
+{
+    std::ifstream list(fmt::format("/proc/{0}/task/{0}/children", getpid()));
+    return {std::istream_iterator<pid_t>(list), std::istream_iterator<pid_t>()};
+}
+
+// The message box runs in a child process of its own, which would stay on the screen after the game. It has the
+// game's handlers for the ending signals, and so only a kill ends it.
+void CloseTheMessage()
+{
+    for (const pid_t child : Children()) {
+        if (std::ranges::find(childrenBeforeMessage, child) == childrenBeforeMessage.end())
+            kill(child, SIGKILL);
+    }
+}
+
+// Ends the process if the game has not ended in time after a signal, and at once while the message is up. Ending it
+// there is no worse for the save than a kill, which SQLite's journal makes safe.
 void WatchTheEnding()
 {
     unsigned char signal = 0;
     while (read(endingPipe[0], &signal, 1) < 0 && errno == EINTR) {
     }
-    std::this_thread::sleep_for(kLongestEnding);
+    if (!isMessageUp)
+        std::this_thread::sleep_for(kLongestEnding);
+    if (isMessageUp)
+        CloseTheMessage();
     _exit(128 + signal);
 }
 
@@ -80,16 +111,29 @@ void CatchSignals()
     std::signal(SIGPIPE, [](int) {});
 }
 
-// While the message is up nothing is left to do, so a signal ends the process at once.
+// While the message is up nothing is left to do, so a signal ends the process and the message at once.
 void EndAtOnceOnSignals()
 {
-    for (int signal : kEndingSignals)
-        std::signal(signal, SIG_DFL);
+    if (endingPipe[0] < 0) {
+        for (int signal : kEndingSignals)
+            std::signal(signal, SIG_DFL);
+        return;
+    }
+    childrenBeforeMessage = Children();
+    isMessageUp = true;
 }
 
 class FrameLoop {
 public:
     FrameLoop() { FitToWindow(); }
+    // While the window is still there to take the request.
+    ~FrameLoop()
+    {
+        SDL_PumpEvents();
+        isClosedUnseen = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    }
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
 
     void Run()
     {
@@ -237,7 +281,11 @@ int App::Run(void (*loadFirstScene)())
     const std::string& failure = Application::AbortMessage();
     if (!failure.empty()) {
         EndAtOnceOnSignals();
-        Platform::ShowFatalMessage(failure);
+        // Whoever asked the game to end, by a signal or by closing the window, is not kept waiting by a message box.
+        if (isToldToEnd || isClosedUnseen)
+            std::fprintf(stderr, "%s: %s\n", Platform::Package().displayName.c_str(), failure.c_str());
+        else
+            Platform::ShowFatalMessage(failure);
     }
     SDL_Quit();
     return failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -13,6 +13,7 @@ namespace {
 
 // Deeper input is refused, since copying and printing a value recurse.
 constexpr int kMaxNesting = 200;
+constexpr std::size_t kLongestQuote = 60;
 
 void ReadAxes(const JsonIn& in, std::span<float* const> axes)
 {
@@ -201,8 +202,15 @@ JsonDocument JsonDocument::Parse(std::string_view text, std::string_view source)
     try {
         return JsonDocument(Json::parse(text, limitNesting, true, true));
     } catch (const Json::exception& exception) {
-        const std::string_view message = exception.what();
-        Fail("{}: {}", source, message.substr(message.find("] ") + 2));
+        std::string_view message = exception.what();
+        message.remove_prefix(message.find("] ") + 2);
+        // The library quotes all it read of the token, which in a damaged file may be megabytes of one string.
+        constexpr std::string_view quote = "last read: '";
+        const std::size_t quoted = message.find(quote);
+        if (quoted != std::string_view::npos && message.size() - quoted > kLongestQuote)
+            Fail("{}: {}...{}", source, message.substr(0, quoted + quote.size()),
+                 message.substr(message.size() - kLongestQuote));
+        Fail("{}: {}", source, message);
     }
 }
 

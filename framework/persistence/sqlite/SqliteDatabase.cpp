@@ -64,17 +64,19 @@ bool SqliteDatabase::IsIntact()
            sqlite3_exec(connection.get(), "PRAGMA integrity_check;", stopUnlessOk, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool SqliteDatabase::HasTable(const std::string& tableName)
+std::vector<std::string> SqliteDatabase::ColumnsOf(const std::string& tableName)
 {
-    const auto found = Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name = @name;",
-                             {SqliteField("name", SqliteFieldType::String, tableName)});
-    return found && !found->rows.empty();
+    if (!connection)
+        return {};
+    return SqliteStatement(connection.get(), "SELECT name FROM pragma_table_info(@name);",
+                           {SqliteField("name", SqliteFieldType::String, tableName)})
+        .ReadFirstColumn();
 }
 
 bool SqliteDatabase::IsBlank()
 {
-    const auto pages = Query("PRAGMA page_count;");
-    return pages && !pages->rows.empty() && pages->rows.front().GetText("page_count") == "0";
+    return connection &&
+           SqliteStatement(connection.get(), "PRAGMA page_count;").ReadFirstColumn() == std::vector<std::string>{"0"};
 }
 
 std::optional<SqliteQueryResult> SqliteDatabase::Query(const std::string& query,

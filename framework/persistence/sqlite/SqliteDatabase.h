@@ -33,8 +33,8 @@ public:
     void CloseConnectionImmediately() { connection.reset(); }
     // Whether the file passes SQLite's own check of its pages and indexes.
     bool IsIntact();
-    // Both throw when the file is no database.
-    bool HasTable(const std::string& tableName);
+    // Both throw when the file is no database. A missing table has no columns.
+    std::vector<std::string> ColumnsOf(const std::string& tableName);
     // True for a file that holds nothing yet, as a new one does.
     bool IsBlank();
 

@@ -30,6 +30,16 @@ SqliteQueryResult SqliteStatement::ReadRows()
     return result;
 }
 
+std::vector<std::string> SqliteStatement::ReadFirstColumn()
+{
+    std::vector<std::string> texts;
+    while (Step()) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        texts.emplace_back(text ? std::string(text, sqlite3_column_bytes(statement.get(), 0)) : std::string());
+    }
+    return texts;
+}
+
 void SqliteStatement::Bind(const SqliteField& parameter)
 {
     sqlite3_stmt* target = statement.get();

@@ -25,6 +25,8 @@ public:
     // Runs it to its end and gives the number of rows it changed.
     int Execute();
     SqliteQueryResult ReadRows();
+    // The first column of each row as text, with no regard to declared types, which a pragma's columns lack.
+    std::vector<std::string> ReadFirstColumn();
 
 private:
     void Bind(const SqliteField& parameter);

@@ -1,5 +1,6 @@
 #include "game/core/analytics/AnalyticTracker.h"
 
+#include "engine/app/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
@@ -33,6 +34,17 @@ int loadFunnelStep = 0;
 double levelStartTime = 0;
 double sessionDuration = 0;
 float pingTime = 0;
+
+// A game that an engine starts after another one counts its fights and its time afresh.
+void Forget()
+{
+    arenaUniqueId = loadFunnelStep = 0;
+    levelStartTime = sessionDuration = 0;
+    pingTime = 0;
+    ArmedShipKilled = NonArmedShipKilled = DamageTaken = DamageDealt = 0;
+}
+
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd(Forget), true);
 
 DataProviderSystem& Data()
 {

@@ -9,6 +9,7 @@
 #include "game/framework/core/LogWrapper.h"
 
 #include <filesystem>
+#include <fmt/ranges.h>
 #include <optional>
 
 namespace saltmarrow {
@@ -81,12 +82,17 @@ void DatabaseService::Initialize()
 void DatabaseService::FailOnSaveFile(const std::string& reason)
 {
     Close();
+    // SQLite passes over a journal whose start is damaged, and deletes it without undoing anything.
     if (!keptFile.empty())
         Fail("The saved game {} cannot be read.\n{}\n\n"
-             "It held a write that had not been finished, which has been undone from its journal. The file and the "
-             "journal as they were before that are kept as {} and {}.\n\n"
+             "It held a write that had not been finished, which {}. The file and the journal as they were before that "
+             "are kept as {} and {}.\n\n"
              "Put a copy of the save in its place, or move it away to begin a new game.",
-             SaveFilePath(), reason, keptFile, keptJournal);
+             SaveFilePath(), reason,
+             Files::Read(SaveFilePath(), kMaxSaveBytes) == Files::Read(keptFile, kMaxSaveBytes)
+                 ? "its journal has not undone"
+                 : "has been undone from its journal",
+             keptFile, keptJournal);
     Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
          "Put a copy of it in its place, or move it away to begin a new game.",
          SaveFilePath(), reason);
@@ -159,8 +165,14 @@ void DatabaseService::ConnectDatabase()
         Log::Error("Failed to open database.");
         Fail("Failed to open database. {}", DescribeCurrentException());
     }
-    if (isNew || sqlDatabase->HasTable(DB_TABLE_NAME))
+    if (isNew)
         return;
+    const std::vector<std::string> columns = sqlDatabase->ColumnsOf(DB_TABLE_NAME);
+    if (columns == std::vector<std::string>{DB_PRIMARY_KEY, DB_DATA_FIELD})
+        return;
+    if (!columns.empty())
+        Fail("It is not this game's save: its table \"{}\" has the columns {}.", DB_TABLE_NAME,
+             fmt::join(columns, ", "));
     // A first start that was ended while it made the table leaves a journal that takes the file back to nothing.
     if (!sqlDatabase->IsBlank() || Files::Exists(Files::InDataFolder(Constants::PATH_VERSION_LOG)))
         Fail("It is not this game's save: it has no table \"{}\".", DB_TABLE_NAME);

@@ -121,6 +121,16 @@ TEST_F(CoreTest, LogRulesReachLaterCategoriesAndABadRuleIsNotKept)
 {
     const auto plugin = std::make_shared<TestPlugin>();
     TvLogger::GetPluginContainer().AddPlugin(plugin);
+    // The logger lasts as long as the process, so the plugin and the setting go again with this case.
+    struct Restore {
+        TestPlugin& plugin;
+        bool timestamp = TvLogger::GetInstance().configuration.timestamp;
+        ~Restore()
+        {
+            TvLogger::GetPluginContainer().RemovePlugin(plugin);
+            TvLogger::GetInstance().configuration.timestamp = timestamp;
+        }
+    } restore{*plugin};
     TvLogger::GetInstance().configuration.timestamp = false;
     TvLogger::SetFilterRule("Deck*.info|debug=0");
     EXPECT_ANY_THROW(TvLogger::SetFilterRule("Deckhand.=true"));

@@ -85,6 +85,19 @@ TEST_F(SqliteTest, RowsComeBackExactlyAfterReopening)
     EXPECT_EQ(Run(last), std::string("1099511627776,") + Tricky + ",");
 }
 
+// Looking at what a file holds reads pragmas, whose columns have no declared type; that is no error of the file.
+TEST_F(SqliteTest, AFileTellsWhetherItIsBlankAndWhatColumnsATableHasWithoutAnError)
+{
+    SqliteDatabase blank(SqliteSchema("blank", SqliteTable("crew", "id", Int)), false);
+    EXPECT_TRUE(blank.IsBlank());
+    EXPECT_THAT(blank.ColumnsOf("crew"), testing::IsEmpty());
+
+    EXPECT_FALSE(database.IsBlank());
+    EXPECT_THAT(database.ColumnsOf("crew"), testing::ElementsAre("id", "name", "ship"));
+    EXPECT_THAT(database.ColumnsOf("Robert'); DROP TABLE crew; --"), testing::IsEmpty());
+    EXPECT_THAT(database.ColumnsOf("crew"), testing::SizeIs(3));
+}
+
 TEST_F(SqliteTest, AFailedTransactionLeavesTheEarlierRows)
 {
     EXPECT_EQ(database.ReplaceRowsInTable("crew", {Sailor(1, "Changed"), Sailor(5, {}), Sailor(6, "Never")}), -1);

@@ -154,6 +154,15 @@ protected:
                 .Query("DROP TABLE storage;");
         } else if (damage == "OfAnotherProgram") {
             MakeNotes();
+        } else if (damage == "WithOtherColumns") {
+            // Nothing in it yet, as in a save whose first write never came.
+            tolvane::SqliteTable storage("storage", "file", tolvane::SqliteFieldType::String);
+            storage.AddField("data", tolvane::SqliteFieldType::String, false);
+            storage.AddField("owner", tolvane::SqliteFieldType::Int, true);
+            tolvane::SqliteDatabase({"saltmarrow", storage});
+        } else if (damage == "DatabaseWithNoTables") {
+            tolvane::SqliteDatabase({"saltmarrow", tolvane::SqliteTable("notes", "id", tolvane::SqliteFieldType::Int)})
+                .Query("DROP TABLE notes;");
         } else if (damage == "LinkedToDevZero") {
             std::filesystem::create_directories(Files::DataFolder());
             std::filesystem::create_symlink("/dev/zero", SavePath());
@@ -174,6 +183,8 @@ TEST_P(UnfitSaveTest, IsRefusedAndLeftAlone)
 INSTANTIATE_TEST_SUITE_P(Files, UnfitSaveTest,
                          testing::Values(UnfitSave{"WithoutItsTable", "has no table \"storage\""},
                                          UnfitSave{"OfAnotherProgram", "has no table \"storage\""},
+                                         UnfitSave{"WithOtherColumns", "has the columns file, data, owner"},
+                                         UnfitSave{"DatabaseWithNoTables", "has no table \"storage\""},
                                          UnfitSave{"LinkedToDevZero", "not a plain file"},
                                          UnfitSave{"GrownPastAnySave", "longer than"}),
                          [](auto& info) { return std::string(info.param.damage); });
@@ -206,9 +217,30 @@ TEST_F(StartupTest, AnUnfinishedWriteIsUndoneOnlyAfterTheFileAndItsJournalAreCop
     const std::string keptSave = Files::InDataFolder("saltmarrow-unfinished.db");
     EXPECT_EQ(Files::Read(keptSave), saveBefore);
     EXPECT_EQ(Files::Read(keptSave + "-journal"), journalBefore);
-    EXPECT_THAT(Application::AbortMessage(),
-                AllOf(HasSubstr("had not been finished"), HasSubstr(keptSave), HasSubstr(keptSave + "-journal")));
+    EXPECT_THAT(Application::AbortMessage(), AllOf(HasSubstr("has been undone from its journal"), HasSubstr(keptSave),
+                                                   HasSubstr(keptSave + "-journal")));
     EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("left as it is")));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+// SQLite passes over a journal whose start is noise and deletes it, so the message may not say that it undid anything.
+TEST_F(StartupTest, AJournalThatCannotUndoTheWriteIsKeptAndSaidToHaveUndoneNothing)
+{
+    WriteSavedGame({});
+    WriteSavedRow("padding", R"({"value":")" + std::string(40000, 'x') + R"("})");
+    // Cut short by half, as by a write that never reached the end.
+    std::filesystem::resize_file(SavePath(), std::filesystem::file_size(SavePath()) / 2);
+    const std::string journal = SavePath() + "-journal";
+    Files::WriteAtomically(journal, std::string(4096, 'x'));
+    const std::string saveBefore = *Files::Read(SavePath());
+
+    EXPECT_FALSE(StartGame());
+    const std::string keptSave = Files::InDataFolder("saltmarrow-unfinished.db");
+    EXPECT_EQ(Files::Read(keptSave), saveBefore);
+    EXPECT_EQ(Files::Read(keptSave + "-journal"), std::string(4096, 'x'));
+    EXPECT_EQ(Files::Read(SavePath()), saveBefore);
+    EXPECT_THAT(Application::AbortMessage(), AllOf(HasSubstr("its journal has not undone"), HasSubstr(keptSave)));
+    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("has been undone")));
     EXPECT_FALSE(TakeErrors().empty());
 }
 
