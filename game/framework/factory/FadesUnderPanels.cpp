@@ -22,8 +22,8 @@ bool IsOfTheWorld(const SceneObject& branch)
 
 // What the boxes of that canvas are, found once a frame: those of the panels and bars, and those of the floating texts.
 struct CoverBoxes {
-    std::vector<Rect> interface;
-    std::vector<Rect> floatingTexts;
+    std::vector<DrawnPart> interface;
+    std::vector<DrawnPart> floatingTexts;
 };
 
 const CoverBoxes& CoversOf(const SceneObject& canvas)
@@ -36,9 +36,9 @@ const CoverBoxes& CoversOf(const SceneObject& canvas)
     seenCanvas = &canvas;
     seenFrame = Time::FrameCount();
     covers = {};
-    const auto add = [](std::vector<Rect>& boxes, const SceneObject& branch) {
-        const std::vector<Rect> drawn = DrawnBoxes(branch);
-        boxes.insert(boxes.end(), drawn.begin(), drawn.end());
+    const auto add = [](std::vector<DrawnPart>& parts, const SceneObject& branch) {
+        std::vector<DrawnPart> drawn = DrawnParts(branch);
+        std::ranges::move(drawn, std::back_inserter(parts));
     };
     for (const SceneObject* branch : canvas.ChildList()) {
         if (!IsOfTheWorld(*branch))
@@ -61,13 +61,6 @@ bool IsOfAWidget(const SceneObject& object)
             return true;
     }
     return false;
-}
-
-bool AnyOverlap(const std::vector<Rect>& mine, const std::vector<Rect>& others)
-{
-    return std::ranges::any_of(mine, [&](const Rect& box) {
-        return std::ranges::any_of(others, [&](const Rect& part) { return box.Overlaps(part); });
-    });
 }
 
 } // namespace
@@ -94,11 +87,11 @@ bool FadesUnderPanels::IsOverInterface() const
     const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
     if (!canvas)
         return false;
-    const std::vector<Rect> mine = DrawnBoxes(*Object());
+    const std::vector<DrawnPart> mine = DrawnParts(*Object());
     const CoverBoxes& covers = CoversOf(canvas->ObjectUnchecked());
     // A widget also gives way to a floating text that has come to stand on it as the camera moved: the text says
     // what just happened, and goes soon.
-    return AnyOverlap(mine, covers.interface) || (IsOfAWidget(*Object()) && AnyOverlap(mine, covers.floatingTexts));
+    return Overlap(mine, covers.interface) || (IsOfAWidget(*Object()) && Overlap(mine, covers.floatingTexts));
 }
 
 } // namespace saltmarrow
