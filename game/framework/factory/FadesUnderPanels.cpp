@@ -9,7 +9,9 @@ namespace saltmarrow {
 namespace {
 
 // The layers of the canvas that are not the interface itself.
-constexpr std::string_view kWorldLayers[] = {"_HUDParent", "_FloatingUI"};
+constexpr std::string_view kWidgetLayer = "_HUDParent";
+constexpr std::string_view kFloatingLayer = "_FloatingUI";
+constexpr std::string_view kWorldLayers[] = {kWidgetLayer, kFloatingLayer};
 
 // A branch of the canvas that is the world's: a layer of widgets or floating things, or a thing that fades itself.
 bool IsOfTheWorld(const SceneObject& branch)
@@ -18,24 +20,47 @@ bool IsOfTheWorld(const SceneObject& branch)
            branch.FindComponent<FadesUnderPanels>() || !Canvas::BelongsToParent(branch);
 }
 
-// What the panels and bars of that canvas draw, found once a frame.
-const std::vector<Rect>& InterfaceBoxes(const SceneObject& canvas)
+// What the boxes of that canvas are, found once a frame: those of the panels and bars, and those of the floating texts.
+struct CoverBoxes {
+    std::vector<DrawnPart> interface;
+    std::vector<DrawnPart> floatingTexts;
+};
+
+const CoverBoxes& CoversOf(const SceneObject& canvas)
 {
     static const SceneObject* seenCanvas = nullptr;
     static std::int64_t seenFrame = -1;
-    static std::vector<Rect> boxes;
+    static CoverBoxes covers;
     if (seenCanvas == &canvas && seenFrame == Time::FrameCount())
-        return boxes;
+        return covers;
     seenCanvas = &canvas;
     seenFrame = Time::FrameCount();
-    boxes.clear();
+    covers = {};
+    const auto add = [](std::vector<DrawnPart>& parts, const SceneObject& branch) {
+        std::vector<DrawnPart> drawn = DrawnParts(branch);
+        std::ranges::move(drawn, std::back_inserter(parts));
+    };
     for (const SceneObject* branch : canvas.ChildList()) {
-        if (!IsOfTheWorld(*branch)) {
-            const std::vector<Rect> drawn = DrawnBoxes(*branch);
-            boxes.insert(boxes.end(), drawn.begin(), drawn.end());
+        if (!IsOfTheWorld(*branch))
+            add(covers.interface, *branch);
+        else if (branch->Name() == kFloatingLayer) {
+            for (const SceneObject* floating : branch->ChildList()) {
+                if (floating->FindComponent<FadesUnderPanels>())
+                    add(covers.floatingTexts, *floating);
+            }
         }
     }
-    return boxes;
+    return covers;
+}
+
+// Whether the object is part of an entity's widget, which a floating text stands in front of.
+bool IsOfAWidget(const SceneObject& object)
+{
+    for (ObjectRef parent = object.Parent(); parent; parent = parent->Parent()) {
+        if (parent->Name() == kWidgetLayer)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -62,11 +87,11 @@ bool FadesUnderPanels::IsOverInterface() const
     const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
     if (!canvas)
         return false;
-    const std::vector<Rect> mine = DrawnBoxes(*Object());
-    const std::vector<Rect>& interface = InterfaceBoxes(canvas->ObjectUnchecked());
-    return std::ranges::any_of(mine, [&](const Rect& box) {
-        return std::ranges::any_of(interface, [&](const Rect& part) { return box.Overlaps(part); });
-    });
+    const std::vector<DrawnPart> mine = DrawnParts(*Object());
+    const CoverBoxes& covers = CoversOf(canvas->ObjectUnchecked());
+    // A widget also gives way to a floating text that has come to stand on it as the camera moved: the text says
+    // what just happened, and goes soon.
+    return Overlap(mine, covers.interface) || (IsOfAWidget(*Object()) && Overlap(mine, covers.floatingTexts));
 }
 
 } // namespace saltmarrow

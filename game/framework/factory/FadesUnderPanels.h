@@ -5,7 +5,8 @@
 namespace saltmarrow {
 
 // Hides a thing of the world while it stands over or under a panel or a bar of the interface, whose place it must not
-// muddle, and fades it back in when it has left them: a floating text, or an object's sign.
+// muddle, and fades it back in when it has left them: a floating text, or an object's widget, which each widget's part
+// that follows its entity takes when it is placed. A widget also hides while a floating text stands on it.
 class FadesUnderPanels final : public Widget {
 public:
     // Real seconds from gone to seen.

@@ -11,4 +11,16 @@ namespace saltmarrow {
 // The screen boxes of the glyphs of its texts and of its pictures, where they are shown and not faded out.
 std::vector<Rect> DrawnBoxes(const SceneObject& branch);
 
+// The same, a picture or a text at a time, with the bounds of each: what is far from a part's bounds need not be set
+// against each of its glyphs.
+struct DrawnPart {
+    Rect bounds;
+    std::vector<Rect> boxes;
+};
+std::vector<DrawnPart> DrawnParts(const SceneObject& branch);
+
+// Whether any box of the one overlaps any box of the other.
+bool Overlap(const DrawnPart& part, const DrawnPart& other);
+bool Overlap(const std::vector<DrawnPart>& parts, const std::vector<DrawnPart>& others);
+
 } // namespace saltmarrow

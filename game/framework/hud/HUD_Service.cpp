@@ -6,6 +6,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
+#include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/GUIService.h"
 
 namespace saltmarrow {
@@ -25,6 +26,13 @@ void Follow(HUD_Object& hud, Vec3 pivot, Camera& camera)
         hud.Object()->SetPosition(onScreen);
         hud.UpdateHUD();
     }
+}
+
+// Every widget stands in the world, behind the panels and bars, and so goes while it would muddle them.
+void KeepUnderInterface(HUD_Object& hud)
+{
+    if (hud.Container && hud.Container->HasRect() && !hud.Container->FindComponent<FadesUnderPanels>())
+        hud.Container->AddComponent<FadesUnderPanels>();
 }
 
 } // namespace
@@ -78,6 +86,7 @@ Handle<HUD_Object> HUD_Service::AssignHUD(const std::string& id, GameEntity enti
     try {
         if (!hud)
             Fail("The template {} of the HUD \"{}\" has no HUD_Object", path, hudId);
+        KeepUnderInterface(*hud);
         hud->Setup(hudId, entity);
     } catch (...) {
         widget->SetActive(false);

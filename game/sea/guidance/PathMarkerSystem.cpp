@@ -1,5 +1,6 @@
 #include "game/sea/guidance/PathMarkerSystem.h"
 
+#include "engine/base/Lists.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
@@ -22,8 +23,33 @@ constexpr float kScrollPerSecond = -1.5f;
 
 void PathMarkerSystem::DrawPathTo(const std::string& objectId)
 {
-    if (const GameEntity entity = sceneSystem->GetEntityWithObjectId(objectId, markedEntites))
-        markedEntites.push_back(entity);
+    // Of several things of that id, the one nearest to where the way so far ends: the arrow then leads on from one to
+    // the next, and never back past what the ship has just sailed by.
+    const std::optional<Vec3> wayEnd = WayEnd();
+    GameEntity nearest;
+    for (const GameEntity entity : sceneSystem->GetAllEntitiesWithObjectId(objectId)) {
+        if (Contains(markedEntites, entity))
+            continue;
+        if (!wayEnd) {
+            nearest = entity;
+            break;
+        }
+        if (!nearest || SqrMagnitude(entity.position() - *wayEnd) < SqrMagnitude(nearest.position() - *wayEnd))
+            nearest = entity;
+    }
+    if (nearest)
+        markedEntites.push_back(nearest);
+}
+
+std::optional<Vec3> PathMarkerSystem::WayEnd() const
+{
+    for (auto marked = markedEntites.rbegin(); marked != markedEntites.rend(); ++marked) {
+        if (IsAfloat(*marked))
+            return marked->position();
+    }
+    if (const GameEntity ship = sceneSystem->GetPlayerShip())
+        return ship.position();
+    return std::nullopt;
 }
 
 void PathMarkerSystem::DrawPathTo(const std::vector<std::string>& objectIds)

@@ -4,6 +4,7 @@
 #include "engine/ecs/Systems.h"
 #include "game/core/entities/GameEntity.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,16 @@ public:
     // Removes the arrow and empties the queue.
     void TearDown() override;
 
-    // Queues the first entity of that object id that is not marked yet, if there is one.
+    // Queues the entity of that object id, not marked yet, that is nearest to the last one queued, or to the ship when
+    // none is; in the order of the entities when there is neither.
     void DrawPathTo(const std::string& objectId);
     void DrawPathTo(const std::vector<std::string>& objectIds);
     // In place of everything marked so far.
     void DrawPathToIsland(const std::string& islandId);
 
 private:
+    // Where the way marked so far ends.
+    std::optional<Vec3> WayEnd() const;
     void DrawTo(GameEntity target);
     void StretchMarker(Vec3 from, Vec3 to);
     void RemoveMarker();

@@ -272,6 +272,37 @@ TEST_F(FactoryTest, AFloatingTextHidesWhileItStandsOverAPanel)
     EXPECT_EQ(seenAt({Screen::Width() / 2.0f, 40, 0}), 1);
 }
 
+// Any widget, though its template says nothing of it, gives way to the panels and to a floating text on it.
+TEST_F(FactoryTest, AWidgetHidesUnderAPanelAndUnderAFloatingText)
+{
+    AddAsset("sign", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [{"name": "Plate", "rect": {"size": [200, 60]}, "Image": {"solid": true}}]}]})");
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 2});
+    HUD_Service& huds = Get<HUD_Service>();
+    const GameEntity barrel = Barrel();
+    const Handle<HUD_Object> widget = huds.AssignHUD("sign", barrel);
+    huds.Execute();
+    const auto seenAt = [&](Vec3 point) {
+        widget->Object()->SetPosition(point);
+        StepSeconds(0.5f);
+        BranchLook look;
+        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        return look.tint.a;
+    };
+    const Vec3 open(Screen::Width() / 2.0f, 40, 0);
+    EXPECT_EQ(seenAt(open), 1);
+    EXPECT_EQ(seenAt(Gui().GetPanelView("p1")->ViewObject("go")->Position()), 0);
+    EXPECT_EQ(seenAt(open), 1);
+
+    // The text is placed clear of the widget; then the camera moves the widget under it.
+    Get<FactoryGUI>().DisplayFloatingTextScreenPos("-12", open + Vec3(0, 300, 0), "", 0);
+    const ObjectRef text = (*Entities(GameMatcher::AutoDestroy).begin()).viewObject();
+    EXPECT_EQ(seenAt(text->Position()), 0);
+    text->SetActive(false);
+    EXPECT_EQ(seenAt(open), 1);
+}
+
 TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
 {
     Store("text", "Templates/Parts/Floating#text");

@@ -186,31 +186,38 @@ TEST_F(SailingTest, CloudsThatLeaveInTheEastComeBackInTheWest)
     EXPECT_EQ(Entities(GameMatcher::ZoneCloud).size(), 3u);
 }
 
-TEST_F(SailingTest, ThePathArrowWorksThroughItsQueue)
+// Of several things of one id, the arrow goes to the nearest first and leads on from there, so that it never points
+// back past what the ship has sailed by.
+TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueFromNearToFar)
 {
-    const GameEntity first = Launch("flotsam_iron", 30, 0);
-    const GameEntity second = Launch("flotsam_iron", 0, 6);
+    const GameEntity far = Launch("flotsam_iron", 30, 0);
+    const GameEntity beyond = Launch("flotsam_iron", 60, 0);
+    const GameEntity near = Launch("flotsam_iron", 0, 6);
     Resolve<PathMarkerSystem>().DrawPathTo({"flotsam_iron", "nothing_of_the_kind", "flotsam_iron", "flotsam_iron"});
     Step(2);
     const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
-    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), first.position()), 0.01f);
-    EXPECT_TRUE(Shows("30.0 km"));
-
-    first.Destroy();
-    Step(3);
-    EXPECT_EQ(marker.markerPath().target, second);
+    EXPECT_EQ(marker.markerPath().target, near);
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), near.position()), 0.01f);
     EXPECT_FALSE(Shows("6.0 km")) << "the target is in sight";
 
+    near.Destroy();
+    Step(3);
+    EXPECT_EQ(marker.markerPath().target, far);
+    EXPECT_TRUE(Shows("30.0 km"));
+
+    far.Destroy();
+    Step(3);
+    EXPECT_EQ(marker.markerPath().target, beyond);
     Player().nonOccupiedShipCellsCount = 0;
-    second.SetPosition(Ship().position() + Vec3(4, 0, 0));
+    beyond.SetPosition(Ship().position() + Vec3(4, 0, 0));
     Step();
     const Vec3 heading = marker.transform().Rotation() * kRight;
-    second.SetPosition(Ship().position());
+    beyond.SetPosition(Ship().position());
     Step();
-    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), second.position()), 0.01f) << "a path of no length";
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), beyond.position()), 0.01f) << "a path of no length";
     EXPECT_LT(Distance(marker.transform().Rotation() * kRight, heading), 0.01f) << "keeps the arrow's heading";
 
-    second.Destroy();
+    beyond.Destroy();
     Step(2);
     EXPECT_FALSE(marker);
 }
