@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -22,6 +23,11 @@ constexpr std::uint64_t kBlankPrint = 0x6a09e667f3bcc908;
 // would most likely save nothing, and so the next pictures are painted whole without it.
 constexpr int kStillShareOfWhole = 16;
 constexpr int kPicturesNotCompared = 30;
+// After a picture in which less than this share of the chunks changed, as on a still island where only the sea and a
+// few figures move, the next is likely to be painted sooner than the helpers would wake; they are woken only if it
+// takes this long.
+constexpr int kQuietShareOfWhole = 4;
+constexpr std::chrono::microseconds kPaintedAloneWhenQuiet{5000};
 
 // A fingerprint of a fingerprint and another word, in which every bit of either counts.
 std::uint64_t Mix(std::uint64_t print, std::uint64_t word)
@@ -110,10 +116,12 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
     bands.resize((Height() + kBandRows - 1) / kBandRows);
-    crew.Run((Height() + kBandRows - 1) / kBandRows, [&](int band, int thread) {
-        PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
-                  holdsLastPicture, rows, pitch);
-    });
+    crew.Run((Height() + kBandRows - 1) / kBandRows,
+             [&](int band, int thread) {
+                 PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
+                           holdsLastPicture, rows, pitch);
+             },
+             std::exchange(paintedAlone, {}));
     shapes.clear();
     rowsOfShapes.clear();
     store.Clear();
@@ -122,6 +130,8 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
         for (const Lane& lane : lanes)
             changed += lane.changedChunks;
         const std::int64_t all = std::int64_t(Height()) * Chunks();
+        if (changed * kQuietShareOfWhole < all)
+            paintedAlone = kPaintedAloneWhenQuiet;
         if (changed * kStillShareOfWhole >= all * (kStillShareOfWhole - 1)) {
             picturesNotCompared = kPicturesNotCompared;
             paintedArea = {};

@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shape.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -113,6 +114,9 @@ private:
     // How many more pictures are painted whole, without fingerprints, since the last one compared changed nearly
     // everywhere.
     int picturesNotCompared = 0;
+    // How long the painting thread goes on alone before it wakes the helpers; some time after a picture in which
+    // little changed.
+    std::chrono::microseconds paintedAlone{};
     bool keepsPixels = true;
     std::vector<std::uint32_t> pixels;
 };

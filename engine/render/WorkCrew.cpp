@@ -1,6 +1,7 @@
 #include "engine/render/WorkCrew.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -33,7 +34,7 @@ WorkCrew::~WorkCrew()
         helper.join();
 }
 
-void WorkCrew::Run(int partCount, const Work& job)
+void WorkCrew::Run(int partCount, const Work& job, std::chrono::microseconds alone)
 {
     if (partCount <= 0)
         return;
@@ -46,11 +47,22 @@ void WorkCrew::Run(int partCount, const Work& job)
     work = &job;
     parts = partCount;
     nextPart = partsDone = 0;
+    bool wakes = alone <= alone.zero();
+    helpersWanted = wakes;
     ++round;
-    lock.unlock();
-    wake.notify_all();
-    lock.lock();
-    TakeParts(lock, 0);
+    // The calling thread takes parts as the helpers do, and wakes them once it has spent long enough alone.
+    const auto wakeAt = std::chrono::steady_clock::now() + alone;
+    while (nextPart < parts) {
+        const int part = nextPart++;
+        lock.unlock();
+        if (std::exchange(wakes, false))
+            wake.notify_all();
+        job(part, 0);
+        lock.lock();
+        ++partsDone;
+        if (!helpersWanted && nextPart < parts && std::chrono::steady_clock::now() >= wakeAt)
+            helpersWanted = wakes = true;
+    }
     finished.wait(lock, [&] { return partsDone == parts; });
     work = nullptr;
 }
@@ -59,7 +71,7 @@ void WorkCrew::Help(int thread)
 {
     std::unique_lock lock(mutex);
     for (std::uint64_t seen = 0;;) {
-        wake.wait(lock, [&] { return stopping || round != seen; });
+        wake.wait(lock, [&] { return stopping || (round != seen && helpersWanted); });
         if (stopping)
             return;
         seen = round;

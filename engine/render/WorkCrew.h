@@ -1,6 +1,7 @@
 // A few threads that share out work which splits into numbered parts, such as the bands of a picture.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -26,8 +27,9 @@ public:
 
     // Calls `work` once for each part below `parts`, on the calling thread and the helpers, and returns when every
     // part is done. No two calls that run at the same time get the same `thread`, which is below `Threads()`. The
-    // calling thread is 0. `work` must not throw.
-    void Run(int parts, const Work& work);
+    // calling thread is 0. `work` must not throw. The helpers are woken only once the calling thread has spent
+    // `alone` on it with parts left, since waking them costs more than they save when there is little to do.
+    void Run(int parts, const Work& work, std::chrono::microseconds alone = {});
 
 private:
     void Help(int thread);
@@ -42,6 +44,7 @@ private:
     int parts = 0;
     int nextPart = 0;
     int partsDone = 0;
+    bool helpersWanted = false; // in this round
     std::uint64_t round = 0;
     bool stopping = false;
 

@@ -1,6 +1,7 @@
 #include "game/core/startup/Main.h"
 
 #include "engine/app/Engine.h"
+#include "engine/base/Allocator.h"
 #include "engine/base/Lists.h"
 #include "engine/base/Log.h"
 #include "engine/platform/CrashReports.h"
@@ -32,6 +33,9 @@ namespace saltmarrow {
 REGISTER_BEHAVIOUR(Main)
 
 namespace {
+
+// Before the game's first thread.
+[[maybe_unused]] const bool allocatorTuned = (TuneAllocator(), true);
 
 constexpr int kTargetFrameRate = 30;
 // The loading screen's frames cost little, and the game waits for a few of them.
