@@ -5,6 +5,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextRaster.h"
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace saltmarrow {
@@ -149,21 +150,47 @@ std::optional<Vec2> Label::LinkPosition(std::string_view id) const
     return std::nullopt;
 }
 
-std::vector<Rect> Label::GlyphBoxes() const
+namespace {
+
+// One em high about a character's letters, in the layout; empty for a character without ink.
+Rect EmBox(const TextLayout& layout, const TextLayout::Glyph& glyph)
 {
     // From the baseline, an em box reaches this far up: over capitals and accents, down to the descenders.
     constexpr float kEmAboveBaseline = 0.85f;
+    if (!glyph.face || glyph.code <= U' ' || glyph.code == U'\u00a0' || glyph.advance <= 0)
+        return {};
+    const float size = layout.StyleOf(glyph).size;
+    const float baseline = layout.Lines()[glyph.line].baseline;
+    return {glyph.x, baseline - kEmAboveBaseline * size, glyph.advance, size};
+}
+
+} // namespace
+
+std::vector<Rect> Label::GlyphBoxes() const
+{
     const TextLayout& layout = ShownLayout();
     const Affine toScreen = ToScreen() * LayoutToLocal();
     std::vector<Rect> boxes;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
-        if (!glyph.face || glyph.code <= U' ' || glyph.code == U'\u00a0' || glyph.advance <= 0)
-            continue;
-        const float size = layout.StyleOf(glyph).size;
-        const float baseline = layout.Lines()[glyph.line].baseline;
-        boxes.push_back(toScreen.Bounds({glyph.x, baseline - kEmAboveBaseline * size, glyph.advance, size}));
+        if (const Rect box = EmBox(layout, glyph); !box.IsEmpty())
+            boxes.push_back(toScreen.Bounds(box));
     }
     return boxes;
+}
+
+Rect Label::GlyphBounds() const
+{
+    const TextLayout& layout = ShownLayout();
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+        if (const Rect box = EmBox(layout, glyph); !box.IsEmpty()) {
+            low = glm::min(low, box.Min());
+            high = glm::max(high, box.Max());
+        }
+    }
+    if (low.x > high.x)
+        return {};
+    return (ToScreen() * LayoutToLocal()).Bounds(Rect::FromCorners(low, high));
 }
 
 void Label::Draw(Painter& painter, const BranchLook& look) const

@@ -50,6 +50,8 @@ public:
     // Where each character with ink is drawn, on the screen before the branch's distortion: as wide as its advance, and
     // one em high about its letters.
     std::vector<Rect> GlyphBoxes() const;
+    // A screen box that holds all of those, found without listing them; empty when no character has ink.
+    Rect GlyphBounds() const;
 
     // The text as it is shown, and the local position of that layout's upper left corner.
     const TextLayout& ShownLayout() const;

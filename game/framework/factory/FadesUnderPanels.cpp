@@ -87,11 +87,21 @@ bool FadesUnderPanels::IsOverInterface() const
     const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
     if (!canvas)
         return false;
-    const std::vector<DrawnPart> mine = DrawnParts(*Object());
     const CoverBoxes& covers = CoversOf(canvas->ObjectUnchecked());
     // A widget also gives way to a floating text that has come to stand on it as the camera moved: the text says
     // what just happened, and goes soon.
-    return Overlap(mine, covers.interface) || (IsOfAWidget(*Object()) && Overlap(mine, covers.floatingTexts));
+    const bool isWidget = IsOfAWidget(*Object());
+    // Most things stand far from every cover, and are let go on their whole bounds before a glyph is listed.
+    const Rect bounds = DrawnBounds(*Object());
+    const auto isNear = [&](const std::vector<DrawnPart>& parts) {
+        return std::ranges::any_of(parts, [&](const DrawnPart& part) { return part.bounds.Overlaps(bounds); });
+    };
+    const bool nearInterface = isNear(covers.interface);
+    const bool nearText = isWidget && isNear(covers.floatingTexts);
+    if (!nearInterface && !nearText)
+        return false;
+    const std::vector<DrawnPart> mine = DrawnParts(*Object());
+    return (nearInterface && Overlap(mine, covers.interface)) || (nearText && Overlap(mine, covers.floatingTexts));
 }
 
 } // namespace saltmarrow

@@ -21,7 +21,18 @@ Rect BoundsOf(const std::vector<Rect>& boxes)
     return Rect::FromCorners(low, high);
 }
 
-void Collect(const SceneObject& object, float alpha, std::vector<DrawnPart>& parts)
+Rect Union(const Rect& one, const Rect& other)
+{
+    if (one.IsEmpty())
+        return other;
+    if (other.IsEmpty())
+        return one;
+    return Rect::FromCorners(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
+}
+
+// Calls `image` with each seen picture and `label` with each seen text of the branch.
+template <class OnImage, class OnLabel>
+void Visit(const SceneObject& object, float alpha, const OnImage& image, const OnLabel& label)
 {
     if (!object.ActiveSelf() || !object.HasRect())
         return;
@@ -29,20 +40,15 @@ void Collect(const SceneObject& object, float alpha, std::vector<DrawnPart>& par
         alpha *= group->alpha;
     if (alpha < kSeenAlpha)
         return;
-    if (const auto* image = object.FindComponent<Image>();
-        image && image->IsActiveAndEnabled() && (image->sprite || image->texture || image->solid) &&
-        image->hole.IsEmpty() && image->color.a * alpha >= kSeenAlpha) {
-        const Rect box = object.Rect().WorldRect();
-        parts.push_back({box, {box}});
-    }
-    if (const auto* label = object.FindComponent<Label>();
-        label && label->IsActiveAndEnabled() && label->color.a * alpha >= kSeenAlpha) {
-        std::vector<Rect> glyphs = label->GlyphBoxes();
-        if (!glyphs.empty())
-            parts.push_back({BoundsOf(glyphs), std::move(glyphs)});
-    }
+    if (const auto* shown = object.FindComponent<Image>();
+        shown && shown->IsActiveAndEnabled() && (shown->sprite || shown->texture || shown->solid) &&
+        shown->hole.IsEmpty() && shown->color.a * alpha >= kSeenAlpha)
+        image(object.Rect().WorldRect());
+    if (const auto* shown = object.FindComponent<Label>();
+        shown && shown->IsActiveAndEnabled() && shown->color.a * alpha >= kSeenAlpha)
+        label(*shown);
     for (const SceneObject* child : object.ChildList())
-        Collect(*child, alpha, parts);
+        Visit(*child, alpha, image, label);
 }
 
 } // namespace
@@ -58,8 +64,26 @@ std::vector<Rect> DrawnBoxes(const SceneObject& branch)
 std::vector<DrawnPart> DrawnParts(const SceneObject& branch)
 {
     std::vector<DrawnPart> parts;
-    Collect(branch, 1, parts);
+    Visit(
+        branch, 1,
+        [&](const Rect& box) {
+            parts.push_back({box, {box}});
+        },
+        [&](const Label& label) {
+            std::vector<Rect> glyphs = label.GlyphBoxes();
+            if (!glyphs.empty())
+                parts.push_back({BoundsOf(glyphs), std::move(glyphs)});
+        });
     return parts;
+}
+
+Rect DrawnBounds(const SceneObject& branch)
+{
+    Rect bounds;
+    Visit(
+        branch, 1, [&](const Rect& box) { bounds = Union(bounds, box); },
+        [&](const Label& label) { bounds = Union(bounds, label.GlyphBounds()); });
+    return bounds;
 }
 
 bool Overlap(const DrawnPart& part, const DrawnPart& other)

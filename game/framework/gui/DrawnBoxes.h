@@ -19,6 +19,10 @@ struct DrawnPart {
 };
 std::vector<DrawnPart> DrawnParts(const SceneObject& branch);
 
+// A box that holds all those boxes, found without listing them: what is drawn no nearer to anything than this cannot
+// touch it. Empty where nothing is seen.
+Rect DrawnBounds(const SceneObject& branch);
+
 // Whether any box of the one overlaps any box of the other.
 bool Overlap(const DrawnPart& part, const DrawnPart& other);
 bool Overlap(const std::vector<DrawnPart>& parts, const std::vector<DrawnPart>& others);

@@ -16,20 +16,6 @@ namespace {
 std::vector<Handle<KeepsApart>> enabledParts;
 std::int64_t spreadFrame = -1;
 
-// What the branch draws, on the screen.
-Rect DrawnBounds(const SceneObject& branch)
-{
-    const std::vector<Rect> boxes = DrawnBoxes(branch);
-    if (boxes.empty())
-        return {};
-    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
-    for (const Rect& box : boxes) {
-        low = glm::min(low, box.Min());
-        high = glm::max(high, box.Max());
-    }
-    return Rect::FromCorners(low, high);
-}
-
 } // namespace
 
 REGISTER_BEHAVIOUR(KeepsApart)
@@ -70,10 +56,11 @@ void KeepsApart::SpreadAll()
         if (part && part->Object()->ActiveInHierarchy())
             parts.emplace_back(&*part, part->Rest());
     }
-    std::ranges::stable_sort(parts, {}, [](const auto& part) { return part.second.y; });
+    // Those that stay are placed first, and the rest from the bottom up.
+    std::ranges::stable_sort(parts, {}, [](const auto& part) { return std::pair(!part.first->stays, part.second.y); });
     for (std::size_t i = 0; i < parts.size(); ++i) {
         auto& [part, box] = parts[i];
-        if (box.IsEmpty())
+        if (box.IsEmpty() || part->stays)
             continue;
         const float rest = box.y;
         for (std::size_t below = 0; below < i; ++below) {

@@ -5,13 +5,15 @@
 namespace saltmarrow {
 
 // Lifts a widget's part above any other such part that it would overlap, so that the names and counts of things that
-// stand close together, such as ships in a fight, stay readable. The lowest on the screen stays where its object puts
-// it.
+// stand close together, such as ships in a fight, stay readable. The lowest on the screen, and any that stays, keeps
+// where its object puts it.
 class KeepsApart final : public Behaviour {
 public:
     // Canvas units between two parts.
     float gap = 6;
-    FIELDS(gap)
+    // Never moved, wherever it stands: the others give way to it, as to a sign that the player taps.
+    bool stays = false;
+    FIELDS(gap, stays)
 
 private:
     void Awake() override;

@@ -349,6 +349,28 @@ TEST_F(FactoryTest, PartsThatKeepApartLiftTheHigherClearOfTheLower)
     EXPECT_EQ(high->Rect().AnchoredPosition(), Vec2(0, 0));
 }
 
+// A sign that is tapped stays under the finger even when it stands higher: what it would cover lifts clear of it.
+TEST_F(FactoryTest, APartThatStaysIsClearedByTheOthersAndNeverMoves)
+{
+    AddAsset("tag", R"({"rect": {"size": [200, 60]}, "children": [
+        {"name": "Part", "KeepsApart": {"gap": 10}, "children": [{"name": "Plate", "Image": {"solid": true}}]}]})");
+    AddAsset("sign", R"({"rect": {"size": [200, 60]}, "children": [
+        {"name": "Part", "KeepsApart": {"stays": true}, "children": [{"name": "Plate", "Image": {"solid": true}}]}]})");
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const auto at = [&](std::string_view asset, Vec2 offset) {
+        const ObjectRef tag = Template("Fixture/" + std::string(asset)).Instantiate(Gui().Canvas());
+        tag->SetPosition(Vec3(Screen::Size() / 2.0f + offset * unit, 0));
+        return tag->Find("Part");
+    };
+    const ObjectRef sign = at("sign", {0, 20});
+    const ObjectRef otherSign = at("sign", {30, 0});
+    const ObjectRef low = at("tag", {50, 0});
+    Step();
+    EXPECT_EQ(sign->Rect().AnchoredPosition(), Vec2(0, 0));
+    EXPECT_EQ(otherSign->Rect().AnchoredPosition(), Vec2(0, 0));
+    EXPECT_NEAR(low->Rect().WorldRect().y, sign->Rect().WorldRect().Max().y + 10 * unit, 0.5);
+}
+
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
 {
     Store("coin", "Templates/Parts/Floating#coin");
