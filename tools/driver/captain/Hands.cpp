@@ -230,8 +230,6 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
             BringIntoView(session, object.position(), destination.position());
         else
             PanTo(session, object.position());
-        // A touch aimed while the camera still moves lands beside the object, and pans instead.
-        AwaitCamera(session);
         const Vec3 before = object ? object.position() : Vec3(0);
         const Vec3 sight = GameSystem<CameraService>().position();
         session.Step();

@@ -51,6 +51,12 @@ std::optional<Vec2> FindSpotNear(Vec2 wish, const std::function<bool(Vec2)>& sui
     return spot == spots.end() ? std::nullopt : std::optional(*spot);
 }
 
+void AwaitCamera(Session& session)
+{
+    const CameraService& camera = GameSystem<CameraService>();
+    session.StepUntil([&] { return !camera.isTweening; }, 2);
+}
+
 // Drags the ground by that many pixels, or as far as the screen allows.
 void Stroke(Session& session, Vec2 way)
 {
@@ -67,12 +73,6 @@ void Stroke(Session& session, Vec2 way)
     Release(session);
 }
 
-void AwaitTween(Session& session)
-{
-    const CameraService& camera = GameSystem<CameraService>();
-    session.StepUntil([&] { return !camera.isTweening; }, 2);
-}
-
 void ZoomOut(Session& session)
 {
     const float wide = Screen::Height() / 2.0f;
@@ -87,24 +87,9 @@ void ZoomOut(Session& session)
 
 } // namespace
 
-void AwaitCamera(Session& session)
-{
-    const CameraService& camera = GameSystem<CameraService>();
-    Vec3 position = camera.position();
-    float zoom = camera.zoom();
-    const auto isStill = [&] {
-        const bool hasStopped = !camera.isTweening && camera.position() == position && camera.zoom() == zoom;
-        position = camera.position();
-        zoom = camera.zoom();
-        return hasStopped;
-    };
-    session.Step();
-    session.StepUntil(isStill, 2);
-}
-
 void PanTo(Session& session, Vec3 point)
 {
-    AwaitTween(session);
+    AwaitCamera(session);
     for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
         const Vec2 offset = FromMiddle(point);
         if (Distance(offset, Vec2(0)) < kNearEnough)
@@ -116,7 +101,7 @@ void PanTo(Session& session, Vec3 point)
 void BringIntoView(Session& session, Vec3 from, Vec3 to)
 {
     const auto areInView = [&] { return IsInView(from) && IsInView(to); };
-    AwaitTween(session);
+    AwaitCamera(session);
     if (!areInView())
         PanTo(session, (from + to) / 2.0f);
     if (!areInView()) {

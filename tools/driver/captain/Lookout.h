@@ -7,8 +7,6 @@ namespace saltmarrow::driver {
 
 class Session;
 
-// Waits until the camera stands still: no move of the game's own, no glide after a pan, no zoom springing back.
-void AwaitCamera(Session& session);
 // Pans until the point is about in the middle of the screen, or the camera will go no further.
 void PanTo(Session& session, Vec3 point);
 // Gets both ends of a drag well inside the screen, since the camera stands still while something is carried.
