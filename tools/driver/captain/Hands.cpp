@@ -231,11 +231,13 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         else
             PanTo(session, object.position());
         const Vec3 before = object ? object.position() : Vec3(0);
+        const Vec3 sight = GameSystem<CameraService>().position();
         session.Step();
         const std::optional<Target> target = TargetOf(object);
         if (!target)
             break;
-        const bool isAtRest = object.hasCrewMember() || Distance(before, object.position()) < 0.01f;
+        const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < 0.01f) &&
+                              GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         if (obstacle.empty())
             return FirmGrip(object, target->Grip());
