@@ -6,6 +6,10 @@
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/design/GameConfig.h"
+#include "game/core/design/LevelData.h"
+#include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/sea/ships/Afloat.h"
@@ -126,14 +130,31 @@ public:
             Fail("the ship is still under way, at world {:.1f} {:.1f}", ship.xPosition(), ship.zPosition());
     }
 
-    // The open heading nearest to the straight one. It keeps to one side of an obstacle, so as not to dither.
+    // The open heading nearest to the way to `goal`, looked along only as far as the goal.
     Vec3 CourseTo(Vec3 goal, GameEntity destination = {})
     {
         const Vec3 straight = goal - ship.position();
+        return OpenHeading(straight, Magnitude(straight), destination);
+    }
+
+    // The open heading nearest to `way`, for a ship that goes on along it.
+    Vec3 CourseAlong(Vec3 way) { return OpenHeading(way, std::numeric_limits<float>::max(), {}); }
+
+    float DistanceTo(Vec3 point) const { return Distance(ship.position(), point); }
+
+    Session& session;
+    const GameEntity ship;
+
+private:
+    static constexpr float kLookAhead = 7, kClearance = 1.3f;
+
+    // It keeps to one side of an obstacle, so as not to dither.
+    Vec3 OpenHeading(Vec3 straight, float reach, GameEntity destination)
+    {
         for (float degrees = 0; degrees <= 120; degrees += 15) {
             for (float turn : {side, degrees <= 60 && isDetouring ? side : -side}) {
                 const Vec3 heading = AngleAxis(degrees * turn, kUp) * straight;
-                if (IsOpen(heading, destination)) {
+                if (IsOpen(Normalized(heading), reach, destination)) {
                     side = turn;
                     isDetouring = degrees > 0;
                     return heading;
@@ -143,24 +164,70 @@ public:
         return straight;
     }
 
-    float DistanceTo(Vec3 point) const { return Distance(ship.position(), point); }
-
-    Session& session;
-    const GameEntity ship;
-
-private:
-    bool IsOpen(Vec3 way, GameEntity destination) const
+    // Clear of land, and of the shores of islands where a bow that points in takes the ship ashore, other than the one
+    // it is bound for.
+    bool IsOpen(Vec3 heading, float reach, GameEntity destination) const
     {
-        constexpr float kLookAhead = 7, kClearance = 1.3f;
         const LayerMask land = LayerMask::Of({Constants::LAYER_MASK_ZONE_ISLAND, Constants::LAYER_MASK_INVISIBLE_WALL});
-        for (float ahead = 1.5f; ahead < std::min(kLookAhead, Magnitude(way) - kClearance); ++ahead) {
-            for (const auto& obstacle :
-                 Physics::OverlapSphere(ship.position() + Normalized(way) * ahead, kClearance, land))
+        const float farthest = std::min(kLookAhead, reach - kClearance);
+        for (float ahead = 1.5f; ahead < farthest; ++ahead) {
+            for (const auto& obstacle : Physics::OverlapSphere(ship.position() + heading * ahead, kClearance, land))
                 if (!destination || obstacle->Object() != destination.viewObject())
                     return false;
         }
-        return true;
+        for (float ahead = 0; ahead < std::max(farthest, 1.0f); ++ahead) {
+            if (IsBowOn(ship.position() + heading * ahead, heading, destination))
+                return false;
+        }
+        return !TurnsBowOn(heading, destination);
     }
+
+    // Whether a bow along `way` at that point would point at a harbour close by.
+    bool IsBowOn(Vec3 point, Vec3 way, GameEntity destination) const
+    {
+        return std::ranges::any_of(harbour.islands, [&](GameEntity island) {
+            const Vec3 toIsland = (island.position() - point) * Vec3(1, 0, 1);
+            return island.hasView() && island != destination && Magnitude(toIsland) < harbour.reach &&
+                   Angle(way, toIsland) < harbour.bowOnDegrees;
+        });
+    }
+
+    // Whether the bow, as the ship turns the short way round to `heading`, would sweep across a harbour close by. A
+    // bow that points at one already may turn out of it.
+    bool TurnsBowOn(Vec3 heading, GameEntity destination) const
+    {
+        constexpr float kStepDegrees = 10;
+        const Vec3 bow = Normalized(-ship.transform().Right() * Vec3(1, 0, 1));
+        const float turn = SignedAngle(bow, heading, kUp);
+        bool isClear = !IsBowOn(ship.position(), bow, destination);
+        for (float degrees = kStepDegrees; degrees < std::abs(turn); degrees += kStepDegrees) {
+            const bool isOn = IsBowOn(ship.position(), AngleAxis(std::copysign(degrees, turn), kUp) * bow, destination);
+            if (isOn && isClear)
+                return true;
+            isClear = isClear || !isOn;
+        }
+        return false;
+    }
+
+    // The islands that let in a ship which points its bow at them close by, with a margin for a bow that lags behind
+    // the helm.
+    struct Harbours {
+        Harbours()
+        {
+            DataProviderSystem& facts = GameSystem<DataProviderSystem>();
+            reach = facts.GetGameConfig()->minIslandAutoEntranceDistance + 1;
+            bowOnDegrees = 180 - facts.GetGameConfig()->islandAutoEntranceAngle + 35;
+            for (GameEntity object : Entities(GameMatcher::ZoneObject)) {
+                if (!object.hasObjectIdentity())
+                    continue;
+                const auto level = facts.GetLevelDetailsFromZoneObjectId(object.objectId());
+                if (level && !level->isShip)
+                    islands.push_back(object);
+            }
+        }
+        std::vector<GameEntity> islands;
+        float reach = 0, bowOnDegrees = 0;
+    } harbour;
 
     Vec3 finger{0}; // from the joystick's centre
     float side = 1;
@@ -216,7 +283,7 @@ void Chase(Session& session, Arguments& arguments)
     const auto course = [&] {
         const Vec3 toPrey = prey.position() - helm.ship.position();
         const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
-        return helm.CourseTo(isInGunRange ? helm.ship.position() + Cross(kUp, toPrey) : prey.position());
+        return isInGunRange ? helm.CourseAlong(Cross(kUp, toPrey)) : helm.CourseTo(prey.position());
     };
     const auto isTimeUp = After(arguments.Accept("for") ? arguments.Seconds() : std::numeric_limits<float>::max());
     helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject() || isTimeUp(); });
