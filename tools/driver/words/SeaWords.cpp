@@ -94,7 +94,10 @@ public:
     {
         constexpr float kStallSeconds = 3, kStallDistance = 0.5f, kTurnAwaySeconds = 2;
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
-        const float reach = Screen::Height() / 6.0f;
+        // The thumb stays inside the joystick's ring, which a thumb beyond it would drag along, and the ship would
+        // then follow the ring's new centre rather than the course.
+        const float reach = 0.9f * GameSystem<DataProviderSystem>().GetGameConfig()->joystickRadius * Screen::Height() /
+                            Constants::SCREEN_HEIGHT;
         const Vec2 center = ThumbPlace(reach);
         Vec3 stallPlace = ship.position(), awayHeading{0};
         double stallSince = Time::RealNow(), awayUntil = 0;
@@ -120,7 +123,7 @@ public:
                 if (hasEnded())
                     return true;
                 const Vec3 heading = nextHeading();
-                finger = MoveTowards(finger, heading * reach, reach / 4);
+                finger = Swing(finger, heading, reach);
                 InputFeed::FingerMove(0, center + Vec2(finger.x, finger.z));
                 return false;
             },
@@ -128,6 +131,17 @@ public:
         Release(session);
         if (!isInTime)
             Fail("the ship is still under way, at world {:.1f} {:.1f}", ship.xPosition(), ship.zPosition());
+    }
+
+    // The thumb goes out from the joystick's centre along the heading, and then round its ring the short way to a new
+    // one, never across the centre, so that the ship turns the way the course does.
+    static Vec3 Swing(Vec3 finger, Vec3 heading, float reach)
+    {
+        constexpr float kMostDegrees = 45; // in a frame
+        const float out = Magnitude(finger);
+        if (out < 0.99f * reach)
+            return Normalized(heading) * std::min(out + reach / 4, reach);
+        return AngleAxis(std::clamp(SignedAngle(finger, heading, kUp), -kMostDegrees, kMostDegrees), kUp) * finger;
     }
 
     // The open heading nearest to the way to `goal`, looked along only as far as the goal.
@@ -175,7 +189,10 @@ private:
                 if (!destination || obstacle->Object() != destination.viewObject())
                     return false;
         }
-        for (float ahead = 0; ahead < std::max(farthest, 1.0f); ++ahead) {
+        // Short of the goal, a ship let go still runs on for a while.
+        const ZoneObjectStatsComponent& stats = ship.zoneObjectStats();
+        const float runOn = 1 + Squared(stats.currentVelocity) / std::max(stats.acceleration, 1.0f);
+        for (float ahead = 0; ahead < std::max(farthest, runOn); ++ahead) {
             if (IsBowOn(ship.position() + heading * ahead, heading, destination))
                 return false;
         }
@@ -192,16 +209,21 @@ private:
         });
     }
 
-    // Whether the bow, as the ship turns the short way round to `heading`, would sweep across a harbour close by. A
-    // bow that points at one already may turn out of it.
+    // Whether the bow, as the ship turns the short way round to `heading` and goes on meanwhile, would sweep across a
+    // harbour close by. A bow that points at one already may turn out of it.
     bool TurnsBowOn(Vec3 heading, GameEntity destination) const
     {
         constexpr float kStepDegrees = 10;
+        const ZoneObjectStatsComponent& stats = ship.zoneObjectStats();
+        const float stepLength = stats.currentVelocity * kStepDegrees / std::max(stats.maxTurnSpeed, 1.0f);
         const Vec3 bow = Normalized(-ship.transform().Right() * Vec3(1, 0, 1));
         const float turn = SignedAngle(bow, heading, kUp);
-        bool isClear = !IsBowOn(ship.position(), bow, destination);
+        Vec3 point = ship.position();
+        bool isClear = !IsBowOn(point, bow, destination);
         for (float degrees = kStepDegrees; degrees < std::abs(turn); degrees += kStepDegrees) {
-            const bool isOn = IsBowOn(ship.position(), AngleAxis(std::copysign(degrees, turn), kUp) * bow, destination);
+            const Vec3 way = AngleAxis(std::copysign(degrees, turn), kUp) * bow;
+            point += way * stepLength;
+            const bool isOn = IsBowOn(point, way, destination);
             if (isOn && isClear)
                 return true;
             isClear = isClear || !isOn;
