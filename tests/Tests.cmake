@@ -84,6 +84,8 @@ foreach(name touches covered counters)
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/Harbour)
 endforeach()
 set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
+# How the driver sails, in the game itself.
+add_test(NAME driver.harbours COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/harbours.play)
 # The screen check, on scenes of their own.
 foreach(scene Apart Overlapping)
     string(TOLOWER ${scene} name)

@@ -6,6 +6,10 @@
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/design/GameConfig.h"
+#include "game/core/design/LevelData.h"
+#include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/sea/ships/Afloat.h"
@@ -90,7 +94,10 @@ public:
     {
         constexpr float kStallSeconds = 3, kStallDistance = 0.5f, kTurnAwaySeconds = 2;
         const auto hasEnded = [&] { return !ship || GameTimeSystem::TimeStopped() || isOver(); };
-        const float reach = Screen::Height() / 6.0f;
+        // The thumb stays inside the joystick's ring, which a thumb beyond it would drag along, and the ship would
+        // then follow the ring's new centre rather than the course.
+        const float reach = 0.9f * GameSystem<DataProviderSystem>().GetGameConfig()->joystickRadius * Screen::Height() /
+                            Constants::SCREEN_HEIGHT;
         const Vec2 center = ThumbPlace(reach);
         Vec3 stallPlace = ship.position(), awayHeading{0};
         double stallSince = Time::RealNow(), awayUntil = 0;
@@ -116,7 +123,7 @@ public:
                 if (hasEnded())
                     return true;
                 const Vec3 heading = nextHeading();
-                finger = MoveTowards(finger, heading * reach, reach / 4);
+                finger = Swing(finger, heading, reach);
                 InputFeed::FingerMove(0, center + Vec2(finger.x, finger.z));
                 return false;
             },
@@ -126,14 +133,42 @@ public:
             Fail("the ship is still under way, at world {:.1f} {:.1f}", ship.xPosition(), ship.zPosition());
     }
 
-    // The open heading nearest to the straight one. It keeps to one side of an obstacle, so as not to dither.
+    // The thumb goes out from the joystick's centre along the heading, and then round its ring the short way to a new
+    // one, never across the centre, so that the ship turns the way the course does.
+    static Vec3 Swing(Vec3 finger, Vec3 heading, float reach)
+    {
+        constexpr float kMostDegrees = 45; // in a frame
+        const float out = Magnitude(finger);
+        if (out < 0.99f * reach)
+            return Normalized(heading) * std::min(out + reach / 4, reach);
+        return AngleAxis(std::clamp(SignedAngle(finger, heading, kUp), -kMostDegrees, kMostDegrees), kUp) * finger;
+    }
+
+    // The open heading nearest to the way to `goal`, looked along only as far as the goal.
     Vec3 CourseTo(Vec3 goal, GameEntity destination = {})
     {
         const Vec3 straight = goal - ship.position();
+        return OpenHeading(straight, Magnitude(straight), destination);
+    }
+
+    // The open heading nearest to `way`, for a ship that goes on along it.
+    Vec3 CourseAlong(Vec3 way) { return OpenHeading(way, std::numeric_limits<float>::max(), {}); }
+
+    float DistanceTo(Vec3 point) const { return Distance(ship.position(), point); }
+
+    Session& session;
+    const GameEntity ship;
+
+private:
+    static constexpr float kLookAhead = 7, kClearance = 1.3f;
+
+    // It keeps to one side of an obstacle, so as not to dither.
+    Vec3 OpenHeading(Vec3 straight, float reach, GameEntity destination)
+    {
         for (float degrees = 0; degrees <= 120; degrees += 15) {
             for (float turn : {side, degrees <= 60 && isDetouring ? side : -side}) {
                 const Vec3 heading = AngleAxis(degrees * turn, kUp) * straight;
-                if (IsOpen(heading, destination)) {
+                if (IsOpen(Normalized(heading), reach, destination)) {
                     side = turn;
                     isDetouring = degrees > 0;
                     return heading;
@@ -143,24 +178,78 @@ public:
         return straight;
     }
 
-    float DistanceTo(Vec3 point) const { return Distance(ship.position(), point); }
-
-    Session& session;
-    const GameEntity ship;
-
-private:
-    bool IsOpen(Vec3 way, GameEntity destination) const
+    // Clear of land, and of the shores of islands where a bow that points in takes the ship ashore, other than the one
+    // it is bound for.
+    bool IsOpen(Vec3 heading, float reach, GameEntity destination) const
     {
-        constexpr float kLookAhead = 7, kClearance = 1.3f;
         const LayerMask land = LayerMask::Of({Constants::LAYER_MASK_ZONE_ISLAND, Constants::LAYER_MASK_INVISIBLE_WALL});
-        for (float ahead = 1.5f; ahead < std::min(kLookAhead, Magnitude(way) - kClearance); ++ahead) {
-            for (const auto& obstacle :
-                 Physics::OverlapSphere(ship.position() + Normalized(way) * ahead, kClearance, land))
+        const float farthest = std::min(kLookAhead, reach - kClearance);
+        for (float ahead = 1.5f; ahead < farthest; ++ahead) {
+            for (const auto& obstacle : Physics::OverlapSphere(ship.position() + heading * ahead, kClearance, land))
                 if (!destination || obstacle->Object() != destination.viewObject())
                     return false;
         }
-        return true;
+        // Short of the goal, a ship let go still runs on for a while.
+        const ZoneObjectStatsComponent& stats = ship.zoneObjectStats();
+        const float runOn = 1 + Squared(stats.currentVelocity) / std::max(stats.acceleration, 1.0f);
+        for (float ahead = 0; ahead < std::max(farthest, runOn); ++ahead) {
+            if (IsBowOn(ship.position() + heading * ahead, heading, destination))
+                return false;
+        }
+        return !TurnsBowOn(heading, destination);
     }
+
+    // Whether a bow along `way` at that point would point at a harbour close by.
+    bool IsBowOn(Vec3 point, Vec3 way, GameEntity destination) const
+    {
+        return std::ranges::any_of(harbour.islands, [&](GameEntity island) {
+            const Vec3 toIsland = (island.position() - point) * Vec3(1, 0, 1);
+            return island.hasView() && island != destination && Magnitude(toIsland) < harbour.reach &&
+                   Angle(way, toIsland) < harbour.bowOnDegrees;
+        });
+    }
+
+    // Whether the bow, as the ship turns the short way round to `heading` and goes on meanwhile, would sweep across a
+    // harbour close by. A bow that points at one already may turn out of it.
+    bool TurnsBowOn(Vec3 heading, GameEntity destination) const
+    {
+        constexpr float kStepDegrees = 10;
+        const ZoneObjectStatsComponent& stats = ship.zoneObjectStats();
+        const float stepLength = stats.currentVelocity * kStepDegrees / std::max(stats.maxTurnSpeed, 1.0f);
+        const Vec3 bow = Normalized(-ship.transform().Right() * Vec3(1, 0, 1));
+        const float turn = SignedAngle(bow, heading, kUp);
+        Vec3 point = ship.position();
+        bool isClear = !IsBowOn(point, bow, destination);
+        for (float degrees = kStepDegrees; degrees < std::abs(turn); degrees += kStepDegrees) {
+            const Vec3 way = AngleAxis(std::copysign(degrees, turn), kUp) * bow;
+            point += way * stepLength;
+            const bool isOn = IsBowOn(point, way, destination);
+            if (isOn && isClear)
+                return true;
+            isClear = isClear || !isOn;
+        }
+        return false;
+    }
+
+    // The islands that let in a ship which points its bow at them close by, with a margin for a bow that lags behind
+    // the helm.
+    struct Harbours {
+        Harbours()
+        {
+            DataProviderSystem& facts = GameSystem<DataProviderSystem>();
+            reach = facts.GetGameConfig()->minIslandAutoEntranceDistance + 1;
+            bowOnDegrees = 180 - facts.GetGameConfig()->islandAutoEntranceAngle + 35;
+            for (GameEntity object : Entities(GameMatcher::ZoneObject)) {
+                if (!object.hasObjectIdentity())
+                    continue;
+                const auto level = facts.GetLevelDetailsFromZoneObjectId(object.objectId());
+                if (level && !level->isShip)
+                    islands.push_back(object);
+            }
+        }
+        std::vector<GameEntity> islands;
+        float reach = 0, bowOnDegrees = 0;
+    } harbour;
 
     Vec3 finger{0}; // from the joystick's centre
     float side = 1;
@@ -216,7 +305,7 @@ void Chase(Session& session, Arguments& arguments)
     const auto course = [&] {
         const Vec3 toPrey = prey.position() - helm.ship.position();
         const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
-        return helm.CourseTo(isInGunRange ? helm.ship.position() + Cross(kUp, toPrey) : prey.position());
+        return isInGunRange ? helm.CourseAlong(Cross(kUp, toPrey)) : helm.CourseTo(prey.position());
     };
     const auto isTimeUp = After(arguments.Accept("for") ? arguments.Seconds() : std::numeric_limits<float>::max());
     helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject() || isTimeUp(); });
