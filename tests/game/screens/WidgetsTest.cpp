@@ -1,6 +1,9 @@
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEvents.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
@@ -143,6 +146,44 @@ TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
     EXPECT_FALSE(item);
     EXPECT_EQ(All("rope_1").size(), 1u);
     EXPECT_TRUE(trader.trade().isCooldown);
+}
+
+// Only the offer's button takes a touch, and while an object is dragged the offer fades and lets every touch through,
+// so that the cells round the stall can be seen and reached.
+TEST_F(WidgetsTest, TheTradersOfferGivesWayToTheCellsItCovers)
+{
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    PirateLevel() = Data().GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+    const GameEntity trader = All("trader_post").at(0);
+    Database().Get<TradeDataRoot>(Constants::DB_KEY_TRADE_DATA_ROOT)->root.at(0).tradeObjectMapping = {
+        {"wood_1", "iron_2"}};
+    LayOnCounter(trader, "wood_1");
+    const Handle<TradeHUD> offer = HudOf<TradeHUD>(trader);
+    ASSERT_TRUE(offer && offer->tradeContainer->ActiveInHierarchy());
+    const Vec2 button = offer->onTradeButton->Object()->Rect().WorldRect().Center();
+    const Rect card = offer->tradeContainer->Rect().WorldRect();
+    const Vec2 parchment(card.x + card.width * 0.1f, button.y);
+    const auto seen = [&] {
+        const auto* group = offer->tradeContainer->FindComponent<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    EXPECT_FALSE(UIEvents::IsOverUI(parchment));
+    EXPECT_TRUE(UIEvents::IsOverUI(button));
+
+    DragSystem& drags = Resolve<DragSystem>();
+    const GameEntity log = Spawn("wood_1");
+    const Vec2 at = Camera::Active()->WorldToScreenPoint(log.position());
+    drags.HandleTouchDown(at);
+    drags.HandleDragStart(at);
+    ASSERT_EQ(drags.Dragged(), log);
+    StepSeconds(0.3f);
+    EXPECT_EQ(seen(), 0);
+    EXPECT_FALSE(UIEvents::IsOverUI(button));
+
+    drags.HandleDragCancel(at);
+    StepSeconds(0.3f);
+    EXPECT_EQ(seen(), 1);
+    EXPECT_TRUE(UIEvents::IsOverUI(button));
 }
 
 TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
