@@ -1,8 +1,11 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/factory/FadesUnderPanels.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/chests/LootPreviews.h"
@@ -184,6 +187,29 @@ TEST_F(WidgetsTest, TheTradersOfferGivesWayToTheCellsItCovers)
     StepSeconds(0.3f);
     EXPECT_EQ(seen(), 1);
     EXPECT_TRUE(UIEvents::IsOverUI(button));
+}
+
+// Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than
+// pushed under them, where it would fade out of sight.
+TEST_F(WidgetsTest, AnOrderListNearACornerStaysInSight)
+{
+    const GameEntity sawmill = All("sawmill_0").at(0);
+    CameraService& camera = Resolve<CameraService>();
+    for (const Vec2& corner : {Vec2(0.1f, 0.9f), Vec2(0.9f, 0.55f), Vec2(0.1f, 0.5f)}) {
+        LookAt(sawmill);
+        const auto ground = [](Vec2 fraction) {
+            return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+        };
+        camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground(corner));
+        Selector().ShowSelectedHUDForEntity(sawmill, false, false);
+        StepSeconds(0.5f);
+        const Handle<HUD_Object> list = HudOf(sawmill);
+        ASSERT_TRUE(list && list->id == "order_list_hud");
+        BranchLook look;
+        list->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        EXPECT_EQ(look.tint.a, 1) << "near " << corner.x << ", " << corner.y;
+        Selector().ResetHUDForAllEntities();
+    }
 }
 
 TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
