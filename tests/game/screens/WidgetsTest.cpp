@@ -1,3 +1,4 @@
+#include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -6,6 +7,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/chests/LootPreviews.h"
@@ -238,6 +240,26 @@ TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
         EXPECT_GE(bounds.y, 0) << part;
     }
     EXPECT_EQ(seen, 1);
+}
+
+// Two stalls that stand on the same spot of the screen, as when the view is zoomed out, show both their signs. The
+// signs are held still, since a bob may bring them a little nearer.
+TEST_F(WidgetsTest, TheSignsOfStallsSideBySideKeepApart)
+{
+    const GameEntity first = Spawn("wood_1"), second = Spawn("wood_1");
+    HUD_Service& huds = Resolve<HUD_Service>();
+    const Handle<HUD_Object> one = huds.AssignHUD("shop_hud", first);
+    const Handle<HUD_Object> other = huds.AssignHUD("shop_hud", second);
+    for (const Handle<HUD_Object>& widget : {one, other}) {
+        for (Handle<IdleMotion> motion : widget->Container->GetComponentsInChildren<IdleMotion>())
+            motion->SetEnabled(false);
+    }
+    second.SetPosition(first.position() + Vec3(0.05f, 0, 0));
+    LookAt(first);
+    StepSeconds(1);
+    const Rect oneBounds = DrawnBounds(*one->Container), otherBounds = DrawnBounds(*other->Container);
+    ASSERT_FALSE(oneBounds.IsEmpty() || otherBounds.IsEmpty());
+    EXPECT_FALSE(oneBounds.Overlaps(otherBounds));
 }
 
 TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
