@@ -26,6 +26,8 @@ namespace {
 
 // Less than this, in pixels, is rounding, or the blank of an em box.
 constexpr float kSlack = 2;
+// The longest a screenshot waits for the widgets that come back from under a panel.
+constexpr float kFadesSettle = 1;
 // Fainter than this, a thing is fading in or out and reads as nothing.
 constexpr float kSeenAlpha = 0.25f;
 // At least this solid, an image hides what lies under it.
@@ -401,6 +403,17 @@ void FindWidgetsOverTheAsked(Frame& frame)
     }
 }
 
+bool IsAnyFadingIn()
+{
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const Handle<FadesUnderPanels> fade : canvas->Object()->GetComponentsInChildren<FadesUnderPanels>()) {
+            if (fade->IsActiveAndEnabled() && fade->IsFadingIn())
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> CheckScreen()
@@ -418,6 +431,9 @@ std::vector<std::string> CheckScreen()
 
 void CheckedScreenshot(Session& session, const std::string& name)
 {
+    // A player sees the screen once what came back from under a closed panel has faded in, within a few frames.
+    if (!session.IsPaused())
+        session.StepUntil([] { return !IsAnyFadingIn(); }, kFadesSettle);
     session.Screenshot(name);
     if (const std::vector<std::string> faults = CheckScreen(); !faults.empty())
         Fail("{} does not read at a glance:\n    {}", name, Join(faults, "\n    "));

@@ -112,6 +112,11 @@ void Session::StepSeconds(float seconds)
     Step(RoundToInt(seconds / kFrameSeconds));
 }
 
+bool Session::IsPaused() const
+{
+    return engine->IsPaused();
+}
+
 bool Session::StepUntil(const std::function<bool()>& condition, float seconds)
 {
     for (int frames = RoundToInt(seconds / kFrameSeconds); !condition(); --frames) {

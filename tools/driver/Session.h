@@ -41,6 +41,7 @@ public:
     void FailOnLoggedError();
 
     void Pause();
+    bool IsPaused() const;
     void Resume(float secondsAway);
     // As closing the window does.
     void Quit();

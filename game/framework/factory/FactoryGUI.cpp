@@ -68,9 +68,9 @@ std::optional<Rect> BoundsOf(const SceneObject& branch)
     return Rect::FromCorners(low, high);
 }
 
-// What a new floating text must not stand on: the texts that still float, and for a text of the world those of the
-// objects' widgets. An answer to a tap on a panel stands by the finger.
-std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
+// What a new floating text must not stand on: the texts that still float, up to where they will have risen, and for a
+// text of the world those of the objects' widgets. An answer to a tap on a panel stands by the finger.
+std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld, const std::vector<FloatingTextRise>& rises)
 {
     std::vector<Rect> taken;
     const auto addTextsOf = [&](const SceneObject& branch) {
@@ -86,8 +86,12 @@ std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
             continue;
         const Vec3 scale = other->LocalScale();
         other->SetLocalScale(Vec3(1));
-        if (const std::optional<Rect> there = BoundsOf(*other))
+        if (std::optional<Rect> there = BoundsOf(*other)) {
+            // One that has yet to rise would rise into a text put above it now.
+            if (const FloatingTextRise* rise = FindIf(rises, [&](const auto& known) { return &*known.text == other; }))
+                there->height += std::max(rise->top - other->Position().y, 0.0f);
             taken.push_back(*there);
+        }
         other->SetLocalScale(scale);
     }
     const ObjectRef canvas = text->Parent()->Parent();
@@ -99,7 +103,7 @@ std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld)
 
 // Where the text is whole on the screen and clear of other texts, as near the wanted point as that allows: it goes in
 // from the edges, and above another that stands there. It is measured at its full size.
-Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld)
+Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::vector<FloatingTextRise>& rises)
 {
     constexpr int kMostStacked = 4;
     text->SetLocalScale(Vec3(1));
@@ -112,7 +116,7 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld)
         return screenPos;
     const float margin = Units(16);
     Vec2 shift(std::max(margin - bounds->x, 0.0f) - std::max(bounds->Max().x - (Screen::Width() - margin), 0.0f), 0);
-    const std::vector<Rect> taken = TextsBeside(text, isOfTheWorld);
+    const std::vector<Rect> taken = TextsBeside(text, isOfTheWorld, rises);
     for (int stacked = 0; stacked < kMostStacked; ++stacked) {
         const Rect placed{bounds->x + shift.x, bounds->y + shift.y, bounds->width, bounds->height};
         const Rect* below = FindIf(taken, [&](const Rect& there) { return there.Overlaps(placed); });
@@ -190,7 +194,12 @@ void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, co
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
-    text->SetPosition(PlaceClear(text, screenPos, isOfTheWorld));
+    const Vec3 placed = PlaceClear(text, screenPos, isOfTheWorld, rises);
+    text->SetPosition(placed);
+    std::erase_if(rises, [&](const FloatingTextRise& rise) {
+        return !rise.text || !rise.text->ActiveSelf() || rise.text == text;
+    });
+    rises.push_back({text, placed.y + moveAmount});
     for (Handle<FadesUnderPanels> fade : text->GetComponentsInChildren<FadesUnderPanels>(true))
         fade->SetEnabled(isOfTheWorld);
 

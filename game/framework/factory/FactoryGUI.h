@@ -13,6 +13,12 @@ class DatabaseService;
 class FingerSlide;
 class GUIService;
 
+// The height on the screen to which a floating text will have risen.
+struct FloatingTextRise {
+    ObjectRef text;
+    float top = 0;
+};
+
 // Makes what floats above the panels: flying rewards, rising texts and the tutorial's fingers. An `id` is the asset id
 // of a template.
 class FactoryGUI final : public IInitializeSystem {
@@ -70,6 +76,8 @@ private:
     ObjectRef fingerPointer;
     Handle<FingerSlide> fingerSlider;
     ObjectRef floatingUIParent;
+    // The height on the screen to which each floating text will have risen.
+    std::vector<FloatingTextRise> rises;
 };
 
 } // namespace saltmarrow

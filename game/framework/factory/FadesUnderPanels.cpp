@@ -3,6 +3,7 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/framework/gui/DrawnBoxes.h"
 
 namespace saltmarrow {
@@ -20,36 +21,157 @@ bool IsOfTheWorld(const SceneObject& branch)
            branch.FindComponent<FadesUnderPanels>() || !Canvas::BelongsToParent(branch);
 }
 
-// What the boxes of that canvas are, found once a frame: those of the panels and bars, and those of the floating texts.
-struct CoverBoxes {
-    std::vector<DrawnPart> interface;
-    std::vector<DrawnPart> floatingTexts;
+// The same test as `Rect::Overlaps`, without making the intersection.
+bool Touch(const Rect& one, const Rect& other)
+{
+    return std::min(one.x + one.width, other.x + other.width) - std::max(one.x, other.x) > 0 &&
+           std::min(one.y + one.height, other.y + other.height) - std::max(one.y, other.y) > 0;
+}
+
+bool AnyTouch(const std::vector<Rect>& boxes, const std::vector<Rect>& others)
+{
+    return std::ranges::any_of(boxes, [&](const Rect& box) {
+        return std::ranges::any_of(others, [&](const Rect& other) { return Touch(box, other); });
+    });
+}
+
+// Pictures and texts of a branch, whose glyphs are listed when first asked for. Its lists keep their room from frame
+// to frame.
+class Pieces {
+public:
+    void Clear() { pieces.clear(); }
+    void Add(const SceneObject& branch) { AddDrawnPieces(branch, pieces); }
+
+    // Readies what was added to be asked about.
+    void Close()
+    {
+        if (boxes.size() < pieces.size())
+            boxes.resize(pieces.size());
+        isListed.assign(pieces.size(), false);
+    }
+
+    std::size_t Count() const { return pieces.size(); }
+    const Rect& BoundsOf(std::size_t index) const { return pieces[index].bounds; }
+
+    const std::vector<Rect>& BoxesOf(std::size_t index)
+    {
+        std::vector<Rect>& listed = boxes[index];
+        if (!isListed[index]) {
+            isListed[index] = true;
+            listed.clear();
+            if (const Label* label = pieces[index].label)
+                listed = label->GlyphBoxes();
+            else
+                listed.push_back(pieces[index].bounds);
+        }
+        return listed;
+    }
+
+private:
+    std::vector<DrawnPiece> pieces;
+    std::vector<std::vector<Rect>> boxes;
+    std::vector<bool> isListed;
 };
 
-const CoverBoxes& CoversOf(const SceneObject& canvas)
+// The pictures and texts that a widget must not touch, filed by where they stand on the screen so that a widget looks
+// only at those near it.
+class CoverSet final : public Pieces {
+public:
+    // Files what was added; nothing may be added after.
+    void File();
+
+    // Calls `near` with the index of each piece whose bounds touch `bounds`, until it says true.
+    template <class Near>
+    bool AnyNear(const Rect& bounds, const Near& near) const;
+
+private:
+    static constexpr int kCells = 8; // a side
+
+    struct CellSpan {
+        int left, right, bottom, top;
+    };
+    CellSpan CellsOf(const Rect& bounds) const;
+
+    Rect area; // holds every piece
+    std::vector<std::uint32_t> cells[kCells * kCells];
+};
+
+void CoverSet::File()
+{
+    Close();
+    area = {};
+    for (std::size_t index = 0; index < Count(); ++index) {
+        const Rect& bounds = BoundsOf(index);
+        area = area.IsEmpty()
+                   ? bounds
+                   : Rect::FromCorners(glm::min(area.Min(), bounds.Min()), glm::max(area.Max(), bounds.Max()));
+    }
+    for (std::vector<std::uint32_t>& cell : cells)
+        cell.clear();
+    for (std::uint32_t index = 0; index < Count(); ++index) {
+        const CellSpan span = CellsOf(BoundsOf(index));
+        for (int row = span.bottom; row <= span.top; ++row) {
+            for (int column = span.left; column <= span.right; ++column)
+                cells[row * kCells + column].push_back(index);
+        }
+    }
+}
+
+CoverSet::CellSpan CoverSet::CellsOf(const Rect& bounds) const
+{
+    const auto cell = [](float at, float low, float size) {
+        return size > 0 ? std::clamp(static_cast<int>((at - low) / size * kCells), 0, kCells - 1) : 0;
+    };
+    return {cell(bounds.x, area.x, area.width), cell(bounds.Max().x, area.x, area.width),
+            cell(bounds.y, area.y, area.height), cell(bounds.Max().y, area.y, area.height)};
+}
+
+template <class Near>
+bool CoverSet::AnyNear(const Rect& bounds, const Near& near) const
+{
+    if (Count() == 0 || !Touch(bounds, area))
+        return false;
+    const CellSpan span = CellsOf(bounds);
+    for (int row = span.bottom; row <= span.top; ++row) {
+        for (int column = span.left; column <= span.right; ++column) {
+            for (const std::uint32_t index : cells[row * kCells + column]) {
+                if (Touch(bounds, BoundsOf(index)) && near(index))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// What covers the widgets of a canvas, found once a frame: the panels and bars, and the floating texts.
+struct CanvasCovers {
+    CoverSet interface;
+    CoverSet floatingTexts;
+};
+
+CanvasCovers& CoversOf(const SceneObject& canvas)
 {
     static const SceneObject* seenCanvas = nullptr;
     static std::int64_t seenFrame = -1;
-    static CoverBoxes covers;
+    static CanvasCovers covers;
     if (seenCanvas == &canvas && seenFrame == Time::FrameCount())
         return covers;
     seenCanvas = &canvas;
     seenFrame = Time::FrameCount();
-    covers = {};
-    const auto add = [](std::vector<DrawnPart>& parts, const SceneObject& branch) {
-        std::vector<DrawnPart> drawn = DrawnParts(branch);
-        std::ranges::move(drawn, std::back_inserter(parts));
-    };
+    covers.interface.Clear();
+    covers.floatingTexts.Clear();
     for (const SceneObject* branch : canvas.ChildList()) {
         if (!IsOfTheWorld(*branch))
-            add(covers.interface, *branch);
+            covers.interface.Add(*branch);
         else if (branch->Name() == kFloatingLayer) {
             for (const SceneObject* floating : branch->ChildList()) {
                 if (floating->FindComponent<FadesUnderPanels>())
-                    add(covers.floatingTexts, *floating);
+                    covers.floatingTexts.Add(*floating);
             }
         }
     }
+    covers.interface.File();
+    covers.floatingTexts.File();
     return covers;
 }
 
@@ -58,6 +180,18 @@ bool IsOfAWidget(const SceneObject& object)
 {
     for (ObjectRef parent = object.Parent(); parent; parent = parent->Parent()) {
         if (parent->Name() == kWidgetLayer)
+            return true;
+    }
+    return false;
+}
+
+// Whether a glyph or picture of the object touches one of the covers. Only pieces whose bounds touch are listed.
+bool Touches(Pieces& own, CoverSet& covers)
+{
+    for (std::size_t mine = 0; mine < own.Count(); ++mine) {
+        const bool touches = covers.AnyNear(
+            own.BoundsOf(mine), [&](std::size_t cover) { return AnyTouch(own.BoxesOf(mine), covers.BoxesOf(cover)); });
+        if (touches)
             return true;
     }
     return false;
@@ -76,32 +210,40 @@ void FadesUnderPanels::LateUpdate()
 {
     // It goes at once, so that nothing is muddled for a moment, and comes back softly.
     const bool isFirst = std::exchange(isFresh, false);
+    if (isFirst || Object()->Parent() != seenParent)
+        FindPlace();
     if (IsOverInterface())
         shown = 0;
     else
         shown = isFirst || fadeTime <= 0 ? 1 : MoveTowards(shown, 1, Time::RealDelta() / fadeTime);
 }
 
+void FadesUnderPanels::FindPlace()
+{
+    seenParent = Object()->Parent();
+    canvas = Object()->GetComponentInParent<Canvas>();
+    isWidget = IsOfAWidget(*Object());
+}
+
 bool FadesUnderPanels::IsOverInterface() const
 {
-    const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
     if (!canvas)
         return false;
-    const CoverBoxes& covers = CoversOf(canvas->ObjectUnchecked());
+    CanvasCovers& covers = CoversOf(canvas->ObjectUnchecked());
+    // Most things stand far from every cover, and are let go on their whole bounds before a piece is listed.
+    const Rect bounds = DrawnBounds(*Object());
+    const auto isNear = [&](const CoverSet& some) { return some.AnyNear(bounds, [](std::size_t) { return true; }); };
     // A widget also gives way to a floating text that has come to stand on it as the camera moved: the text says
     // what just happened, and goes soon.
-    const bool isWidget = IsOfAWidget(*Object());
-    // Most things stand far from every cover, and are let go on their whole bounds before a glyph is listed.
-    const Rect bounds = DrawnBounds(*Object());
-    const auto isNear = [&](const std::vector<DrawnPart>& parts) {
-        return std::ranges::any_of(parts, [&](const DrawnPart& part) { return part.bounds.Overlaps(bounds); });
-    };
     const bool nearInterface = isNear(covers.interface);
     const bool nearText = isWidget && isNear(covers.floatingTexts);
     if (!nearInterface && !nearText)
         return false;
-    const std::vector<DrawnPart> mine = DrawnParts(*Object());
-    return (nearInterface && Overlap(mine, covers.interface)) || (nearText && Overlap(mine, covers.floatingTexts));
+    static Pieces own;
+    own.Clear();
+    own.Add(*Object());
+    own.Close();
+    return (nearInterface && Touches(own, covers.interface)) || (nearText && Touches(own, covers.floatingTexts));
 }
 
 } // namespace saltmarrow

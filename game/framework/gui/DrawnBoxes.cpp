@@ -77,6 +77,16 @@ std::vector<DrawnPart> DrawnParts(const SceneObject& branch)
     return parts;
 }
 
+void AddDrawnPieces(const SceneObject& branch, std::vector<DrawnPiece>& pieces)
+{
+    Visit(
+        branch, 1, [&](const Rect& box) { pieces.push_back({box}); },
+        [&](const Label& label) {
+            if (const Rect bounds = label.GlyphBounds(); !bounds.IsEmpty())
+                pieces.push_back({bounds, &label});
+        });
+}
+
 Rect DrawnBounds(const SceneObject& branch)
 {
     Rect bounds;

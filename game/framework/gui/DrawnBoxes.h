@@ -8,6 +8,8 @@
 
 namespace saltmarrow {
 
+class Label;
+
 // The screen boxes of the glyphs of its texts and of its pictures, where they are shown and not faded out.
 std::vector<Rect> DrawnBoxes(const SceneObject& branch);
 
@@ -18,6 +20,14 @@ struct DrawnPart {
     std::vector<Rect> boxes;
 };
 std::vector<DrawnPart> DrawnParts(const SceneObject& branch);
+
+// The same again without the glyphs, added to `pieces`: each picture with its box, and each text with the bounds of its
+// glyphs, to be listed only where something comes near it. Lists that are used again each frame keep their room.
+struct DrawnPiece {
+    Rect bounds;
+    const Label* label = nullptr; // none for a picture, whose box is its bounds
+};
+void AddDrawnPieces(const SceneObject& branch, std::vector<DrawnPiece>& pieces);
 
 // A box that holds all those boxes, found without listing them: what is drawn no nearer to anything than this cannot
 // touch it. Empty where nothing is seen.

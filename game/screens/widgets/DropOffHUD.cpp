@@ -1,13 +1,22 @@
 #include "game/screens/widgets/DropOffHUD.h"
 
 #include "engine/base/Lists.h"
+#include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/components/Components.h"
 #include "game/crew/missions/StarMissionSystem.h"
+#include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 
 namespace saltmarrow {
+namespace {
+
+// Real seconds from seen to gone, and back.
+constexpr float kGiveWayTime = 0.15f;
+
+} // namespace
 
 void DropOffHUD::Awake()
 {
@@ -65,6 +74,20 @@ bool DropOffHUD::TrackItem()
     if (item && item != before)
         Object()->SetAsLastSibling();
     return item != before;
+}
+
+// An offer that comes up after a drop is seen whole at once.
+void DropOffHUD::GiveWayToDrags(ObjectRef offer)
+{
+    const bool isShown = offer->ActiveInHierarchy();
+    const bool givesWay = isShown && drags->Dragged().hasGrid();
+    auto* group = offer->FindComponent<CanvasGroup>();
+    if (!group && !givesWay)
+        return;
+    if (!group)
+        group = &*offer->AddComponent<CanvasGroup>();
+    group->alpha = isShown ? MoveTowards(group->alpha, givesWay ? 0.0f : 1.0f, Time::RealDelta() / kGiveWayTime) : 1;
+    group->blocksPointer = !givesWay;
 }
 
 void DropOffHUD::ReportItemToStarMissions(const char* objective) const

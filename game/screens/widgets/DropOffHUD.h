@@ -8,6 +8,7 @@ namespace saltmarrow {
 
 class CommandSystem;
 class DatabaseService;
+class DragSystem;
 class GridService;
 class StarMissionSystem;
 
@@ -30,6 +31,9 @@ protected:
     bool IsItemInPlace() const;
     void ForgetItem() { item = {}; }
     void ReportItemToStarMissions(const char* objective) const;
+    // While the player drags an object about the island, the offer fades and lets the pointer through, so that the
+    // cells it covers can be seen and reached. Called each frame.
+    void GiveWayToDrags(ObjectRef offer);
     void RunDestroyCommand(GameEntity object) const;
 
     Inject<GridService> gridService;
@@ -41,6 +45,7 @@ private:
     std::vector<GameEntity> Cells() const;
 
     Inject<StarMissionSystem> starMissions;
+    Inject<DragSystem> drags;
     int footprintMark;
     const char* cellTypeId;
 };

@@ -35,6 +35,7 @@ void ShopHUD::Setup(const std::string& hudId, GameEntity owner)
 
 void ShopHUD::UpdateHUD()
 {
+    GiveWayToDrags(sellContainer);
     if (TrackItem())
         BuildViews();
 }

@@ -58,6 +58,7 @@ void TradeHUD::Disable()
 
 void TradeHUD::UpdateHUD()
 {
+    GiveWayToDrags(tradeContainer);
     if (!entity.hasGrid() || !entity.hasTrade())
         return;
     const TradeComponent& trade = entity.trade();

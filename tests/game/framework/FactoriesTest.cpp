@@ -12,6 +12,7 @@
 #include "game/framework/effects/Flasher2DSystem.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
 #include "game/islands/grid/GridData.h"
@@ -303,6 +304,51 @@ TEST_F(FactoryTest, AWidgetHidesUnderAPanelAndUnderAFloatingText)
     EXPECT_EQ(seenAt(open), 1);
 }
 
+// Wherever a widget stands among many small pieces of the interface, near some and far from others, it hides exactly
+// when a glyph or picture of it touches one of theirs.
+TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
+{
+    AddAsset("sign", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [
+            {"name": "Plate", "rect": {"size": [90, 40]}, "Image": {"solid": true}},
+            {"name": "Name", "rect": {"position": [0, 50], "size": [300, 50]}, "Label": {"text": "Knotting Isle"}}]}]})");
+    std::string pieces;
+    for (int i = 0; i < 24; ++i) {
+        const Vec2 at(-840 + (i * 379) % 1680, -440 + (i * 211) % 880);
+        pieces +=
+            fmt::format(R"({}{{"rect": {{"position": [{}, {}], "size": [{}, 30]}}, {}}})", i ? "," : "", at.x, at.y,
+                        30 + i % 5 * 40, i % 3 ? R"("Image": {"solid": true})" : R"("Label": {"text": "i l 7"})");
+    }
+    AddAsset("bars", fmt::format(R"({{"rect": {{"anchor": "stretch"}}, "children": [{}]}})", pieces));
+    Template("Fixture/bars").Instantiate(Gui().Canvas());
+    HUD_Service& huds = Get<HUD_Service>();
+    const Handle<HUD_Object> widget = huds.AssignHUD("sign", Barrel());
+    huds.Execute();
+
+    const auto interfaceParts = [&] {
+        std::vector<DrawnPart> all;
+        for (const SceneObject* branch : Gui().Canvas()->ChildList()) {
+            if (branch->Name() != "_HUDParent" && branch->Name() != "_FloatingUI")
+                std::ranges::move(DrawnParts(*branch), std::back_inserter(all));
+        }
+        return all;
+    };
+    int hidden = 0, shown = 0;
+    for (float x = 0.02f; x < 1; x += 0.07f) {
+        for (float y = 0.03f; y < 1; y += 0.09f) {
+            widget->Object()->SetPosition(Vec3(x * Screen::Width(), y * Screen::Height(), 0));
+            StepSeconds(0.3f);
+            BranchLook look;
+            widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+            const bool touches = Overlap(DrawnParts(*widget->Container), interfaceParts());
+            EXPECT_EQ(look.tint.a, touches ? 0 : 1) << "at " << x << ", " << y;
+            (touches ? hidden : shown) += 1;
+        }
+    }
+    EXPECT_GT(hidden, 10);
+    EXPECT_GT(shown, 10);
+}
+
 TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
 {
     Store("text", "Templates/Parts/Floating#text");
@@ -323,6 +369,57 @@ TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
     EXPECT_GE(bounds(second).y, bounds(first).Max().y - 1);
     const ObjectRef atTheEdge = show({float(Screen::Width()), 400, 0});
     EXPECT_LE(bounds(atTheEdge).Max().x, Screen::Width());
+}
+
+// The first pops up and then rises, while the second, put above it, still pops up.
+TEST_F(FactoryTest, AFloatingTextPutAboveAnotherStaysClearOfItAsItRises)
+{
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
+    const Vec3 point(Screen::Width() / 2.0f, 200, 0);
+    Get<FactoryGUI>().DisplayFloatingTextScreenPos("-5", point, "", 200);
+    const ObjectRef first = (*Entities(GameMatcher::AutoDestroy).begin()).viewObject();
+    StepSeconds(0.3f);
+    Get<FactoryGUI>().DisplayFloatingTextScreenPos("-5", point, "", 200);
+    const ObjectRef second = Entities(GameMatcher::AutoDestroy).ToList().back().viewObject();
+    ASSERT_NE(first, second);
+    for (int step = 0; step < 20 && first->ActiveSelf(); ++step) {
+        StepSeconds(0.05f);
+        EXPECT_FALSE(Overlap(DrawnParts(*first), DrawnParts(*second))) << "after " << step << " steps";
+    }
+}
+
+// An island at the edge of a scrolled chart: its name slides in while the island's middle is in sight, and goes with
+// it.
+TEST_F(FactoryTest, ANameStaysWholeInItsScrollViewWhileWhatItNamesIsInSight)
+{
+    AddAsset("chart", R"({"rect": {"size": [800, 600]}, "ScrollView": {"content": "Chart", "horizontal": true},
+        "children": [{"name": "Chart", "rect": {"size": 2000}, "children": [{"name": "Isle", "rect": {"size": [220, 190]},
+            "children": [{"name": "Name", "rect": {"position": [0, -104], "size": [340, 48]},
+                "Label": {"text": "Knotting Isle"}, "StaysInView": {"margin": 24}}]}]}]})");
+    const ObjectRef chart = Template("Fixture/chart").Instantiate(Gui().Canvas());
+    Step();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Rect view = chart->Rect().WorldRect();
+    const Rect room = Rect::FromCorners(view.Min() + 24 * unit, view.Max() - 24 * unit);
+    const ObjectRef isle = chart->Find("Chart/Isle");
+    const ObjectRef name = chart->Find("Chart/Isle/Name");
+    struct Case {
+        Vec2 middle; // of the island, from the view's centre, in units
+        bool isInside;
+    };
+    for (const Case& at : {Case{{-380, 0}, true}, Case{{370, 250}, true}, Case{{0, 0}, true}, Case{{-460, 0}, false}}) {
+        isle->SetPosition(Vec3(view.Center() + at.middle * unit, 0));
+        Step();
+        const Rect shown = name->Rect().WorldRect();
+        if (at.isInside) {
+            EXPECT_GE(shown.x, room.x - 0.5f) << at.middle.x;
+            EXPECT_LE(shown.Max().x, room.Max().x + 0.5f) << at.middle.x;
+            EXPECT_GE(shown.y, room.y - 0.5f) << at.middle.y;
+        } else {
+            EXPECT_NEAR(shown.Center().x, isle->Rect().WorldRect().Center().x, 0.5f);
+        }
+    }
 }
 
 // As over entities, the widgets are placed, and the part that keeps apart moves within its widget.

@@ -1,6 +1,14 @@
+#include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEvents.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/DrawnBoxes.h"
+#include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
@@ -143,6 +151,115 @@ TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
     EXPECT_FALSE(item);
     EXPECT_EQ(All("rope_1").size(), 1u);
     EXPECT_TRUE(trader.trade().isCooldown);
+}
+
+// Only the offer's button takes a touch, and while an object is dragged the offer fades and lets every touch through,
+// so that the cells round the stall can be seen and reached.
+TEST_F(WidgetsTest, TheTradersOfferGivesWayToTheCellsItCovers)
+{
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    PirateLevel() = Data().GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+    const GameEntity trader = All("trader_post").at(0);
+    Database().Get<TradeDataRoot>(Constants::DB_KEY_TRADE_DATA_ROOT)->root.at(0).tradeObjectMapping = {
+        {"wood_1", "iron_2"}};
+    LayOnCounter(trader, "wood_1");
+    const Handle<TradeHUD> offer = HudOf<TradeHUD>(trader);
+    ASSERT_TRUE(offer && offer->tradeContainer->ActiveInHierarchy());
+    const Vec2 button = offer->onTradeButton->Object()->Rect().WorldRect().Center();
+    const Rect card = offer->tradeContainer->Rect().WorldRect();
+    const Vec2 parchment(card.x + card.width * 0.1f, button.y);
+    const auto seen = [&] {
+        const auto* group = offer->tradeContainer->FindComponent<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    EXPECT_FALSE(UIEvents::IsOverUI(parchment));
+    EXPECT_TRUE(UIEvents::IsOverUI(button));
+
+    DragSystem& drags = Resolve<DragSystem>();
+    const GameEntity log = Spawn("wood_1");
+    const Vec2 at = Camera::Active()->WorldToScreenPoint(log.position());
+    drags.HandleTouchDown(at);
+    drags.HandleDragStart(at);
+    ASSERT_EQ(drags.Dragged(), log);
+    StepSeconds(0.3f);
+    EXPECT_EQ(seen(), 0);
+    EXPECT_FALSE(UIEvents::IsOverUI(button));
+
+    drags.HandleDragCancel(at);
+    StepSeconds(0.3f);
+    EXPECT_EQ(seen(), 1);
+    EXPECT_TRUE(UIEvents::IsOverUI(button));
+}
+
+// Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than
+// pushed under them, where it would fade out of sight.
+TEST_F(WidgetsTest, AnOrderListNearACornerStaysInSight)
+{
+    const GameEntity sawmill = All("sawmill_0").at(0);
+    CameraService& camera = Resolve<CameraService>();
+    for (const Vec2& corner : {Vec2(0.1f, 0.9f), Vec2(0.9f, 0.55f), Vec2(0.1f, 0.5f)}) {
+        LookAt(sawmill);
+        const auto ground = [](Vec2 fraction) {
+            return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+        };
+        camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground(corner));
+        Selector().ShowSelectedHUDForEntity(sawmill, false, false);
+        StepSeconds(0.5f);
+        const Handle<HUD_Object> list = HudOf(sawmill);
+        ASSERT_TRUE(list && list->id == "order_list_hud");
+        BranchLook look;
+        list->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        EXPECT_EQ(look.tint.a, 1) << "near " << corner.x << ", " << corner.y;
+        Selector().ResetHUDForAllEntities();
+    }
+}
+
+// An island near the top of the screen keeps its sign whole below the bars, where its name can be read and tapped.
+TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
+{
+    Travel("zone_level_0");
+    const GameEntity island = All("island_driftwood").at(0);
+    CameraService& camera = Resolve<CameraService>();
+    LookAt(island);
+    const auto ground = [](Vec2 fraction) {
+        return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+    };
+    camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground({0.4f, 0.97f}));
+    Step(3);
+    const Handle<HUD_Object> sign = HudOf(island);
+    ASSERT_TRUE(sign && sign->id == "island_hud");
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    int seen = 0;
+    for (const char* part : {"Open", "Locked"}) {
+        const ObjectRef shown = sign->Container->Find(part);
+        if (!shown->ActiveInHierarchy())
+            continue;
+        ++seen;
+        const Rect bounds = shown->Rect().WorldRect();
+        EXPECT_LE(bounds.Max().y, Screen::Height() - 120 * unit + 0.5f) << part;
+        EXPECT_GE(bounds.y, 0) << part;
+    }
+    EXPECT_EQ(seen, 1);
+}
+
+// Two stalls that stand on the same spot of the screen, as when the view is zoomed out, show both their signs. The
+// signs are held still, since a bob may bring them a little nearer.
+TEST_F(WidgetsTest, TheSignsOfStallsSideBySideKeepApart)
+{
+    const GameEntity first = Spawn("wood_1"), second = Spawn("wood_1");
+    HUD_Service& huds = Resolve<HUD_Service>();
+    const Handle<HUD_Object> one = huds.AssignHUD("shop_hud", first);
+    const Handle<HUD_Object> other = huds.AssignHUD("shop_hud", second);
+    for (const Handle<HUD_Object>& widget : {one, other}) {
+        for (Handle<IdleMotion> motion : widget->Container->GetComponentsInChildren<IdleMotion>())
+            motion->SetEnabled(false);
+    }
+    second.SetPosition(first.position() + Vec3(0.05f, 0, 0));
+    LookAt(first);
+    StepSeconds(1);
+    const Rect oneBounds = DrawnBounds(*one->Container), otherBounds = DrawnBounds(*other->Container);
+    ASSERT_FALSE(oneBounds.IsEmpty() || otherBounds.IsEmpty());
+    EXPECT_FALSE(oneBounds.Overlaps(otherBounds));
 }
 
 TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
