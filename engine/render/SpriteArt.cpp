@@ -323,6 +323,11 @@ std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float 
 
     const Key sourceKey{std::min(SideAt(scale), Raster::kMaxSide)};
     const bool isMadeForThis = std::ranges::find(entries, sourceKey, &Entry::key) == entries.end();
+    // A new backdrop hides what was drawn before it, and what it replaces is not drawn again: a loading screen comes
+    // in the frame after the last of a scene. The large rasters that have not been drawn in this frame go before it
+    // is made, rather than two frames after.
+    if (isMadeForThis && width > Screen::Width() && height > Screen::Height())
+        FreeUndrawn();
     const ScaledRaster source = Exact(scale);
     // A last row or column that the picture only partly covers would show as a seam.
     const int sourceWidth = std::clamp(FloorToInt(size.x * source.scale + 0.01f), 1, source.raster->Width());
@@ -337,6 +342,15 @@ std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float 
     if (isSpent)
         entries.pop_back();
     return Store(key, {Stretch(*source.raster, columns, rows, isSpent), source.scale}).raster;
+}
+
+void SpriteArt::FreeUndrawn()
+{
+    for (const Sprite& sprite : IndexedSprites()) {
+        std::erase_if(sprite.Art().entries, [](const Entry& entry) {
+            return entry.lastUsed != frame && Pixels(entry) >= kPixelsWorthReturning;
+        });
+    }
 }
 
 void SpriteArt::BeginFrame()

@@ -66,6 +66,8 @@ private:
     };
 
     static void FreeUnused();
+    // The large rasters that have not been drawn in this frame.
+    static void FreeUndrawn();
     // Of those that fit in `room`, which they take from.
     static std::vector<const Entry*> CostlyToRemake(std::int64_t& room);
     static std::int64_t Pixels(const Entry& entry);

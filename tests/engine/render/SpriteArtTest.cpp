@@ -94,5 +94,21 @@ TEST_F(SpriteArtTest, APictureLargerThanTheScreenStretchedFromARasterMadeForItIs
     EXPECT_EQ(SpriteArt::HeldPixels(), pixels(*source) + pixels(*kept) + pixels(*madeForIt));
 }
 
+TEST_F(SpriteArtTest, ANewBackdropLetsGoOfTheLargeRastersOfTheSceneBeforeItAtOnce)
+{
+    // The last frame of a scene: a large picture and a small one, and the sea.
+    SpriteArt::BeginFrame();
+    Art("wide").Exact(8);
+    const auto small = Art("wide").Exact(0.5f).raster;
+    const auto sea = Art("other").Exact(9).raster;
+    // The next draws the sea again, and then a loading screen.
+    SpriteArt::BeginFrame();
+    Art("other").Exact(9);
+    const auto backdrop = Art("wide").Stretched(Screen::Width() + 100, Screen::Height() + 100, 1);
+
+    const auto pixels = [](const Raster& raster) { return std::int64_t(raster.Width()) * raster.Height(); };
+    EXPECT_EQ(SpriteArt::HeldPixels(), pixels(*small) + pixels(*sea) + pixels(*backdrop));
+}
+
 } // namespace
 } // namespace saltmarrow
