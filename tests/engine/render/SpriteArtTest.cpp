@@ -35,7 +35,7 @@ TEST_F(SpriteArtTest, AZoomIsDrawnFromRastersNoLargerThanItNeedsAndSettlesOnTheE
     for (float scale = 0.5f; scale < 4; scale *= 1.05f) {
         SpriteArt::BeginFrame();
         const ScaledRaster drawn = art.Settled(scale);
-        EXPECT_LE(drawn.raster->Width(), std::round(100 * scale) + 1) << "at " << scale;
+        ASSERT_LE(drawn.raster->Width(), std::round(100 * scale) + 1) << "at " << scale;
     }
     bool isExact = false;
     for (int frame = 0; frame < 10 && !isExact; ++frame) {
