@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 namespace saltmarrow {
 namespace {
@@ -51,8 +52,11 @@ std::uint32_t Premultiply(std::uint32_t argb)
 }
 
 Raster::Raster(int width, int height)
-    : id(++lastId), width(width), height(height), pixels(std::size_t(Stride()) * (height + 2 * kMargin))
+    : id(++lastId), width(width), height(height),
+      pixels(static_cast<std::uint32_t*>(std::calloc(std::size_t(Stride()) * (height + 2 * kMargin), 4)))
 {
+    if (!pixels)
+        throw std::bad_alloc();
 }
 
 Raster::Raster(int width, int height, const std::uint32_t* straight, int stride) : Raster(width, height)

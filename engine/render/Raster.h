@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -59,8 +60,8 @@ public:
     int Height() const { return height; }
     Vec2 Size() const { return {width, height}; }
     int Stride() const { return width + 2 * kMargin; }
-    std::uint32_t* Row(int y) { return pixels.data() + (y + kMargin) * Stride() + kMargin; }
-    const std::uint32_t* Row(int y) const { return pixels.data() + (y + kMargin) * Stride() + kMargin; }
+    std::uint32_t* Row(int y) { return pixels.get() + (y + kMargin) * Stride() + kMargin; }
+    const std::uint32_t* Row(int y) const { return pixels.get() + (y + kMargin) * Stride() + kMargin; }
     // Around everything that is not transparent.
     const Box<int>& Inked() const;
     const std::vector<RowInk>& InkByRow() const;
@@ -73,7 +74,11 @@ private:
     mutable std::atomic<std::uint64_t> heldFor{0};
     int width;
     int height;
-    std::vector<std::uint32_t> pixels;
+    struct Free {
+        void operator()(std::uint32_t* pixels) const { std::free(pixels); }
+    };
+    // Cleared memory that a large raster takes from the system only as its rows are written.
+    std::unique_ptr<std::uint32_t[], Free> pixels;
     mutable Box<int> inked;
     mutable std::vector<RowInk> inkByRow;
 };

@@ -8,6 +8,10 @@
 #include "engine/resources/Resources.h"
 
 #include <SDL_image.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -33,6 +37,9 @@ constexpr int kScreensKeptUnused = 1;
 // may have as many pixels as this many screens.
 constexpr auto kCostlyToMake = std::chrono::milliseconds(4);
 constexpr float kScreensKeptCostly = 0.5f;
+// Both kinds have room only while those being shown leave some within this many screens, so that they add nothing to
+// the memory of a view that shows many large pictures, as one zoomed in does.
+constexpr int kScreensKept = 4;
 // Freeing as many pixels as this hands the room back to the system, rather than leave it to the heap.
 constexpr std::int64_t kPixelsWorthReturning = 256 * 1024;
 // Rasterising that can wait is spread over frames.
@@ -111,22 +118,74 @@ std::array<Slice, 3> Slices(int length, int sourceLength, float lowBorder, float
             slice(length - newHigh, newHigh, sourceLength - high, high)};
 }
 
+// Hands back to the system the room of a block that is read from front to back, and then freed, as the reading goes:
+// what has been read reads as zeros afterwards. The picture that is being read and the one made from it are then never
+// both held whole.
+class ReadOnce {
+public:
+    explicit ReadOnce(const void* start, bool isSpent = true) : released(start), isSpent(isSpent) {}
+
+    // All before `end` is read no more.
+    void ReadTo(const void* end)
+    {
+        const auto bytes = [](const void* at) { return reinterpret_cast<std::uintptr_t>(at); };
+        if (!isSpent || bytes(end) < bytes(released) + kBytesReleasedAtOnce)
+            return;
+#ifdef __linux__
+        static const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const std::uintptr_t first = (bytes(released) + page - 1) & ~(page - 1);
+        const std::uintptr_t last = bytes(end) & ~(page - 1);
+        if (first < last)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+#endif
+        released = end;
+    }
+
+private:
+    static constexpr std::uintptr_t kBytesReleasedAtOnce = 256 * 1024;
+
+    const void* released;
+    bool isSpent;
+};
+
 std::shared_ptr<Raster> Stretch(const Raster& source, const std::array<Slice, 3>& columns,
-                                const std::array<Slice, 3>& rows)
+                                const std::array<Slice, 3>& rows, bool isSourceSpent)
 {
     auto result = std::make_shared<Raster>(columns[2].first + columns[2].count, rows[2].first + rows[2].count);
     const auto fixed = [](float value) { return static_cast<int>(value * 65536); };
+    // Each row reads that of the source at its place and the one below it, and the places only grow.
+    ReadOnce reading(source.Row(-Raster::kMargin), isSourceSpent);
     for (const Slice& row : rows) {
         for (int y = 0; y < row.count; ++y) {
+            const float place = row.source + row.step * y;
             for (const Slice& column : columns) {
                 SampleRow(result->Row(row.first + y) + column.first,
-                          {source.Row(0), source.Stride(), fixed(column.source), fixed(row.source + row.step * y),
-                           fixed(column.step), 0},
+                          {source.Row(0), source.Stride(), fixed(column.source), fixed(place), fixed(column.step), 0},
                           column.count);
             }
+            reading.ReadTo(source.Row(std::max(FloorToInt(place), 0)) - Raster::kMargin);
         }
     }
     return result;
+}
+
+// From what SDL drew, which it frees.
+std::shared_ptr<Raster> FromDrawn(SDL_Surface* drawn, const std::string& path)
+{
+    Surface surface(drawn);
+    const bool isReversed = surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888;
+    if (!isReversed)
+        surface = AdoptSurface(surface.release(), path);
+    auto raster = std::make_shared<Raster>(surface->w, surface->h);
+    ReadOnce reading(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint32* row = RowOf(surface, y);
+        std::transform(row, row + surface->w, raster->Row(y), [isReversed](std::uint32_t pixel) {
+            return Premultiply(isReversed ? (pixel & 0xff00ff00) | (pixel & 255) << 16 | (pixel >> 16 & 255) : pixel);
+        });
+        reading.ReadTo(row + surface->pitch / 4);
+    }
+    return raster;
 }
 
 } // namespace
@@ -188,8 +247,7 @@ ScaledRaster SpriteArt::WithSide(int side)
     SDL_RWops* stream = OpenBytes(svg);
     SDL_Surface* drawn = IMG_LoadSizedSVG_RW(stream, side, side);
     SDL_RWclose(stream);
-    const Surface surface = AdoptSurface(drawn, path);
-    auto raster = std::make_shared<Raster>(surface->w, surface->h, RowOf(surface, 0), surface->pitch / 4);
+    auto raster = FromDrawn(drawn, path);
     const Clock::duration cost = Clock::now() - start;
     timeSpent += cost;
     return Store({side}, {std::move(raster), side / LongerSide()}, cost);
@@ -226,7 +284,7 @@ ScaledRaster SpriteArt::Settled(float scale)
     if (nearest == 0)
         return WithSide(side);
     const bool isTooFar = side > nearest * 1.3f || side * 2 < nearest;
-    return isTooFar && hasTime ? Coarse(scale) : WithSide(nearest);
+    return WithSide(isTooFar && hasTime ? side : nearest);
 }
 
 bool SpriteArt::HasHeld(int side)
@@ -263,6 +321,13 @@ std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float 
     if (const ScaledRaster* known = Lookup(key))
         return known->raster;
 
+    const Key sourceKey{std::min(SideAt(scale), Raster::kMaxSide)};
+    const bool isMadeForThis = std::ranges::find(entries, sourceKey, &Entry::key) == entries.end();
+    // A new backdrop hides what was drawn before it, and what it replaces is not drawn again: a loading screen comes
+    // in the frame after the last of a scene. The large rasters that have not been drawn in this frame go before it
+    // is made, rather than two frames after.
+    if (isMadeForThis && width > Screen::Width() && height > Screen::Height())
+        FreeUndrawn();
     const ScaledRaster source = Exact(scale);
     // A last row or column that the picture only partly covers would show as a seam.
     const int sourceWidth = std::clamp(FloorToInt(size.x * source.scale + 0.01f), 1, source.raster->Width());
@@ -271,7 +336,21 @@ std::shared_ptr<const Raster> SpriteArt::Stretched(int width, int height, float 
     const auto rows = Slices(height, sourceHeight, border.top * source.scale, border.bottom * source.scale);
     if (source.raster->Size() == Vec2(width, height) && sourceWidth == width && sourceHeight == height)
         return source.raster;
-    return Store(key, {Stretch(*source.raster, columns, rows), source.scale}).raster;
+    // One larger than the screen, such as a backdrop, would be let go of as soon as it is not drawn, and so goes at
+    // once, and as it is read.
+    const bool isSpent = isMadeForThis && Pixels(entries.back()) > std::int64_t(Screen::Width()) * Screen::Height();
+    if (isSpent)
+        entries.pop_back();
+    return Store(key, {Stretch(*source.raster, columns, rows, isSpent), source.scale}).raster;
+}
+
+void SpriteArt::FreeUndrawn()
+{
+    for (const Sprite& sprite : IndexedSprites()) {
+        std::erase_if(sprite.Art().entries, [](const Entry& entry) {
+            return entry.lastUsed != frame && Pixels(entry) >= kPixelsWorthReturning;
+        });
+    }
 }
 
 void SpriteArt::BeginFrame()
@@ -282,7 +361,7 @@ void SpriteArt::BeginFrame()
 }
 
 // The costliest first, as many as fit in their room.
-std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake()
+std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake(std::int64_t& room)
 {
     std::vector<const Entry*> costly;
     for (const Sprite& sprite : IndexedSprites()) {
@@ -296,12 +375,12 @@ std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake()
             costly.push_back(costliest);
     }
     std::ranges::sort(costly, std::greater{}, &Entry::cost);
-    auto room = std::int64_t(kScreensKeptCostly * Screen::Width() * Screen::Height());
+    std::int64_t costlyRoom = std::min(room, std::int64_t(kScreensKeptCostly * Screen::Width() * Screen::Height()));
     std::erase_if(costly, [&](const Entry* entry) {
-        const std::int64_t pixels = entry->raster.raster->Width() * entry->raster.raster->Height();
-        if (pixels > room)
+        if (Pixels(*entry) > costlyRoom)
             return true;
-        room -= pixels;
+        costlyRoom -= Pixels(*entry);
+        room -= Pixels(*entry);
         return false;
     });
     return costly;
@@ -311,10 +390,17 @@ std::vector<const SpriteArt::Entry*> SpriteArt::CostlyToRemake()
 // it was shown; the others, passed through in a zoom, go before any such. Otherwise those shown longest ago go first.
 void SpriteArt::FreeUnused()
 {
-    std::vector<const Entry*> spared = CostlyToRemake();
+    const std::int64_t screen = Screen::Width() * Screen::Height();
+    std::int64_t shown = 0;
+    for (const Sprite& sprite : IndexedSprites()) {
+        for (const Entry& entry : sprite.Art().entries)
+            shown += frame - entry.lastUsed > 1 ? 0 : Pixels(entry);
+    }
+    std::int64_t room = std::max(kScreensKept * screen - shown, std::int64_t(0));
+    std::vector<const Entry*> spared = CostlyToRemake(room);
     std::ranges::sort(spared);
     const auto isSpared = [&](const Entry& entry) { return std::ranges::binary_search(spared, &entry); };
-    const auto pixels = [](const Entry& entry) { return entry.raster.raster->Width() * entry.raster.raster->Height(); };
+    const auto pixels = Pixels;
     // The order in which they are kept: the last sizes, and then the others, each from the one shown latest.
     const auto rank = [](const Entry& entry, std::int64_t lastShown) {
         return std::pair{entry.lastUsed != lastShown, frame - entry.lastUsed};
@@ -324,7 +410,6 @@ void SpriteArt::FreeUnused()
     };
 
     // One larger than the screen, such as a backdrop, would crowd out all the others, so it goes first.
-    const std::int64_t screen = Screen::Width() * Screen::Height();
     std::map<std::pair<bool, std::int64_t>, std::int64_t> pixelsByRank;
     std::int64_t freed = 0;
     const auto freeing = [&](const Entry& entry, bool frees) { return frees && (freed += pixels(entry), true); };
@@ -339,7 +424,7 @@ void SpriteArt::FreeUnused()
                 pixelsByRank[rank(entry, last)] += pixels(entry);
         }
     }
-    std::int64_t room = kScreensKeptUnused * screen;
+    room = std::min(room, kScreensKeptUnused * screen);
     const auto firstFreed =
         std::ranges::find_if(pixelsByRank, [&](const auto& group) { return (room -= group.second) < 0; });
     if (firstFreed != pixelsByRank.end()) {
@@ -356,6 +441,21 @@ void SpriteArt::FreeUnused()
     if (freed >= kPixelsWorthReturning)
         malloc_trim(0);
 #endif
+}
+
+std::int64_t SpriteArt::HeldPixels()
+{
+    std::int64_t held = 0;
+    for (const Sprite& sprite : IndexedSprites()) {
+        for (const Entry& entry : sprite.Art().entries)
+            held += Pixels(entry);
+    }
+    return held;
+}
+
+std::int64_t SpriteArt::Pixels(const Entry& entry)
+{
+    return std::int64_t(entry.raster.raster->Width()) * entry.raster.raster->Height();
 }
 
 } // namespace saltmarrow

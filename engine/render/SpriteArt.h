@@ -44,6 +44,8 @@ public:
 
     // Counts a drawn frame, and frees the rasters that have not been shown for a while.
     static void BeginFrame();
+    // Of all the rasters held, shown lately or not.
+    static std::int64_t HeldPixels();
 
 private:
     // A plain raster is known by its longer side alone.
@@ -64,7 +66,11 @@ private:
     };
 
     static void FreeUnused();
-    static std::vector<const Entry*> CostlyToRemake();
+    // The large rasters that have not been drawn in this frame.
+    static void FreeUndrawn();
+    // Of those that fit in `room`, which they take from.
+    static std::vector<const Entry*> CostlyToRemake(std::int64_t& room);
+    static std::int64_t Pixels(const Entry& entry);
     float LongerSide();
     int SideAt(float scale);
     const ScaledRaster* Lookup(const Key& key);

@@ -3,6 +3,9 @@
 
 #include "tools/driver/Arguments.h"
 
+#include <chrono>
+#include <optional>
+
 namespace saltmarrow::driver {
 
 // These give the mean logic time of a frame, and print their other figures only at `scale` 1. The scale multiplies the
@@ -17,7 +20,8 @@ void SaveReturningPlayer(const CommandLine& commandLine);
 // Reads a wide JSON object with the game's object type and with one that searches its members in turn.
 void BenchJson();
 
-// Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display.
-void BenchWindow(const std::string& dataHome);
+// Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display. With
+// `playOnly` it only plays as in the ten minutes, for that long, and tells the peak of memory.
+void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes> playOnly = std::nullopt);
 
 } // namespace saltmarrow::driver

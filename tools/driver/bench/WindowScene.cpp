@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 namespace saltmarrow::driver {
@@ -200,9 +201,18 @@ void PlayVaried(const std::string& window, std::chrono::minutes length)
     }
 }
 
+void PlayVariedFor(const std::string& logFile, std::chrono::minutes length, const std::string& figure)
+{
+    std::filesystem::remove(logFile);
+    const Process game = StartGame();
+    AwaitRunning(logFile);
+    PlayVaried(AwaitWindow(game), length);
+    PrintFigure(figure, MemoryMiB(std::to_string(game.Id()), "VmHWM"), "MiB");
+}
+
 } // namespace
 
-void BenchWindow(const std::string& dataHome)
+void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes> playOnly)
 {
     Process server =
         Process::Program({"Xvfb", "-displayfd", "1", "-screen", "0", kScreenFor720Lines, "-nolisten", "tcp"});
@@ -215,6 +225,9 @@ void BenchWindow(const std::string& dataHome)
     // The music is mixed as usual, with or without a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const std::string logFile = dataHome + "/saltmarrow/log.txt";
+
+    if (playOnly)
+        return PlayVariedFor(logFile, *playOnly, "window_memory_peak_play");
 
     Samples taps;
     for (int launch = 0; launch < kLaunches; ++launch)
@@ -237,11 +250,7 @@ void BenchWindow(const std::string& dataHome)
         PrintFigure("window_memory_peak", MemoryMiB(std::to_string(game.Id()), "VmHWM"), "MiB");
     }
 
-    std::filesystem::remove(logFile);
-    const Process game = StartGame();
-    AwaitRunning(logFile);
-    PlayVaried(AwaitWindow(game), kVariedPlay);
-    PrintFigure("window_memory_peak_10min", MemoryMiB(std::to_string(game.Id()), "VmHWM"), "MiB");
+    PlayVariedFor(logFile, kVariedPlay, "window_memory_peak_10min");
 }
 
 } // namespace saltmarrow::driver

@@ -42,7 +42,8 @@ void Window(CommandLine commandLine)
         Fail("cannot make the folder {}", dataHome);
     commandLine.options["data-dir"] = dataHome + "/saltmarrow";
     InOwnProcess([&] { return SaveReturningPlayer(commandLine), ""; });
-    BenchWindow(dataHome);
+    const int minutes = commandLine.IntegerOption("play", 0);
+    BenchWindow(dataHome, minutes > 0 ? std::optional(std::chrono::minutes(minutes)) : std::nullopt);
     fs::remove_all(dataHome);
 }
 
@@ -67,7 +68,8 @@ int Bench(const CommandLine& commandLine)
 }
 
 const bool added = Add<Command>({
-    {"bench", "[island] [zone] [hour] [window] [json] [--shots DIR]", "measures speed and memory", Bench},
+    {"bench", "[island] [zone] [hour] [window [--play MINUTES]] [json] [--shots DIR]", "measures speed and memory",
+     Bench},
 });
 
 } // namespace
