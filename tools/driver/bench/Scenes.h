@@ -19,5 +19,7 @@ void BenchJson();
 
 // Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display.
 void BenchWindow(const std::string& dataHome);
+// Only the CPU on the still camp island, the median of a few launches.
+void BenchStill(const std::string& dataHome);
 
 } // namespace saltmarrow::driver

@@ -35,14 +35,14 @@ void Hour(const CommandLine& commandLine)
     InOwnProcess([&] { return BenchHour(commandLine), ""; });
 }
 
-void Window(CommandLine commandLine)
+void Window(CommandLine commandLine, void (*scene)(const std::string& dataHome))
 {
     std::string dataHome = fs::temp_directory_path() / "saltmarrow-bench-XXXXXX";
     if (!mkdtemp(dataHome.data()))
         Fail("cannot make the folder {}", dataHome);
     commandLine.options["data-dir"] = dataHome + "/saltmarrow";
     InOwnProcess([&] { return SaveReturningPlayer(commandLine), ""; });
-    BenchWindow(dataHome);
+    scene(dataHome);
     fs::remove_all(dataHome);
 }
 
@@ -57,7 +57,9 @@ int Bench(const CommandLine& commandLine)
         else if (scene == "hour")
             Hour(commandLine);
         else if (scene == "window")
-            Window(commandLine);
+            Window(commandLine, BenchWindow);
+        else if (scene == "still")
+            Window(commandLine, BenchStill);
         else if (scene == "json")
             BenchJson();
         else
@@ -67,7 +69,7 @@ int Bench(const CommandLine& commandLine)
 }
 
 const bool added = Add<Command>({
-    {"bench", "[island] [zone] [hour] [window] [json] [--shots DIR]", "measures speed and memory", Bench},
+    {"bench", "[island] [zone] [hour] [window] [still] [json] [--shots DIR]", "measures speed and memory", Bench},
 });
 
 } // namespace
