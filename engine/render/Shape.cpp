@@ -57,6 +57,8 @@ enum class Kind : std::uint32_t { copied, filtered, rectangle, triangle };
 // Words of a shape's key.
 class KeyWriter {
 public:
+    explicit KeyWriter(std::vector<std::uint32_t>& key) : key(key) {}
+    // An outline key begins so.
     KeyWriter(std::vector<std::uint32_t>& key, Kind kind, const Box<int>& bounds) : key(key)
     {
         key.insert(key.end(), {std::uint32_t(kind), std::uint32_t(bounds.left), std::uint32_t(bounds.top),
@@ -116,10 +118,13 @@ public:
         BlendRow(target, raster->Row(y - dy) + (span.first - dx), span.Length(), tint);
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    // Only an untinted picture hides what is behind its solid pixels.
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::copied, bounds) << *raster << dx << dy << tint;
+        KeyWriter(key, Kind::copied, bounds) << *raster << dx << dy << std::uint32_t(tint.alpha == 256);
     }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << tint; }
 
 private:
     const Raster* raster;
@@ -155,10 +160,12 @@ public:
         BlendRow(target, scratch, span.Length(), tint);
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::filtered, bounds) << *raster << part << back << tint;
+        KeyWriter(key, Kind::filtered, bounds) << part << back;
     }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << *raster << tint; }
 
 private:
     // Where in the picture the target's row begins.
@@ -201,7 +208,12 @@ public:
         BlendRow(target, scratch, span.Length());
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key, Kind::rectangle, bounds) << pixel; }
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key, Kind::rectangle, bounds) << std::uint32_t(pixel >> 24 == 255);
+    }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << pixel; }
 
 private:
     std::uint32_t pixel;
@@ -243,10 +255,14 @@ public:
         BlendRow(target, scratch, span.Length());
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::triangle, bounds)
-            << top.position << top.color << middle.position << middle.color << bottom.position << bottom.color;
+        KeyWriter(key, Kind::triangle, bounds) << top.position << middle.position << bottom.position;
+    }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key) << top.color << middle.color << bottom.color;
     }
 
 private:

@@ -193,8 +193,13 @@ void SoftwareTarget::Add(Shape* shape)
         return;
     if (picturesNotCompared == 0) {
         keyWords.clear();
-        shape->AppendKey(keyWords);
-        shape->fingerprint = kBlankPrint;
+        shape->AppendOutlineKey(keyWords);
+        shape->outline = kBlankPrint;
+        for (const std::uint32_t word : keyWords)
+            shape->outline = Mix(shape->outline, word);
+        keyWords.clear();
+        shape->AppendPaintKey(keyWords);
+        shape->fingerprint = shape->outline;
         for (const std::uint32_t word : keyWords)
             shape->fingerprint = Mix(shape->fingerprint, word);
     }
@@ -207,12 +212,12 @@ void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
     // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
     // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
     constexpr std::size_t kLookAhead = 8;
-    const std::vector<std::uint64_t>& was = memory.prints;
+    const std::vector<std::uint64_t>& was = memory.outlines;
     lane.isKept.assign(was.size(), false);
     lane.sameAs.assign(lane.bandShapes.size(), -1);
     std::size_t next = 0; // of the old list
     for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
-        const std::uint64_t print = lane.bandShapes[order]->fingerprint;
+        const std::uint64_t print = lane.bandShapes[order]->outline;
         const std::size_t end = std::min(was.size(), next + kLookAhead);
         for (std::size_t old = next; old < end; ++old) {
             if (was[old] == print) {
@@ -253,6 +258,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
     };
     BandMemory& next = lane.next;
+    next.outlines.clear();
     next.prints.clear();
     next.firstRow.clear();
 
@@ -272,6 +278,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 touch(memory->rows[row]);
             }
         }
+        // One that shows as it did but in other colours is painted again wherever it shows.
+        const bool isRepainted = was >= 0 && memory->prints[was] != shape.fingerprint;
         const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
         const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
         next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
@@ -283,6 +291,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         for (; isSettled && remembered != rememberedEnd; ++remembered) {
             lane.visibleRows.push_back({&shape, remembered->y, remembered->span, remembered->covered});
             lane.coverage.Cover(remembered->y - top, remembered->covered);
+            if (isRepainted)
+                touch(*remembered);
         }
         for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
             while (remembered != rememberedEnd && remembered->y < y)
@@ -292,6 +302,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 if (before) {
                     lane.visibleRows.push_back({&shape, y, before->span, before->covered});
                     lane.coverage.Cover(y - top, before->covered);
+                    if (isRepainted)
+                        touch(*before);
                 }
                 continue;
             }
@@ -307,12 +319,14 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                     unsettle(lane.visibleRows.back());
             }
         }
+        next.outlines.push_back(shape.outline);
         next.prints.push_back(shape.fingerprint);
     }
 
     if (memory) {
         next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
         // The rows themselves go into it once they are painted.
+        std::swap(memory->outlines, next.outlines);
         std::swap(memory->prints, next.prints);
         std::swap(memory->firstRow, next.firstRow);
     }

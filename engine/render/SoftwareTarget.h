@@ -52,7 +52,8 @@ private:
     // What a band's last picture showed, so that the next need work out again only the rows of shapes that one which
     // came or went in front of them may have hidden or laid bare. Kept while fingerprints are made.
     struct BandMemory {
-        // Of the shapes that reach into the band, from the front.
+        // Of the outlines and the whole of the shapes that reach into the band, from the front.
+        std::vector<std::uint64_t> outlines;
         std::vector<std::uint64_t> prints;
         std::vector<std::uint32_t> firstRow; // of its rows below, and one more for the end
         // Whose shapes are gone, and known by their order.
@@ -89,7 +90,7 @@ private:
     void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
     // Paints the visible rows, where they changed.
     void PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const;
-    // Pairs the band's shapes with those remembered, in the same order.
+    // Pairs the band's shapes with those remembered by their outlines, in the same order.
     void MatchRemembered(Lane& lane, const BandMemory& memory) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
     // again along with them.
