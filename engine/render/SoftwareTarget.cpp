@@ -46,6 +46,11 @@ std::uint64_t Words(Span span)
     return std::uint32_t(span.first) | std::uint64_t(std::uint32_t(span.end)) << 32;
 }
 
+bool IsSame(Span a, Span b)
+{
+    return (a.first == b.first && a.end == b.end) || (a.IsEmpty() && b.IsEmpty());
+}
+
 // A bit for each chunk that the span reaches into.
 std::uint64_t ChunksOf(Span span, int chunkShift)
 {
@@ -307,11 +312,20 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 }
                 continue;
             }
+            const auto [inked, solid] = shape.InkOf(y);
+            const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns));
+            const Span covered = solid.Intersection(visible);
+            // Mostly what came or went in front hides nothing of it, and then what shows of it is as it was.
+            if (before && !isRepainted && !visible.IsEmpty() && IsSame(visible, before->span) &&
+                IsSame(covered, before->covered)) {
+                lane.visibleRows.push_back(*before);
+                lane.visibleRows.back().shape = &shape;
+                lane.coverage.Cover(y - top, covered);
+                continue;
+            }
             if (before)
                 touch(*before);
-            const auto [inked, solid] = shape.InkOf(y);
-            if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
-                const Span covered = solid.Intersection(visible);
+            if (!visible.IsEmpty()) {
                 lane.visibleRows.push_back({&shape, y, visible, covered});
                 lane.coverage.Cover(y - top, covered);
                 touch(lane.visibleRows.back());
