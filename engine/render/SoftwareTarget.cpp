@@ -71,7 +71,6 @@ void SoftwareTarget::Begin(int width, int height, Color background)
     if (keepsPixels)
         pixels.resize(std::size_t(width) * height);
     shapes.clear();
-    rowsOfShapes.clear();
     store.Clear();
     FillBox(whole, background.WithAlpha(1));
 }
@@ -121,6 +120,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
     bands.resize((Height() + kBandRows - 1) / kBandRows);
+    ShareOutShapes();
     crew.Run((Height() + kBandRows - 1) / kBandRows,
              [&](int band, int thread) {
                  PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
@@ -128,7 +128,6 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
              },
              std::exchange(paintedAlone, {}));
     shapes.clear();
-    rowsOfShapes.clear();
     store.Clear();
     if (compares && holdsLastPicture) {
         std::int64_t changed = 0;
@@ -208,8 +207,25 @@ void SoftwareTarget::Add(Shape* shape)
         for (const std::uint32_t word : keyWords)
             shape->fingerprint = Mix(shape->fingerprint, word);
     }
-    rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
     shapes.push_back(shape);
+}
+
+void SoftwareTarget::ShareOutShapes()
+{
+    // Counted first, so that each band's shapes lie side by side in one list.
+    firstOfBand.assign(bands.size() + 1, 0);
+    for (const Shape* shape : shapes) {
+        for (int band = shape->bounds.top / kBandRows; band <= (shape->bounds.bottom - 1) / kBandRows; ++band)
+            ++firstOfBand[band + 1];
+    }
+    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
+    shapesByBand.resize(firstOfBand.back());
+    bandFill.assign(firstOfBand.begin(), firstOfBand.end() - 1);
+    for (std::size_t next = shapes.size(); next-- > 0;) {
+        const Shape* const shape = shapes[next];
+        for (int band = shape->bounds.top / kBandRows; band <= (shape->bounds.bottom - 1) / kBandRows; ++band)
+            shapesByBand[bandFill[band]++] = shape;
+    }
 }
 
 void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
@@ -239,11 +255,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
-    lane.bandShapes.clear();
-    for (std::size_t next = shapes.size(); next-- > 0;) {
-        if (rowsOfShapes[next].first < bottom && rowsOfShapes[next].end > top)
-            lane.bandShapes.push_back(shapes[next]);
-    }
+    lane.bandShapes = {shapesByBand.data() + firstOfBand[top / kBandRows],
+                       shapesByBand.data() + firstOfBand[top / kBandRows + 1]};
     if (memory)
         MatchRemembered(lane, *memory);
     else
