@@ -94,6 +94,9 @@ int ToFixed(double value)
     return static_cast<int>(value * 65536 + std::copysign(0.5, value));
 }
 
+// Fewer solid pixels than this are blended along with the rest of the row.
+constexpr int kLeastCovered = 16;
+
 // A picture whose pixels fall on those of the target.
 class CopiedPicture final : public Shape {
 public:
@@ -115,7 +118,16 @@ public:
 
     void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t*) const override
     {
-        BlendRow(target, raster->Row(y - dy) + (span.first - dx), span.Length(), tint);
+        const std::uint32_t* const source = raster->Row(y - dy) + (span.first - dx);
+        // What it paints over its solid pixels is the same whatever lies below.
+        const Span solid = tint.alpha == 256 ? ink[y - dy].solid.Moved(dx).Intersection(span) : Span();
+        if (solid.Length() < kLeastCovered)
+            return BlendRow(target, source, span.Length(), tint);
+        const int before = solid.first - span.first;
+        const int after = solid.end - span.first;
+        BlendRow(target, source, before, tint);
+        CoverRow(target + before, source + before, solid.Length(), tint);
+        BlendRow(target + after, source + after, span.end - solid.end, tint);
     }
 
     // Only an untinted picture hides what is behind its solid pixels.
