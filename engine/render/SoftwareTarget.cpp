@@ -316,7 +316,14 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             while (remembered != rememberedEnd && remembered->y < y)
                 ++remembered;
             const VisibleRow* const before = remembered != rememberedEnd && remembered->y == y ? remembered : nullptr;
-            if (remembered && !(lane.unsettled[y - top] & chunks)) {
+            // What shows of a row is from the first to the last pixel that is inked and not hidden. Where what came or
+            // went hides, or hid, something only in chunks between those of its two ends, they stay, and so does the
+            // row.
+            const std::uint64_t unsettled = lane.unsettled[y - top] & chunks;
+            if (remembered &&
+                (!unsettled ||
+                 (before && !(unsettled & ChunksOf({columns.first, before->span.first + 1}, chunkShift)) &&
+                  !(unsettled & ChunksOf({before->span.end - 1, columns.end}, chunkShift))))) {
                 if (before) {
                     lane.visibleRows.push_back({&shape, y, before->span, before->covered});
                     lane.coverage.Cover(y - top, before->covered);
