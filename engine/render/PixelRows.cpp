@@ -127,23 +127,43 @@ inline Pixels ToBytes(Floats values)
     return Pixels(__builtin_convertvector(values * 255 + 0.5f, Integers));
 }
 
-} // namespace
-
-VECTORISED void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint)
+// Calls `draw` with what tints pixels as `tint` asks; it tints none of them where it is plain.
+template <class Draw>
+inline void WithShade(const RowTint& tint, Draw draw)
 {
     if (tint.IsPlain())
-        return Blend(target, source, count, [](Pixels pixels) { return pixels; });
+        return draw([](Pixels pixels) { return pixels; });
 
     const Channels blueRed = Channels(Pixels{} + (tint.blue | std::uint32_t(tint.red) << 16));
     const Channels greenAlpha = Channels(Pixels{} + (tint.green | std::uint32_t(tint.alpha) << 16));
     const std::uint16_t white = tint.white;
-    Blend(target, source, count, [&](Pixels pixels) {
+    draw([&](Pixels pixels) {
         const Wide wide = Widen(pixels);
         const Pixels tinted = Narrow(wide.blueRed * blueRed, wide.greenAlpha * greenAlpha);
         if (white == 0)
             return tinted;
         const Channels alpha = ForBothChannels(tinted >> 24);
         return Mix(tinted, Pixels(alpha | alpha << 8), Channels{} + white);
+    });
+}
+
+} // namespace
+
+VECTORISED void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint)
+{
+    WithShade(tint, [&](auto shade) { Blend(target, source, count, shade); });
+}
+
+VECTORISED void CoverRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint)
+{
+    if (tint.IsPlain())
+        return count > 0 ? void(std::memcpy(target, source, count * sizeof *source)) : void();
+    WithShade(tint, [&](auto shade) {
+        int i = 0;
+        for (; i + kLanes <= count; i += kLanes)
+            Store(target + i, shade(Load<Pixels>(source + i)));
+        for (; i < count; ++i)
+            target[i] = shade(Pixels{source[i]})[0];
     });
 }
 

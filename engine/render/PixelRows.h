@@ -25,6 +25,8 @@ struct SampleWalk {
 
 // Draws `source` over `target`.
 void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
+// The same where every pixel of `source` is opaque and the tint leaves it so, but without reading `target`.
+void CoverRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
 // Filters bilinearly; it reads one pixel to the right of and below each position.
 void SampleRow(std::uint32_t* result, const SampleWalk& walk, int count);
 // Begins with `start`, and adds `step` from each pixel to the next.

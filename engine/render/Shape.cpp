@@ -57,6 +57,8 @@ enum class Kind : std::uint32_t { copied, filtered, rectangle, triangle };
 // Words of a shape's key.
 class KeyWriter {
 public:
+    explicit KeyWriter(std::vector<std::uint32_t>& key) : key(key) {}
+    // An outline key begins so.
     KeyWriter(std::vector<std::uint32_t>& key, Kind kind, const Box<int>& bounds) : key(key)
     {
         key.insert(key.end(), {std::uint32_t(kind), std::uint32_t(bounds.left), std::uint32_t(bounds.top),
@@ -92,6 +94,9 @@ int ToFixed(double value)
     return static_cast<int>(value * 65536 + std::copysign(0.5, value));
 }
 
+// Fewer solid pixels than this are blended along with the rest of the row.
+constexpr int kLeastCovered = 16;
+
 // A picture whose pixels fall on those of the target.
 class CopiedPicture final : public Shape {
 public:
@@ -113,13 +118,25 @@ public:
 
     void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t*) const override
     {
-        BlendRow(target, raster->Row(y - dy) + (span.first - dx), span.Length(), tint);
+        const std::uint32_t* const source = raster->Row(y - dy) + (span.first - dx);
+        // What it paints over its solid pixels is the same whatever lies below.
+        const Span solid = tint.alpha == 256 ? ink[y - dy].solid.Moved(dx).Intersection(span) : Span();
+        if (solid.Length() < kLeastCovered)
+            return BlendRow(target, source, span.Length(), tint);
+        const int before = solid.first - span.first;
+        const int after = solid.end - span.first;
+        BlendRow(target, source, before, tint);
+        CoverRow(target + before, source + before, solid.Length(), tint);
+        BlendRow(target + after, source + after, span.end - solid.end, tint);
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    // Only an untinted picture hides what is behind its solid pixels.
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::copied, bounds) << *raster << dx << dy << tint;
+        KeyWriter(key, Kind::copied, bounds) << *raster << dx << dy << std::uint32_t(tint.alpha == 256);
     }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << tint; }
 
 private:
     const Raster* raster;
@@ -155,10 +172,12 @@ public:
         BlendRow(target, scratch, span.Length(), tint);
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::filtered, bounds) << *raster << part << back << tint;
+        KeyWriter(key, Kind::filtered, bounds) << part << back;
     }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << *raster << tint; }
 
 private:
     // Where in the picture the target's row begins.
@@ -201,7 +220,12 @@ public:
         BlendRow(target, scratch, span.Length());
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key, Kind::rectangle, bounds) << pixel; }
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key, Kind::rectangle, bounds) << std::uint32_t(pixel >> 24 == 255);
+    }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override { KeyWriter(key) << pixel; }
 
 private:
     std::uint32_t pixel;
@@ -243,10 +267,14 @@ public:
         BlendRow(target, scratch, span.Length());
     }
 
-    void AppendKey(std::vector<std::uint32_t>& key) const override
+    void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
-        KeyWriter(key, Kind::triangle, bounds)
-            << top.position << top.color << middle.position << middle.color << bottom.position << bottom.color;
+        KeyWriter(key, Kind::triangle, bounds) << top.position << middle.position << bottom.position;
+    }
+
+    void AppendPaintKey(std::vector<std::uint32_t>& key) const override
+    {
+        KeyWriter(key) << top.color << middle.color << bottom.color;
     }
 
 private:

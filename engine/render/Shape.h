@@ -49,16 +49,20 @@ public:
     virtual Raster::RowInk InkOf(int y) const = 0;
     // `target` is the span's first pixel, and `scratch` has room for the span.
     virtual void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const = 0;
-    // Adds to `key` all that decides what the shape paints, its bounds included: two shapes with the same key paint
-    // the same pixels. Rasters never change once drawn, so a raster counts by its id.
-    virtual void AppendKey(std::vector<std::uint32_t>& key) const = 0;
+    // Adds to `key` all that decides what it paints and hides of each row, its bounds included: two shapes with the
+    // same outline key show the same spans wherever the same is in front of them, if perhaps in other colours.
+    virtual void AppendOutlineKey(std::vector<std::uint32_t>& key) const = 0;
+    // Adds the rest of what decides the pixels it paints: two shapes with the same outline and paint keys paint the
+    // same pixels. Rasters never change once drawn, so a raster counts by its id.
+    virtual void AppendPaintKey(std::vector<std::uint32_t>& key) const = 0;
 
     // Empty when it is too thin to show.
     Box<int> bounds;
     // Whether a pixel comes out the same however the span that it is painted in begins. Not so where a walk through
     // a picture or a gradient starts at the span's first pixel.
     bool paintsAnySpanAlike = false;
-    // Of its key, for the target's use.
+    // Of its outline key, and of both keys, for the target's use.
+    std::uint64_t outline = 0;
     std::uint64_t fingerprint = 0;
 
 protected:

@@ -46,6 +46,11 @@ std::uint64_t Words(Span span)
     return std::uint32_t(span.first) | std::uint64_t(std::uint32_t(span.end)) << 32;
 }
 
+bool IsSame(Span a, Span b)
+{
+    return (a.first == b.first && a.end == b.end) || (a.IsEmpty() && b.IsEmpty());
+}
+
 // A bit for each chunk that the span reaches into.
 std::uint64_t ChunksOf(Span span, int chunkShift)
 {
@@ -66,7 +71,6 @@ void SoftwareTarget::Begin(int width, int height, Color background)
     if (keepsPixels)
         pixels.resize(std::size_t(width) * height);
     shapes.clear();
-    rowsOfShapes.clear();
     store.Clear();
     FillBox(whole, background.WithAlpha(1));
 }
@@ -116,6 +120,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
     bands.resize((Height() + kBandRows - 1) / kBandRows);
+    ShareOutShapes();
     crew.Run((Height() + kBandRows - 1) / kBandRows,
              [&](int band, int thread) {
                  PaintBand(band * kBandRows, std::min((band + 1) * kBandRows, Height()), lanes[thread], compares,
@@ -123,7 +128,6 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
              },
              std::exchange(paintedAlone, {}));
     shapes.clear();
-    rowsOfShapes.clear();
     store.Clear();
     if (compares && holdsLastPicture) {
         std::int64_t changed = 0;
@@ -193,13 +197,35 @@ void SoftwareTarget::Add(Shape* shape)
         return;
     if (picturesNotCompared == 0) {
         keyWords.clear();
-        shape->AppendKey(keyWords);
-        shape->fingerprint = kBlankPrint;
+        shape->AppendOutlineKey(keyWords);
+        shape->outline = kBlankPrint;
+        for (const std::uint32_t word : keyWords)
+            shape->outline = Mix(shape->outline, word);
+        keyWords.clear();
+        shape->AppendPaintKey(keyWords);
+        shape->fingerprint = shape->outline;
         for (const std::uint32_t word : keyWords)
             shape->fingerprint = Mix(shape->fingerprint, word);
     }
-    rowsOfShapes.push_back({shape->bounds.top, shape->bounds.bottom});
     shapes.push_back(shape);
+}
+
+void SoftwareTarget::ShareOutShapes()
+{
+    // Counted first, so that each band's shapes lie side by side in one list.
+    firstOfBand.assign(bands.size() + 1, 0);
+    for (const Shape* shape : shapes) {
+        for (int band = shape->bounds.top / kBandRows; band <= (shape->bounds.bottom - 1) / kBandRows; ++band)
+            ++firstOfBand[band + 1];
+    }
+    std::partial_sum(firstOfBand.begin(), firstOfBand.end(), firstOfBand.begin());
+    shapesByBand.resize(firstOfBand.back());
+    bandFill.assign(firstOfBand.begin(), firstOfBand.end() - 1);
+    for (std::size_t next = shapes.size(); next-- > 0;) {
+        const Shape* const shape = shapes[next];
+        for (int band = shape->bounds.top / kBandRows; band <= (shape->bounds.bottom - 1) / kBandRows; ++band)
+            shapesByBand[bandFill[band]++] = shape;
+    }
 }
 
 void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
@@ -207,12 +233,12 @@ void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
     // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
     // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
     constexpr std::size_t kLookAhead = 8;
-    const std::vector<std::uint64_t>& was = memory.prints;
+    const std::vector<std::uint64_t>& was = memory.outlines;
     lane.isKept.assign(was.size(), false);
     lane.sameAs.assign(lane.bandShapes.size(), -1);
     std::size_t next = 0; // of the old list
     for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
-        const std::uint64_t print = lane.bandShapes[order]->fingerprint;
+        const std::uint64_t print = lane.bandShapes[order]->outline;
         const std::size_t end = std::min(was.size(), next + kLookAhead);
         for (std::size_t old = next; old < end; ++old) {
             if (was[old] == print) {
@@ -229,11 +255,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
 {
     lane.coverage.Reset(Width(), bottom - top);
     lane.visibleRows.clear();
-    lane.bandShapes.clear();
-    for (std::size_t next = shapes.size(); next-- > 0;) {
-        if (rowsOfShapes[next].first < bottom && rowsOfShapes[next].end > top)
-            lane.bandShapes.push_back(shapes[next]);
-    }
+    lane.bandShapes = {shapesByBand.data() + firstOfBand[top / kBandRows],
+                       shapesByBand.data() + firstOfBand[top / kBandRows + 1]};
     if (memory)
         MatchRemembered(lane, *memory);
     else
@@ -253,6 +276,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
     };
     BandMemory& next = lane.next;
+    next.outlines.clear();
     next.prints.clear();
     next.firstRow.clear();
 
@@ -272,6 +296,8 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 touch(memory->rows[row]);
             }
         }
+        // One that shows as it did but in other colours is painted again wherever it shows.
+        const bool isRepainted = was >= 0 && memory->prints[was] != shape.fingerprint;
         const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
         const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
         next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
@@ -283,23 +309,43 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         for (; isSettled && remembered != rememberedEnd; ++remembered) {
             lane.visibleRows.push_back({&shape, remembered->y, remembered->span, remembered->covered});
             lane.coverage.Cover(remembered->y - top, remembered->covered);
+            if (isRepainted)
+                touch(*remembered);
         }
         for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
             while (remembered != rememberedEnd && remembered->y < y)
                 ++remembered;
             const VisibleRow* const before = remembered != rememberedEnd && remembered->y == y ? remembered : nullptr;
-            if (remembered && !(lane.unsettled[y - top] & chunks)) {
+            // What shows of a row is from the first to the last pixel that is inked and not hidden. Where what came or
+            // went hides, or hid, something only in chunks between those of its two ends, they stay, and so does the
+            // row.
+            const std::uint64_t unsettled = lane.unsettled[y - top] & chunks;
+            if (remembered &&
+                (!unsettled ||
+                 (before && !(unsettled & ChunksOf({columns.first, before->span.first + 1}, chunkShift)) &&
+                  !(unsettled & ChunksOf({before->span.end - 1, columns.end}, chunkShift))))) {
                 if (before) {
                     lane.visibleRows.push_back({&shape, y, before->span, before->covered});
                     lane.coverage.Cover(y - top, before->covered);
+                    if (isRepainted)
+                        touch(*before);
                 }
+                continue;
+            }
+            const auto [inked, solid] = shape.InkOf(y);
+            const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns));
+            const Span covered = solid.Intersection(visible);
+            // Mostly what came or went in front hides nothing of it, and then what shows of it is as it was.
+            if (before && !isRepainted && !visible.IsEmpty() && IsSame(visible, before->span) &&
+                IsSame(covered, before->covered)) {
+                lane.visibleRows.push_back(*before);
+                lane.visibleRows.back().shape = &shape;
+                lane.coverage.Cover(y - top, covered);
                 continue;
             }
             if (before)
                 touch(*before);
-            const auto [inked, solid] = shape.InkOf(y);
-            if (const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns)); !visible.IsEmpty()) {
-                const Span covered = solid.Intersection(visible);
+            if (!visible.IsEmpty()) {
                 lane.visibleRows.push_back({&shape, y, visible, covered});
                 lane.coverage.Cover(y - top, covered);
                 touch(lane.visibleRows.back());
@@ -307,12 +353,14 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                     unsettle(lane.visibleRows.back());
             }
         }
+        next.outlines.push_back(shape.outline);
         next.prints.push_back(shape.fingerprint);
     }
 
     if (memory) {
         next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
         // The rows themselves go into it once they are painted.
+        std::swap(memory->outlines, next.outlines);
         std::swap(memory->prints, next.prints);
         std::swap(memory->firstRow, next.firstRow);
     }

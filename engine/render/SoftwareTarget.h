@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace saltmarrow {
@@ -52,7 +53,8 @@ private:
     // What a band's last picture showed, so that the next need work out again only the rows of shapes that one which
     // came or went in front of them may have hidden or laid bare. Kept while fingerprints are made.
     struct BandMemory {
-        // Of the shapes that reach into the band, from the front.
+        // Of the outlines and the whole of the shapes that reach into the band, from the front.
+        std::vector<std::uint64_t> outlines;
         std::vector<std::uint64_t> prints;
         std::vector<std::uint32_t> firstRow; // of its rows below, and one more for the end
         // Whose shapes are gone, and known by their order.
@@ -62,12 +64,12 @@ private:
     // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
     // by writing next to each other.
     struct alignas(64) Lane {
-        Coverage coverage;                    // of the band's rows
-        std::vector<VisibleRow> visibleRows;  // from the front
-        std::vector<const Shape*> bandShapes; // those that reach into the band, from the front
-        BandMemory next;                      // made while the band's memory is read, and then swapped into it
-        std::vector<std::int32_t> sameAs;     // for each of the band's shapes, its order in the memory, or -1
-        std::vector<std::uint8_t> isKept;     // for each remembered shape
+        Coverage coverage;                        // of the band's rows
+        std::vector<VisibleRow> visibleRows;      // from the front
+        std::span<const Shape* const> bandShapes; // those that reach into the band, from the front
+        BandMemory next;                          // made while the band's memory is read, and then swapped into it
+        std::vector<std::int32_t> sameAs;         // for each of the band's shapes, its order in the memory, or -1
+        std::vector<std::uint8_t> isKept;         // for each remembered shape
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
         // hid, something.
         std::vector<std::uint64_t> unsettled;
@@ -80,6 +82,8 @@ private:
     };
 
     void Add(Shape* shape);
+    // Among the bands.
+    void ShareOutShapes();
     // Without `compares`, every visible row is painted whole. `holdsLastPicture` as for `PaintInto`, and the picture is
     // the same size.
     void PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture, std::uint32_t* rows,
@@ -89,7 +93,7 @@ private:
     void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
     // Paints the visible rows, where they changed.
     void PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const;
-    // Pairs the band's shapes with those remembered, in the same order.
+    // Pairs the band's shapes with those remembered by their outlines, in the same order.
     void MatchRemembered(Lane& lane, const BandMemory& memory) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted
     // again along with them.
@@ -103,9 +107,12 @@ private:
     Box<int> clip;
     ShapeStore store;
     std::vector<const Shape*> shapes; // from the back
-    // The rows of each shape's bounds, side by side, so that a band finds its shapes without reading all the others.
-    std::vector<Span> rowsOfShapes;
-    std::vector<Lane> lanes; // one for each thread
+    // The shapes that reach into each band, from the front, band after band, so that a band finds its shapes without
+    // reading all the others; those of a band begin at its place in `firstOfBand`, which has one more for the end.
+    std::vector<const Shape*> shapesByBand;
+    std::vector<std::uint32_t> firstOfBand;
+    std::vector<std::uint32_t> bandFill; // while they are shared out
+    std::vector<Lane> lanes;             // one for each thread
     std::vector<BandMemory> bands;
     std::vector<std::uint32_t> keyWords;
     // For each chunk of each row, a fingerprint of what was painted in it last, from the front.

@@ -95,7 +95,10 @@ TEST(SoftwareTargetTest, AFewChangesAmongManyComeOutAsIfPaintedAfresh)
 {
     struct Thing {
         Vec2 at;
-        bool isBox = false; // opaque
+        bool isBox = false; // opaque while `alpha` is 1
+        float alpha = 1;
+        float red = 1;
+        int width = 40;
     };
     const std::shared_ptr<Raster> raster = Ring();
     std::vector<Thing> still;
@@ -116,15 +119,27 @@ TEST(SoftwareTargetTest, AFewChangesAmongManyComeOutAsIfPaintedAfresh)
     changed([](auto& things) { things[0] = things[20]; }); // twice the same
     changed([](auto& things) { things[5].at = Vec2(600, 60); });
     changed([](auto& things) { things.insert(things.begin(), {{300, 20}, true}); }); // at the back
+    // Only colours change, of what is in front and behind, and a ring and a box are no longer opaque, and then are.
+    changed([](auto& things) { things[6].red = things[7].red = 0.5f; });
+    changed([](auto& things) { things[6].alpha = things[7].alpha = 0.7f; });
+    changed([](auto& things) { things[6].alpha = things[7].alpha = 0.4f; });
+    changed([](auto& things) { things[6].alpha = things[7].alpha = 1; });
+    // A wide box at the back, and what is in front moves within it, and then over one of its ends.
+    changed([](auto& things) { things.insert(things.begin(), {{30, 40}, true, 1, 1, 560}); });
+    changed([](auto& things) { things[11].at.x += 3; });
+    changed([](auto& things) { things[11].at.x += 64; });
+    changed([](auto& things) { things[3].at = Vec2(20, 45); });
+    changed([](auto& things) { things[3].at = Vec2(570, 45); });
 
     const auto paint = [&](SoftwareTarget& target, const std::vector<Thing>& things) {
         target.Begin(660, 100, {0.1f, 0.2f, 0.3f, 1});
         for (const Thing& thing : things) {
             if (thing.isBox)
-                target.FillBox({int(thing.at.x), int(thing.at.y), int(thing.at.x) + 40, int(thing.at.y) + 30},
-                               {thing.at.x / 660, 0.6f, 0.2f, 1});
+                target.FillBox({int(thing.at.x), int(thing.at.y), int(thing.at.x) + thing.width, int(thing.at.y) + 30},
+                               {thing.at.x / 660 * thing.red, 0.6f, 0.2f, thing.alpha});
             else
-                target.Draw(*raster, {-0.5f, -0.5f, 40.5f, 30.5f}, Affine::Translation(thing.at), {});
+                target.Draw(*raster, {-0.5f, -0.5f, 40.5f, 30.5f}, Affine::Translation(thing.at),
+                            {{thing.red, 1, 1, thing.alpha}});
         }
         target.End();
     };

@@ -23,5 +23,7 @@ void BenchJson();
 // Runs the real game on the data in `dataHome`/saltmarrow. Does nothing, and says so, where there is no display. With
 // `playOnly` it only plays as in the ten minutes, for that long, and tells the peak of memory.
 void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes> playOnly = std::nullopt);
+// Only the CPU on the still camp island, the median of a few launches.
+void BenchStill(const std::string& dataHome);
 
 } // namespace saltmarrow::driver

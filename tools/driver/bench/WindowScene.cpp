@@ -210,20 +210,45 @@ void PlayVariedFor(const std::string& logFile, std::chrono::minutes length, cons
     PrintFigure(figure, MemoryMiB(std::to_string(game.Id()), "VmHWM"), "MiB");
 }
 
-} // namespace
-
-void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes> playOnly)
+Process StartScreen()
 {
-    Process server =
-        Process::Program({"Xvfb", "-displayfd", "1", "-screen", "0", kScreenFor720Lines, "-nolisten", "tcp"});
+    return Process::Program({"Xvfb", "-displayfd", "1", "-screen", "0", kScreenFor720Lines, "-nolisten", "tcp"});
+}
+
+// Shows the game's window on the screen, and sets the game's data and its drivers. False, and says so, where there is
+// neither the screen nor a display.
+bool UseScreen(Process& server, const std::string& dataHome)
+{
     if (const std::string number = server.ReadLine(); !number.empty())
         setenv("DISPLAY", (":" + number).c_str(), true);
-    if (!std::getenv("DISPLAY"))
-        return fmt::print(stderr, "There is neither Xvfb nor a display, so the window's figures are left out.\n");
+    if (!std::getenv("DISPLAY")) {
+        fmt::print(stderr, "There is neither Xvfb nor a display, so the window's figures are left out.\n");
+        return false;
+    }
     setenv("XDG_DATA_HOME", dataHome.c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
     // The music is mixed as usual, with or without a sound card.
     setenv("SDL_AUDIODRIVER", "dummy", true);
+    return true;
+}
+
+// The game opens on the camp island; this waits until it has stood still there for a while. `start` is on the wall
+// clock, from before the game was started.
+void AwaitStill(const std::string& logFile, double start, bool printsLaunch)
+{
+    AwaitRunning(logFile);
+    if (printsLaunch)
+        PrintFigure("window_launch", (WallMilliseconds() - start) / 1000, "s");
+    std::this_thread::sleep_for(4s);
+}
+
+} // namespace
+
+void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes> playOnly)
+{
+    Process server = StartScreen();
+    if (!UseScreen(server, dataHome))
+        return;
     const std::string logFile = dataHome + "/saltmarrow/log.txt";
 
     if (playOnly)
@@ -238,9 +263,7 @@ void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes
         std::filesystem::remove(logFile);
         const double start = WallMilliseconds();
         const Process game = StartGame();
-        AwaitRunning(logFile);
-        PrintFigure("window_launch", (WallMilliseconds() - start) / 1000, "s");
-        std::this_thread::sleep_for(4s);
+        AwaitStill(logFile, start, true);
         PrintFigure("window_idle_cpu", CpuPercent(game, 10s), "%");
         const std::string window = WindowOf(game);
         ZoomOutAndIn(window);
@@ -251,6 +274,22 @@ void BenchWindow(const std::string& dataHome, std::optional<std::chrono::minutes
     }
 
     PlayVariedFor(logFile, kVariedPlay, "window_memory_peak_10min");
+}
+
+void BenchStill(const std::string& dataHome)
+{
+    Process server = StartScreen();
+    if (!UseScreen(server, dataHome))
+        return;
+    const std::string logFile = dataHome + "/saltmarrow/log.txt";
+    Samples cpu;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        std::filesystem::remove(logFile);
+        const Process game = StartGame();
+        AwaitStill(logFile, WallMilliseconds(), false);
+        cpu.values.push_back(CpuPercent(game, 10s));
+    }
+    PrintFigure("window_idle_cpu", cpu.Percentile(50), "%");
 }
 
 } // namespace saltmarrow::driver

@@ -5,6 +5,7 @@
 #include "tools/driver/bench/Scenes.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace saltmarrow::driver {
 namespace {
@@ -35,15 +36,14 @@ void Hour(const CommandLine& commandLine)
     InOwnProcess([&] { return BenchHour(commandLine), ""; });
 }
 
-void Window(CommandLine commandLine)
+void Window(CommandLine commandLine, const std::function<void(const std::string& dataHome)>& scene)
 {
     std::string dataHome = fs::temp_directory_path() / "saltmarrow-bench-XXXXXX";
     if (!mkdtemp(dataHome.data()))
         Fail("cannot make the folder {}", dataHome);
     commandLine.options["data-dir"] = dataHome + "/saltmarrow";
     InOwnProcess([&] { return SaveReturningPlayer(commandLine), ""; });
-    const int minutes = commandLine.IntegerOption("play", 0);
-    BenchWindow(dataHome, minutes > 0 ? std::optional(std::chrono::minutes(minutes)) : std::nullopt);
+    scene(dataHome);
     fs::remove_all(dataHome);
 }
 
@@ -58,7 +58,12 @@ int Bench(const CommandLine& commandLine)
         else if (scene == "hour")
             Hour(commandLine);
         else if (scene == "window")
-            Window(commandLine);
+            Window(commandLine, [&](const std::string& dataHome) {
+                const int minutes = commandLine.IntegerOption("play", 0);
+                BenchWindow(dataHome, minutes > 0 ? std::optional(std::chrono::minutes(minutes)) : std::nullopt);
+            });
+        else if (scene == "still")
+            Window(commandLine, BenchStill);
         else if (scene == "json")
             BenchJson();
         else
@@ -68,8 +73,8 @@ int Bench(const CommandLine& commandLine)
 }
 
 const bool added = Add<Command>({
-    {"bench", "[island] [zone] [hour] [window [--play MINUTES]] [json] [--shots DIR]", "measures speed and memory",
-     Bench},
+    {"bench", "[island] [zone] [hour] [window [--play MINUTES]] [still] [json] [--shots DIR]",
+     "measures speed and memory", Bench},
 });
 
 } // namespace
