@@ -302,7 +302,11 @@ void Hands::Carry(GameEntity object, GameEntity destination)
     MoveTo(session, FirstStep(*grip, dropPoint()), 0);
     if (const std::optional<Vec2> drop = dropPoint()) {
         if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
-            Fail("cannot see both ends of a drag on {}", CurrentLevel()->id);
+            Fail("cannot see both ends of a drag on {}: {} at ({:.0f}, {:.0f}) to {} at ({:.0f}, {:.0f})",
+                 CurrentLevel()->id, object ? object.objectId() : "?", grip->x, grip->y,
+                 destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())
+                                       : destination.objectId(),
+                 drop->x, drop->y);
         MoveTo(session, *drop, 0);
     }
     Release(session);
