@@ -248,7 +248,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         session.Step(3);
     }
     if (object)
-        Fail("cannot touch {}: {}", object.objectId(), obstacle);
+        Fail("cannot touch {} on a {} cell: {}", object.objectId(), GroundOf(object), obstacle);
     return std::nullopt;
 }
 
