@@ -239,8 +239,12 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < 0.01f) &&
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
+        // A press where something stands in front of it, such as a passer-by, would take hold of that instead.
+        const Vec2 grip = FirmGrip(object, target->Grip());
+        if (obstacle.empty() && !Reaches(object, grip))
+            obstacle = "something stands in front of it";
         if (obstacle.empty())
-            return FirmGrip(object, target->Grip());
+            return grip;
         if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)

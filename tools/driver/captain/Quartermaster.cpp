@@ -140,13 +140,22 @@ void Quartermaster::Merge(const std::string& objectId)
         const auto seen = std::ranges::find(reachable, object, &std::pair<GameEntity, bool>::first);
         return seen != reachable.end() ? seen->second : reachable.emplace_back(object, hands.CanReach(object)).second;
     };
-    const auto found =
-        std::ranges::find_if(pairs, [&](const auto& pair) { return canReach(pair.first) && canReach(pair.second); });
+    // One that is hidden behind a building can still be dropped on, but a press there would take the building.
+    const auto canHold = [](GameEntity object) {
+        const std::optional<Target> target = object ? TargetOf(object) : std::nullopt;
+        return target && target->grip;
+    };
+    const auto found = std::ranges::find_if(pairs, [&](const auto& pair) {
+        return canReach(pair.first) && canReach(pair.second) && (canHold(pair.first) || canHold(pair.second));
+    });
+    // When none can be taken hold of where they lie, a player fetches more from a heap at hand.
+    if (const std::optional<Source> source = found == pairs.end() ? FindSource(objectId) : std::nullopt;
+        source && source->levelId == CurrentLevel()->id && DesignOf(source->objectId)->orderListId.empty())
+        return Gather(*source);
     auto pair = found == pairs.end() ? pairs.front() : *found;
     if (!pair.first || !pair.second)
         return;
-    // One that is hidden behind a building can still be dropped on.
-    if (!TargetOf(pair.second)->grip)
+    if (!canHold(pair.second))
         std::swap(pair.first, pair.second);
     hands.Carry(pair.second, pair.first);
 }
