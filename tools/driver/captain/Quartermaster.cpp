@@ -63,12 +63,12 @@ bool IsOnDeck(GameEntity object)
 
 } // namespace
 
-// The nearest that no bubble covers, or failing that the nearest.
+// The nearest that no bubble covers and no building hides, or failing that the nearest.
 GameEntity Quartermaster::NearestReachable(GameEntity place, std::vector<GameEntity> objects)
 {
     std::ranges::stable_sort(objects, {},
                              [&](GameEntity object) { return Distance(place.position(), object.position()); });
-    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanReach(object); });
+    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanHold(object); });
     return found != objects.end() ? *found : objects.empty() ? GameEntity() : objects.front();
 }
 
@@ -135,18 +135,19 @@ void Quartermaster::Merge(const std::string& objectId)
     }
     std::ranges::stable_sort(pairs, {},
                              [](const auto& pair) { return Distance(pair.first.position(), pair.second.position()); });
-    std::vector<std::pair<GameEntity, bool>> reachable; // each is looked at once
-    const auto canReach = [&](GameEntity object) {
-        const auto seen = std::ranges::find(reachable, object, &std::pair<GameEntity, bool>::first);
-        return seen != reachable.end() ? seen->second : reachable.emplace_back(object, hands.CanReach(object)).second;
+    // Each is looked at once: whether a touch gets at it, and whether a press takes hold of it. One that is hidden
+    // behind a building can still be dropped on.
+    std::vector<std::pair<GameEntity, std::pair<bool, bool>>> seen;
+    const auto look = [&](GameEntity object) {
+        const auto known = std::ranges::find(seen, object, &decltype(seen)::value_type::first);
+        if (known != seen.end())
+            return known->second;
+        const bool canReach = hands.CanReach(object);
+        return seen.emplace_back(object, std::pair(canReach, canReach && hands.CanHold(object))).second;
     };
-    // One that is hidden behind a building can still be dropped on, but a press there would take the building.
-    const auto canHold = [](GameEntity object) {
-        const std::optional<Target> target = object ? TargetOf(object) : std::nullopt;
-        return target && target->grip;
-    };
+    const auto canHold = [&](GameEntity object) { return look(object).second; };
     const auto found = std::ranges::find_if(pairs, [&](const auto& pair) {
-        return canReach(pair.first) && canReach(pair.second) && (canHold(pair.first) || canHold(pair.second));
+        return look(pair.first).first && look(pair.second).first && (canHold(pair.first) || canHold(pair.second));
     });
     // When none can be taken hold of where they lie, a player fetches more from a heap at hand.
     if (const std::optional<Source> source = found == pairs.end() ? FindSource(objectId) : std::nullopt;
@@ -316,8 +317,8 @@ void Quartermaster::PutAway(GameEntity object)
     const bool isMoved = design->typeId == "coin" || Contains(design->positionOnTypeCells, TILE_EXTENSION_ID) ||
                          (Contains(design->positionOnTypeCells, TILE_GRID_ID) &&
                           ((isCramped && design->softCurrencyPrice > 0) || IsOnDeck(object)));
-    // What lies under a bubble that will not go is left where it is, as a player would leave it.
-    if ((isOpened || isMoved) && !hands.CanReach(object))
+    // What lies under a bubble that will not go, or behind a building, is left where it is, as a player would leave it.
+    if ((isOpened || isMoved) && !hands.CanHold(object))
         return;
     if (isOpened)
         hands.Tap(object, object.lootHolder().GetTotalLootCount());
