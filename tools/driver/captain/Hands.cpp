@@ -375,9 +375,14 @@ void Hands::Carry(GameEntity object, GameEntity destination)
 void Hands::Push(ObjectRef control)
 {
     const auto target = [&] { return Target{control->Rect().WorldRect().Center(), control}; };
+    const auto isClear = [&] { return control->ActiveInHierarchy() && ObstacleTo(target()).empty(); };
     session.StepSeconds(0.5f);
-    if (!session.StepUntil([&] { return control->ActiveInHierarchy() && ObstacleTo(target()).empty(); }, 5))
-        Fail("cannot push {}: {}", control->Path(), ObstacleTo(target()));
+    // A dialog may come up meanwhile, such as a line of the story after a sinking: it is read first.
+    for (int dialogs = 0; !session.StepUntil(isClear, 5); ++dialogs) {
+        if (dialogs == 3 || !IsPanelOpen(GUIPanels::kDialogs))
+            Fail("cannot push {}: {}", control->Path(), ObstacleTo(target()));
+        Settle();
+    }
     driver::Tap(session, target().position);
 }
 

@@ -146,9 +146,14 @@ void Quartermaster::Merge(const std::string& objectId)
         return seen.emplace_back(object, std::pair(canReach, canReach && hands.CanHold(object))).second;
     };
     const auto canHold = [&](GameEntity object) { return look(object).second; };
-    const auto found = std::ranges::find_if(pairs, [&](const auto& pair) {
-        return look(pair.first).first && look(pair.second).first && (canHold(pair.first) || canHold(pair.second));
-    });
+    // Best a pair of which either can be taken, since a sliver that shows now may be hidden once the view is set for
+    // the drag.
+    auto found =
+        std::ranges::find_if(pairs, [&](const auto& pair) { return canHold(pair.first) && canHold(pair.second); });
+    if (found == pairs.end())
+        found = std::ranges::find_if(pairs, [&](const auto& pair) {
+            return look(pair.first).first && look(pair.second).first && (canHold(pair.first) || canHold(pair.second));
+        });
     // When none can be taken hold of where they lie, a player fetches more from a heap at hand.
     if (const std::optional<Source> source = found == pairs.end() ? FindSource(objectId) : std::nullopt;
         source && source->levelId == CurrentLevel()->id && DesignOf(source->objectId)->orderListId.empty())
