@@ -387,14 +387,15 @@ bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
     return false;
 }
 
-GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted) const
+GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore) const
 {
     constexpr int kTries = 8;
     if (!wanted.hasCell())
         return {};
-    if (DoesFit(entity, wanted) && !IsOutOfSight(wanted, entity))
+    if (!Contains(ignore, wanted) && DoesFit(entity, wanted) && !IsOutOfSight(wanted, entity))
         return wanted;
-    Cells hidden{wanted};
+    Cells hidden = ignore;
+    hidden.push_back(wanted);
     for (int tries = 0; tries < kTries; ++tries) {
         const GameEntity pivot = GetClosestFitPivotCell(entity, wanted, hidden);
         if (!pivot || !IsOutOfSight(pivot, entity))

@@ -82,8 +82,8 @@ public:
     // behind them. The entity's own view does not count. False while no camera looks.
     bool IsOutOfSight(GameEntity cell, GameEntity entity) const;
     // `wanted` itself where the entity fits and can be seen there, or else the nearest cell to it that fits and is not
-    // out of sight; null when the nearest few are all hidden.
-    GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted) const;
+    // out of sight, passing over the ignored cells; null when the nearest few are all hidden.
+    GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
 
     // Does nothing where the entity does not fit. Neither moves the view.
     void Attach(GameEntity entity, GameEntity cell);

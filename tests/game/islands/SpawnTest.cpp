@@ -170,4 +170,42 @@ TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)
     EXPECT_EQ(Data().GetCrewData()->discoveredCrewMembers.size(), met + 1);
 }
 
+TEST_F(SpawnTest, WhatAppearsKeepsOffTheMatsUnlessItIsMeantForOneOrThereIsNoOtherRoom)
+{
+    const GridService::Cells mats = Grid().GetAllCellsWithTypeId(GridService::TypeIds{"shop", "trade"});
+    ASSERT_FALSE(mats.empty());
+    const GameEntity mat = mats.front();
+    // The ground cell next to the mat, and the one farthest from it.
+    const GridService::Cells ground = Grid().GetAllCellsWithTypeId("grid");
+    const auto distanceTo = [](GameEntity from) {
+        return [from](GameEntity to) { return Distance(from.position(), to.position()); };
+    };
+    const GameEntity beside = *std::ranges::min_element(ground, {}, distanceTo(mat));
+    const GameEntity farthest = *std::ranges::max_element(ground, {}, distanceTo(beside));
+    FillWith("coin_4");
+    for (GameEntity each : mats)
+        Remove(each.cell().occupant);
+    Remove(farthest.cell().occupant);
+
+    for (const bool animate : {true, false}) {
+        SCOPED_TRACE(animate ? "appearing" : "put back");
+        CommandData loot = SpawnOnGridRecord("rope_1");
+        loot.animate = animate;
+        Commands().Execute({}, loot, beside, GameEntity());
+        EXPECT_EQ(IdAt(farthest.row(), farthest.column()), "rope_1") << "the free cell far off, not the mat beside";
+        EXPECT_FALSE(Grid().IsOccupied(mat));
+        Remove(farthest.cell().occupant);
+    }
+
+    Put("coin_4", farthest);
+    Commands().Execute({}, SpawnOnGridRecord("rope_1"), beside, GameEntity());
+    EXPECT_EQ(CountOf("rope_1"), 1) << "with no other room it goes on a mat";
+    EXPECT_TRUE(std::ranges::any_of(mats, [](GameEntity each) { return Grid().IsOccupied(each); }));
+
+    for (GameEntity each : mats)
+        if (Grid().IsOccupied(each))
+            Remove(each.cell().occupant);
+    EXPECT_EQ(Put("rope_2", mat).grid().pivot, mat) << "what is given onto a mat, as a trade's goods are, stays there";
+}
+
 } // namespace saltmarrow

@@ -10,11 +10,14 @@
 #include "game/core/Constants.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/entities/Contexts.h"
+#include "game/core/entities/SceneSystem.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/ActiveTutorial.h"
 #include "game/framework/tutorial/TutorialService.h"
+#include "game/islands/grid/GridService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
 #include "tools/driver/Arguments.h"
@@ -50,13 +53,28 @@ Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
     return from + way * step;
 }
 
-// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between.
+// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between. The game takes what is
+// drawn there, or else what stands on the cell there, and for a drag only what stands on the grid.
 bool Reaches(GameEntity object, Vec2 spot)
 {
     if (!object || !ObstacleTo(Target{spot}).empty())
         return false;
     const ObjectRef picked = Physics::Pick(*Camera::Active(), spot);
-    return picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject()));
+    if (picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject())))
+        return true;
+    const auto touched = [&](bool isDrag) {
+        return GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                               GameSystem<GridService>(), isDrag);
+    };
+    return touched(true) == object || touched(false) == object;
+}
+
+// What a press there takes hold of.
+GameEntity TouchedAt(Vec2 spot)
+{
+    const GameEntity touched = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                                               GameSystem<GridService>(), true);
+    return touched ? touched : GameEntity();
 }
 
 // A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
@@ -219,6 +237,27 @@ void Hands::Uncover(GameEntity object)
     }
 }
 
+void Hands::MoveAside(GameEntity other, GameEntity object)
+{
+    if (isMovingAside || !other.isDraggable() || GroundOf(other).empty() ||
+        GroundOf(other) == Constants::TILE_EXTENSION_ID)
+        return;
+    // The nearest free cell, on the same ground or else on the island, that is not right by the object, so that it
+    // stands in the way no more.
+    std::vector<GameEntity> room = FreeCells(GroundOf(other));
+    if (const auto design = DesignOf(other.objectId()); design && GroundOf(other) != Constants::TILE_GRID_ID &&
+                                                        Contains(design->positionOnTypeCells, Constants::TILE_GRID_ID))
+        std::ranges::copy(FreeCells(Constants::TILE_GRID_ID), std::back_inserter(room));
+    std::erase_if(room, [&](GameEntity cell) { return Distance(cell.position(), object.position()) < 2.5f; });
+    if (room.empty())
+        return;
+    const GameEntity cell = *std::ranges::min_element(
+        room, {}, [&](GameEntity each) { return Distance(each.position(), other.position()); });
+    isMovingAside = true;
+    Carry(other, cell);
+    isMovingAside = false;
+}
+
 std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
 {
     std::string obstacle;
@@ -239,16 +278,24 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
         const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < 0.01f) &&
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
+        // A press where something stands in front of it would take hold of that instead.
+        const Vec2 grip = FirmGrip(object, target->Grip());
+        const GameEntity inFront = obstacle.empty() && !Reaches(object, grip) ? TouchedAt(grip) : GameEntity();
+        if (inFront)
+            obstacle =
+                fmt::format("{} stands in front of it", inFront.hasObjectIdentity() ? inFront.objectId() : "something");
         if (obstacle.empty())
-            return FirmGrip(object, target->Grip());
-        if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
+            return grip;
+        if (inFront && isAtRest)
+            MoveAside(inFront, object);                     // a passer-by walks on by himself
+        else if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)
             Uncover(object);
         session.Step(3);
     }
     if (object)
-        Fail("cannot touch {}: {}", object.objectId(), obstacle);
+        Fail("cannot touch {} on a {} cell: {}", object.objectId(), GroundOf(object), obstacle);
     return std::nullopt;
 }
 
@@ -270,6 +317,19 @@ bool Hands::CanReach(GameEntity object)
     Uncover(object);
     session.Step(3);
     return isClear();
+}
+
+bool Hands::CanHold(GameEntity object)
+{
+    if (!CanReach(object))
+        return false;
+    const std::optional<Target> target = TargetOf(object);
+    if (!target)
+        return false;
+    if (Reaches(object, FirmGrip(object, target->Grip())))
+        return true;
+    const GameEntity inFront = TouchedAt(target->Grip());
+    return inFront && inFront != object && inFront.isDraggable() && !isMovingAside;
 }
 
 void Hands::Tap(GameEntity object, int times)
@@ -302,7 +362,11 @@ void Hands::Carry(GameEntity object, GameEntity destination)
     MoveTo(session, FirstStep(*grip, dropPoint()), 0);
     if (const std::optional<Vec2> drop = dropPoint()) {
         if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
-            Fail("cannot see both ends of a drag on {}", CurrentLevel()->id);
+            Fail("cannot see both ends of a drag on {}: {} at ({:.0f}, {:.0f}) to {} at ({:.0f}, {:.0f})",
+                 CurrentLevel()->id, object ? object.objectId() : "?", grip->x, grip->y,
+                 destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())
+                                       : destination.objectId(),
+                 drop->x, drop->y);
         MoveTo(session, *drop, 0);
     }
     Release(session);
@@ -311,9 +375,14 @@ void Hands::Carry(GameEntity object, GameEntity destination)
 void Hands::Push(ObjectRef control)
 {
     const auto target = [&] { return Target{control->Rect().WorldRect().Center(), control}; };
+    const auto isClear = [&] { return control->ActiveInHierarchy() && ObstacleTo(target()).empty(); };
     session.StepSeconds(0.5f);
-    if (!session.StepUntil([&] { return control->ActiveInHierarchy() && ObstacleTo(target()).empty(); }, 5))
-        Fail("cannot push {}: {}", control->Path(), ObstacleTo(target()));
+    // A dialog may come up meanwhile, such as a line of the story after a sinking: it is read first.
+    for (int dialogs = 0; !session.StepUntil(isClear, 5); ++dialogs) {
+        if (dialogs == 3 || !IsPanelOpen(GUIPanels::kDialogs))
+            Fail("cannot push {}: {}", control->Path(), ObstacleTo(target()));
+        Settle();
+    }
     driver::Tap(session, target().position);
 }
 

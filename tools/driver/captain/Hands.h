@@ -34,6 +34,9 @@ public:
     // Whether a touch can get at the object once it is in view and what may be closed is closed: a bubble that always
     // stands over it, such as a trader's offer, stays.
     bool CanReach(GameEntity object);
+    // Whether a press can take hold of it besides: no building stands in front of it, though a thing that can be moved
+    // aside may.
+    bool CanHold(GameEntity object);
     void Tap(GameEntity object, int times = 1);
     // Drags the object onto another, or onto a cell.
     void Carry(GameEntity object, GameEntity destination);
@@ -52,7 +55,11 @@ private:
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
 
+    // Carries something that stands in front of the object to a free cell a little way off.
+    void MoveAside(GameEntity other, GameEntity object);
+
     bool isFollowingFinger = false;
+    bool isMovingAside = false;
 };
 
 } // namespace saltmarrow::driver

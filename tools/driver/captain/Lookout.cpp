@@ -60,11 +60,15 @@ void AwaitCamera(Session& session)
 // Drags the ground by that many pixels, or as far as the screen allows.
 void Stroke(Session& session, Vec2 way)
 {
-    const std::optional<Vec2> spot = FindSpotNear((Screen::Size() - way) / 2.0f, IsBare);
+    const Vec2 heading = way / Distance(way, Vec2(0));
+    const Vec2 lead = heading * (Screen::Height() / 20.0f); // the ground follows from there on
+    // The finger must still be over bare ground where the game takes its move for a drag, or the view stays put.
+    const std::optional<Vec2> spot = FindSpotNear((Screen::Size() - way) / 2.0f, [&](Vec2 spot) {
+        return IsBare(spot) && IsBare(spot + lead / 2.0f) && IsBare(spot + lead);
+    });
     if (!spot)
         return;
-    const Vec2 heading = way / Distance(way, Vec2(0));
-    const Vec2 start = *spot + heading * (Screen::Height() / 20.0f); // the ground follows from here
+    const Vec2 start = *spot + lead;
     const Vec2 end = glm::clamp(start + way, Vec2(2), Screen::Size() - Vec2(2));
     Press(session, *spot);
     MoveTo(session, start, 0);

@@ -163,7 +163,15 @@ void Navigator::Duel(const std::string& opponentId)
     hands.Push(GUIPanels::kArenaVictory, "close");
     hands.Settle();
     hands.Wait(1);
-    hands.Run("tap PirateBlackListPanel/Collect");
+    // Every bounty that is due, not only the first in the list, each brought into sight first.
+    constexpr int kMostBounties = 8;
+    for (int bounties = 0;
+         bounties == 0 || (bounties < kMostBounties && hands.Sees("views PirateBlackListPanel/Collect > 0"));
+         ++bounties) {
+        hands.Run("scroll-to PirateBlackListPanel/Collect");
+        hands.Run("tap PirateBlackListPanel/Collect");
+        hands.Wait(0.5f);
+    }
     hands.Push(GUIPanels::kBlackList, "close");
 }
 

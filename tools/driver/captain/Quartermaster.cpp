@@ -63,12 +63,12 @@ bool IsOnDeck(GameEntity object)
 
 } // namespace
 
-// The nearest that no bubble covers, or failing that the nearest.
+// The nearest that no bubble covers and no building hides, or failing that the nearest.
 GameEntity Quartermaster::NearestReachable(GameEntity place, std::vector<GameEntity> objects)
 {
     std::ranges::stable_sort(objects, {},
                              [&](GameEntity object) { return Distance(place.position(), object.position()); });
-    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanReach(object); });
+    const auto found = std::ranges::find_if(objects, [&](GameEntity object) { return hands.CanHold(object); });
     return found != objects.end() ? *found : objects.empty() ? GameEntity() : objects.front();
 }
 
@@ -135,18 +135,33 @@ void Quartermaster::Merge(const std::string& objectId)
     }
     std::ranges::stable_sort(pairs, {},
                              [](const auto& pair) { return Distance(pair.first.position(), pair.second.position()); });
-    std::vector<std::pair<GameEntity, bool>> reachable; // each is looked at once
-    const auto canReach = [&](GameEntity object) {
-        const auto seen = std::ranges::find(reachable, object, &std::pair<GameEntity, bool>::first);
-        return seen != reachable.end() ? seen->second : reachable.emplace_back(object, hands.CanReach(object)).second;
+    // Each is looked at once: whether a touch gets at it, and whether a press takes hold of it. One that is hidden
+    // behind a building can still be dropped on.
+    std::vector<std::pair<GameEntity, std::pair<bool, bool>>> seen;
+    const auto look = [&](GameEntity object) {
+        const auto known = std::ranges::find(seen, object, &decltype(seen)::value_type::first);
+        if (known != seen.end())
+            return known->second;
+        const bool canReach = hands.CanReach(object);
+        return seen.emplace_back(object, std::pair(canReach, canReach && hands.CanHold(object))).second;
     };
-    const auto found =
-        std::ranges::find_if(pairs, [&](const auto& pair) { return canReach(pair.first) && canReach(pair.second); });
+    const auto canHold = [&](GameEntity object) { return look(object).second; };
+    // Best a pair of which either can be taken, since a sliver that shows now may be hidden once the view is set for
+    // the drag.
+    auto found =
+        std::ranges::find_if(pairs, [&](const auto& pair) { return canHold(pair.first) && canHold(pair.second); });
+    if (found == pairs.end())
+        found = std::ranges::find_if(pairs, [&](const auto& pair) {
+            return look(pair.first).first && look(pair.second).first && (canHold(pair.first) || canHold(pair.second));
+        });
+    // When none can be taken hold of where they lie, a player fetches more from a heap at hand.
+    if (const std::optional<Source> source = found == pairs.end() ? FindSource(objectId) : std::nullopt;
+        source && source->levelId == CurrentLevel()->id && DesignOf(source->objectId)->orderListId.empty())
+        return Gather(*source);
     auto pair = found == pairs.end() ? pairs.front() : *found;
     if (!pair.first || !pair.second)
         return;
-    // One that is hidden behind a building can still be dropped on.
-    if (!TargetOf(pair.second)->grip)
+    if (!canHold(pair.second))
         std::swap(pair.first, pair.second);
     hands.Carry(pair.second, pair.first);
 }
@@ -307,8 +322,8 @@ void Quartermaster::PutAway(GameEntity object)
     const bool isMoved = design->typeId == "coin" || Contains(design->positionOnTypeCells, TILE_EXTENSION_ID) ||
                          (Contains(design->positionOnTypeCells, TILE_GRID_ID) &&
                           ((isCramped && design->softCurrencyPrice > 0) || IsOnDeck(object)));
-    // What lies under a bubble that will not go is left where it is, as a player would leave it.
-    if ((isOpened || isMoved) && !hands.CanReach(object))
+    // What lies under a bubble that will not go, or behind a building, is left where it is, as a player would leave it.
+    if ((isOpened || isMoved) && !hands.CanHold(object))
         return;
     if (isOpened)
         hands.Tap(object, object.lootHolder().GetTotalLootCount());

@@ -1,5 +1,6 @@
 #include "game/core/commands/spawn/SpawnOnGridCommand.h"
 
+#include "engine/base/Lists.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/commands/spawn/Spawning.h"
@@ -36,21 +37,38 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
     }
 }
 
+namespace {
+
+// A cell on which the player offers a thing to a stall or a trader.
+bool IsMat(GameEntity cell)
+{
+    return cell.typeId() == Constants::TILE_SHOP_ID || cell.typeId() == Constants::TILE_TRADE_ID;
+}
+
+} // namespace
+
 GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& run)
 {
     const GameEntity wanted = run.cell ? run.cell : gridService->GetClosestCell(run.executePos, true);
+    // A thing on a mat opens an offer that the player never made, so what appears goes there only when it was meant
+    // for that mat, as what a trade gives is, or when there is no other room.
+    const GridService::Cells mats =
+        run.cell && IsMat(run.cell) ? GridService::Cells{} : gridService->GetAllCells(IsMat);
+    const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
     // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
     if (run.commandData.animate)
-        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted))
+        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, mats))
             return seen;
-    if (gridService->DoesFit(entity, wanted))
+    if (isWantedFree())
         return wanted;
-    if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell))
+    if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell, mats))
         return nearby;
 
     FreeSpaceForEntity(entity);
-    if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell))
+    if (const GameEntity nearby = gridService->GetClosestFitPivotCell(entity, run.cell, mats))
         return nearby;
+    if (isWantedFree())
+        return wanted;
     // That search passes over the cell it starts at.
     return gridService->GetFitPivotCell(entity);
 }
