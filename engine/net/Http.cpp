@@ -4,16 +4,10 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"
-
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 namespace saltmarrow {
 namespace {
-
-void StartCurl()
-{
-    [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-}
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name)
 {
@@ -26,20 +20,33 @@ bool BreaksLine(std::string_view text)
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
+// No other kind is ever fetched, so a request for one need not load the library.
+bool IsWebAddress(std::string_view url)
+{
+    const std::string lower = ToLower(url);
+    return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
 // One request and its reply.
 class Exchange {
 public:
     explicit Exchange(HttpRequest what) : request(std::move(what))
     {
-        StartCurl();
-        handle = curl_easy_init();
+        if (!IsWebAddress(request.url))
+            return;
+        curl = &CurlLibrary::Shared();
+        if (!curl->IsLoaded())
+            return;
+        handle = curl->easyInit();
         SetOptions();
         SetHeaders();
     }
     ~Exchange()
     {
-        curl_easy_cleanup(handle);
-        curl_slist_free_all(headerLines);
+        if (!curl || !curl->IsLoaded())
+            return;
+        curl->easyCleanup(handle);
+        curl->slistFreeAll(headerLines);
     }
     Exchange(const Exchange&) = delete;
     Exchange& operator=(const Exchange&) = delete;
@@ -53,21 +60,30 @@ public:
 
     void Finish(CURLcode result)
     {
+        if (!curl) {
+            response = {.error = "The address is not an http or https one"};
+            return;
+        }
+        if (!curl->IsLoaded()) {
+            response = {.error = "The network library could not be loaded: " + curl->error};
+            return;
+        }
         if (isTooLong) {
             response = {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes)};
             return;
         }
         if (result != CURLE_OK) {
-            response = {.error = curl_easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
+            response = {.error = curl->easyStrerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
             return;
         }
         long status = 0;
-        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (response.IsHttpError())
             response.error = fmt::format("HTTP status {}", status);
     }
 
+    const CurlLibrary* curl = nullptr; // for a web address only
     CURL* handle = nullptr;
     HttpResponse response;
 
@@ -95,27 +111,27 @@ private:
 
     void SetOptions()
     {
-        curl_easy_setopt(handle, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.method == "GET"));
-        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
+        curl->easySetopt(handle, CURLOPT_URL, request.url.c_str());
+        curl->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl->easySetopt(handle, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.method == "GET"));
+        curl->easySetopt(handle, CURLOPT_MAXREDIRS, 5L);
+        curl->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
                          ToLower(request.url).starts_with("https:") ? "https" : "http,https");
-        curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+        curl->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
         // Or else cancelling would wait for a name lookup that hangs.
-        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request.timeoutSeconds * 1000)));
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(handle, CURLOPT_HEADERDATA, &response);
-        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
-        curl_easy_setopt(handle, CURLOPT_NOBODY, static_cast<long>(request.method == "HEAD"));
+        curl->easySetopt(handle, CURLOPT_QUICK_EXIT, 1L);
+        curl->easySetopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(CeilToInt(request.timeoutSeconds * 1000)));
+        curl->easySetopt(handle, CURLOPT_WRITEFUNCTION, OnBody);
+        curl->easySetopt(handle, CURLOPT_WRITEDATA, this);
+        curl->easySetopt(handle, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl->easySetopt(handle, CURLOPT_HEADERDATA, &response);
+        curl->easySetopt(handle, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        curl->easySetopt(handle, CURLOPT_NOBODY, static_cast<long>(request.method == "HEAD"));
         if (!request.body && (request.method == "POST" || request.method == "PUT"))
             request.body.emplace();
         if (request.body) {
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
-            curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
+            curl->easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+            curl->easySetopt(handle, CURLOPT_POSTFIELDS, request.body->data());
         }
     }
 
@@ -125,9 +141,9 @@ private:
             request.headers.emplace_back("Content-Type", "application/octet-stream");
         // To curl, "Name;" is an empty header and "Name:" takes one of its own away.
         for (const auto& [name, value] : request.headers)
-            headerLines = curl_slist_append(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
-        headerLines = curl_slist_append(headerLines, "Expect:");
-        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headerLines);
+            headerLines = curl->slistAppend(headerLines, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        headerLines = curl->slistAppend(headerLines, "Expect:");
+        curl->easySetopt(handle, CURLOPT_HTTPHEADER, headerLines);
     }
 
     HttpRequest request;
@@ -137,8 +153,10 @@ private:
 
 // Never destroyed, since transfers in other static objects may outlive it.
 struct Transfers {
-    CURLM* multi = (StartCurl(), curl_multi_init());
     std::vector<HttpTransfer::State*> pending;
+    // From the first request sent.
+    const CurlLibrary* curl = nullptr;
+    CURLM* multi = nullptr;
 };
 Transfers* transfers = nullptr;
 
@@ -150,14 +168,20 @@ struct HttpTransfer::State {
         if (!transfers)
             transfers = new Transfers;
         transfers->pending.push_back(this);
-        isSent = exchange.IsWellFormed() && curl_multi_add_handle(transfers->multi, exchange.handle) == CURLM_OK;
+        if (!exchange.IsWellFormed())
+            return;
+        if (!transfers->multi) {
+            transfers->curl = exchange.curl;
+            transfers->multi = exchange.curl->multiInit();
+        }
+        isSent = transfers->multi && transfers->curl->multiAddHandle(transfers->multi, exchange.handle) == CURLM_OK;
     }
     ~State() { Withdraw(); }
 
     void Withdraw()
     {
         if (RemoveFirst(transfers->pending, this) && isSent)
-            curl_multi_remove_handle(transfers->multi, exchange.handle);
+            transfers->curl->multiRemoveHandle(transfers->multi, exchange.handle);
     }
 
     void Finish(CURLcode result)
@@ -208,7 +232,7 @@ HttpTransfer Http::Send(HttpRequest request)
 HttpResponse Http::SendAndWait(HttpRequest request)
 {
     Exchange exchange(std::move(request));
-    exchange.Finish(exchange.IsWellFormed() ? curl_easy_perform(exchange.handle) : CURLE_URL_MALFORMAT);
+    exchange.Finish(exchange.IsWellFormed() ? exchange.curl->easyPerform(exchange.handle) : CURLE_URL_MALFORMAT);
     return std::move(exchange.response);
 }
 
@@ -225,9 +249,11 @@ void Http::Update()
         if (!transfer->isSent)
             transfer->Finish(CURLE_URL_MALFORMAT);
     }
+    if (!transfers->multi)
+        return;
     int count = 0;
-    curl_multi_perform(transfers->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(transfers->multi, &count)) {
+    transfers->curl->multiPerform(transfers->multi, &count);
+    while (const CURLMsg* message = transfers->curl->multiInfoRead(transfers->multi, &count)) {
         const auto isMeant = [message](auto* transfer) { return transfer->exchange.handle == message->easy_handle; };
         if (auto* transfer = FindIf(transfers->pending, isMeant); transfer && message->msg == CURLMSG_DONE)
             (*transfer)->Finish(message->data.result);
