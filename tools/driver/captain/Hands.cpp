@@ -258,8 +258,9 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
     isMovingAside = false;
 }
 
-std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
+std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay)
 {
+    constexpr int kTriesBeforeGivingWay = 4;
     std::string obstacle;
     for (int tries = 0; tries < 40 && object; ++tries) {
         Settle();
@@ -286,6 +287,8 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination)
                 fmt::format("{} stands in front of it", inFront.hasObjectIdentity() ? inFront.objectId() : "something");
         if (obstacle.empty())
             return grip;
+        if (inFront && isAtRest && mayGiveWay && tries >= kTriesBeforeGivingWay)
+            return std::nullopt;
         if (inFront && isAtRest)
             MoveAside(inFront, object);                     // a passer-by walks on by himself
         else if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
@@ -349,21 +352,32 @@ void Hands::Tap(GameEntity object, int times)
 
 void Hands::Carry(GameEntity object, GameEntity destination)
 {
-    const std::optional<Vec2> grip = Grip(object, destination);
-    if (!grip || !destination)
-        return;
+    if (const std::optional<Vec2> grip = Grip(object, destination); grip && destination)
+        Drag(*grip, object, destination);
+}
+
+void Hands::Merge(GameEntity object, GameEntity twin)
+{
+    if (const std::optional<Vec2> grip = Grip(object, twin, true); grip && twin)
+        return Drag(*grip, object, twin);
+    if (object && twin)
+        Carry(twin, object);
+}
+
+void Hands::Drag(Vec2 grip, GameEntity object, GameEntity destination)
+{
     const auto dropPoint = [&]() -> std::optional<Vec2> {
         const std::optional<Target> target = TargetOf(destination); // the crew may have merged it by now
         if (!target)
             return std::nullopt;
         return destination.hasOrderList() ? target->Grip() : target->position;
     };
-    Press(session, *grip);
-    MoveTo(session, FirstStep(*grip, dropPoint()), 0);
+    Press(session, grip);
+    MoveTo(session, FirstStep(grip, dropPoint()), 0);
     if (const std::optional<Vec2> drop = dropPoint()) {
         if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
             Fail("cannot see both ends of a drag on {}: {} at ({:.0f}, {:.0f}) to {} at ({:.0f}, {:.0f})",
-                 CurrentLevel()->id, object ? object.objectId() : "?", grip->x, grip->y,
+                 CurrentLevel()->id, object ? object.objectId() : "?", grip.x, grip.y,
                  destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())
                                        : destination.objectId(),
                  drop->x, drop->y);

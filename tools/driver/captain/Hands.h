@@ -40,6 +40,9 @@ public:
     void Tap(GameEntity object, int times = 1);
     // Drags the object onto another, or onto a cell.
     void Carry(GameEntity object, GameEntity destination);
+    // Drags the object onto its twin; when a press cannot take hold of it with both in view, as when a building stands
+    // in front of it, the twin is dragged onto it instead.
+    void Merge(GameEntity object, GameEntity twin);
     // Taps a control that is on the screen, or on the HUD of something that the camera looks at.
     void Push(ObjectRef control);
     void Push(std::string_view panelId, std::string_view viewId);
@@ -50,8 +53,9 @@ public:
 private:
     bool ClearOneHindrance();
     // Brings the object into view, with the place it is to go to, and finds where a touch takes hold of it; nothing
-    // when it has gone meanwhile.
-    std::optional<Vec2> Grip(GameEntity object, GameEntity destination = {});
+    // when it has gone meanwhile, or, if it `mayGiveWay`, when something that stays stands in front of it.
+    std::optional<Vec2> Grip(GameEntity object, GameEntity destination = {}, bool mayGiveWay = false);
+    void Drag(Vec2 grip, GameEntity object, GameEntity destination);
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
 

@@ -163,7 +163,7 @@ void Quartermaster::Merge(const std::string& objectId)
         return;
     if (!canHold(pair.second))
         std::swap(pair.first, pair.second);
-    hands.Carry(pair.second, pair.first);
+    hands.Merge(pair.second, pair.first);
 }
 
 void Quartermaster::Gather(const Source& source)
