@@ -42,6 +42,10 @@ target_precompile_headers(test_support_game REUSE_FROM test_support)
 
 saltmarrow_tests(test_engine tests/engine "test_support" engine)
 target_link_libraries(test_engine PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL)
+# The window's test opens one on SDL's display that shows nothing; SDL's own flags would not suit the other sources.
+target_link_libraries(test_engine PRIVATE $<LINK_ONLY:PkgConfig::SDL>)
+set_source_files_properties(tests/engine/render/WindowPictureTest.cpp TARGET_DIRECTORY test_engine PROPERTIES
+    INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:PkgConfig::SDL,INTERFACE_INCLUDE_DIRECTORIES>")
 saltmarrow_tests_by_folder(framework "test_support_framework" framework engine)
 saltmarrow_tests_by_folder(game "test_support_game" game framework engine)
 

@@ -237,8 +237,10 @@ private:
         needsRepaint = false;
         Guard("Drawing", [this] { renderer.DrawFrame(); });
 #ifdef SALTMARROW_DEBUG_TOOLS
-        console.Draw();
+        if (console.Draw())
+            renderer.DrawnOver();
 #endif
+        // Without a GPU, SDL's renderer puts the window's surface, which the picture was painted into, on the screen.
         SDL_RenderPresent(window.Renderer());
     }
 

@@ -109,10 +109,10 @@ bool DebugConsole::Handle(const SDL_Event& event)
     return (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) && ImGui::GetIO().WantCaptureKeyboard;
 }
 
-void DebugConsole::Draw()
+bool DebugConsole::Draw()
 {
     if (!isOpen)
-        return;
+        return false;
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({20, 20}, ImGuiCond_FirstUseEver);
@@ -127,6 +127,7 @@ void DebugConsole::Draw()
 
     if (pressed)
         Guard(pressed->name, std::get<Action>(pressed->subject));
+    return true;
 }
 
 bool DebugConsole::IsOverWindow(int x, int y) const

@@ -33,8 +33,8 @@ public:
 
     // True when the event was meant for the console and not for the game.
     bool Handle(const SDL_Event& event);
-    // Draws over the frame, and then runs the button that was pressed.
-    void Draw();
+    // Draws over the frame, and then runs the button that was pressed. True when it drew.
+    bool Draw();
 
 private:
     void Render() const;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Drawable.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -18,47 +21,6 @@
 
 namespace saltmarrow {
 namespace {
-
-// Paints straight into the window's frame texture, so that the picture is not copied once more on its way.
-class WindowSoftwareTarget final : public SoftwareTarget {
-public:
-    explicit WindowSoftwareTarget(SDL_Renderer* renderer)
-        : SoftwareTarget(false), renderer(renderer), keepsTexturePixels(LocksInPlace(renderer))
-    {
-    }
-
-    void End() override
-    {
-        bool holdsLastPicture = keepsTexturePixels;
-        if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
-            texture.reset(
-                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
-            textureSize = size;
-            holdsLastPicture = false;
-        }
-        void* rows = nullptr;
-        int pitch = 0;
-        if (!texture || SDL_LockTexture(texture.get(), nullptr, &rows, &pitch) != 0)
-            Fail("Cannot make the frame's texture: {}", SDL_GetError());
-        PaintInto(static_cast<std::uint32_t*>(rows), pitch / int(sizeof(std::uint32_t)), holdsLastPicture);
-        SDL_UnlockTexture(texture.get());
-        SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
-    }
-
-private:
-    // Other renderers may hand out a fresh buffer to lock, but SDL's own software renderer keeps each streaming
-    // texture as a picture in memory and locks the pixels where they are, so that they hold what was painted last.
-    static bool LocksInPlace(SDL_Renderer* renderer)
-    {
-        SDL_RendererInfo info;
-        return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
-    }
-
-    SDL_Renderer* renderer;
-    bool keepsTexturePixels;
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
-    Vec2 textureSize{0};
-};
 
 struct Queued {
     const Drawable* drawable;
@@ -153,20 +115,130 @@ Color Background()
     return camera ? camera->background : Color{0.09f, 0.25f, 0.35f, 1};
 }
 
-std::unique_ptr<RenderTarget> TargetFor(SDL_Renderer* renderer)
+// SDL's own software renderer draws on the window's surface, and keeps each streaming texture as a picture in memory
+// that it locks where it is, so that it holds what was painted last. Other renderers may hand out a fresh buffer to
+// lock, and cover the window's surface with their own picture.
+bool IsSoftware(SDL_Renderer* renderer)
 {
-    if (GpuTarget::CanUse(renderer))
-        return std::make_unique<GpuTarget>(renderer);
-    return std::make_unique<WindowSoftwareTarget>(renderer);
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* windowRenderer) : target(TargetFor(windowRenderer)) {}
+// Without a GPU, paints straight into the window's surface, which the renderer's present puts on the screen whole.
+// Where the surface is in a form that the target does not paint, or not yet of the picture's size, it paints into a
+// texture that the renderer copies onto the window, stretched if need be.
+class Renderer::WindowTarget final : public SoftwareTarget {
+public:
+    explicit WindowTarget(SDL_Renderer* renderer)
+        : SoftwareTarget(false), renderer(renderer), window(SDL_RenderGetWindow(renderer)),
+          isSoftware(IsSoftware(renderer))
+    {
+        SDL_AddEventWatch(WatchWindow, this);
+    }
+    ~WindowTarget() override { SDL_DelEventWatch(WatchWindow, this); }
+    WindowTarget(const WindowTarget&) = delete;
+    WindowTarget& operator=(const WindowTarget&) = delete;
+
+    void DrawnOver() { painted = nullptr; }
+
+    void End() override
+    {
+        if (SDL_Surface* surface = PaintableSurface())
+            PaintIntoSurface(*surface);
+        else
+            PaintIntoTexture();
+    }
+
+private:
+    // A surface made anew, for a window resized, starts out blank, and an uncovered window may have been drawn over.
+    static int WatchWindow(void* self, SDL_Event* event)
+    {
+        auto& target = *static_cast<WindowTarget*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(target.window) &&
+            (event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event->window.event == SDL_WINDOWEVENT_RESIZED ||
+             event->window.event == SDL_WINDOWEVENT_EXPOSED || event->window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED))
+            target.isRenewed = true;
+        return 1;
+    }
+
+    // The target paints opaque ARGB; the alpha that blending leaves a step short of opaque goes unread.
+    SDL_Surface* PaintableSurface() const
+    {
+        if (!isSoftware || !window)
+            return nullptr;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        const bool fits = surface && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == Width() &&
+                          surface->h == Height() && surface->pitch % int(sizeof(std::uint32_t)) == 0;
+        return fits ? surface : nullptr;
+    }
+
+    void PaintIntoSurface(SDL_Surface& surface)
+    {
+        if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0)
+            Fail("Cannot paint into the window: {}", SDL_GetError());
+        PaintInto(static_cast<std::uint32_t*>(surface.pixels), surface.pitch / int(sizeof(std::uint32_t)),
+                  HoldsLastPicture(surface.pixels));
+        if (SDL_MUSTLOCK(&surface))
+            SDL_UnlockSurface(&surface);
+    }
+
+    void PaintIntoTexture()
+    {
+        if (const Vec2 size(Width(), Height()); size != textureSize || !texture) {
+            texture.reset(
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, Width(), Height()));
+            textureSize = size;
+            painted = nullptr;
+        }
+        void* rows = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture.get(), nullptr, &rows, &pitch) != 0)
+            Fail("Cannot make the frame's texture: {}", SDL_GetError());
+        PaintInto(static_cast<std::uint32_t*>(rows), pitch / int(sizeof(std::uint32_t)),
+                  HoldsLastPicture(texture.get()) && isSoftware);
+        SDL_UnlockTexture(texture.get());
+        SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    }
+
+    // Whether what is about to be painted into still holds the last picture painted, which it is about to.
+    bool HoldsLastPicture(const void* into)
+    {
+        const bool isRenewedSince = std::exchange(isRenewed, false);
+        return std::exchange(painted, into) == into && !isRenewedSince;
+    }
+
+    SDL_Renderer* renderer;
+    SDL_Window* window;
+    bool isSoftware;
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+    Vec2 textureSize{0};
+    // The surface's pixels or the texture that the last picture was painted into, while they still hold it.
+    const void* painted = nullptr;
+    bool isRenewed = false;
+};
+
+Renderer::Renderer(SDL_Renderer* windowRenderer)
+{
+    if (GpuTarget::CanUse(windowRenderer)) {
+        target = std::make_unique<GpuTarget>(windowRenderer);
+    } else {
+        auto software = std::make_unique<WindowTarget>(windowRenderer);
+        windowTarget = software.get();
+        target = std::move(software);
+    }
+}
 
 Renderer::Renderer() : target(std::make_unique<SoftwareTarget>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::DrawnOver()
+{
+    if (windowTarget)
+        windowTarget->DrawnOver();
+}
 
 void Renderer::DrawFrame()
 {

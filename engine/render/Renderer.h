@@ -24,6 +24,8 @@ public:
 
     // At the size of `Screen`. Presenting is up to the caller.
     void DrawFrame();
+    // Something else drew over the last frame in the window, which so no longer holds only what this drew.
+    void DrawnOver();
 
     // The scene as it stands, at the size of `Screen`. Needs no window.
     static Texture Screenshot();
@@ -31,7 +33,10 @@ public:
     static Texture Picture(int width, int height, Color background, const std::function<void(Painter&)>& draw);
 
 private:
+    class WindowTarget;
+
     std::unique_ptr<RenderTarget> target;
+    WindowTarget* windowTarget = nullptr; // of `target`, when it paints without a GPU
 };
 
 } // namespace saltmarrow
