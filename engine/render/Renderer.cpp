@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -26,23 +27,26 @@ struct Queued {
     const Drawable* drawable;
     int layer;
     int order;
-    float depth;
+    float depth; // never NaN, so that the order is whole
+    // In the tree's order, among the live drawables, so that equals keep it; and of the sprite's placement.
+    std::uint32_t index;
 
     bool operator<(const Queued& other) const
     {
         return layer != other.layer   ? layer < other.layer
                : order != other.order ? order < other.order
-                                      : depth < other.depth;
+               : depth != other.depth ? depth < other.depth
+                                      : index < other.index;
     }
 };
 
-// Sprites are the many, and most of a large level's need not even be sorted.
-bool IsOutOfSight(const Drawable* drawable, const Camera& camera)
-{
-    const auto* sprite = CachedCast<const SpriteRenderer>(drawable);
-    return sprite && !sprite->fillsView &&
-           !sprite->ScreenBounds(camera).Overlaps(Rect::FromCorners({0, 0}, Screen::Size()));
-}
+// What a frame draws, kept from one to the next so that its room is not asked for again.
+struct Queue {
+    std::vector<Queued> queued;
+    // Of the sprites, which are the many, worked out once both to tell whether they are in sight and to draw them.
+    // Where the drawable is not a sprite, its place is left unused.
+    std::vector<SpritePlacement> placements;
+};
 
 // Only a live behaviour can be drawn, and none is live on an inactive object.
 void FindLive(const std::vector<SceneObject*>& objects, std::vector<const Drawable*>& live)
@@ -79,31 +83,52 @@ const std::vector<const Drawable*>& LiveDrawables()
 constexpr std::size_t kDrawablesAhead = 8;
 constexpr std::size_t kObjectsAhead = 4;
 
-void Collect(const Camera& camera, std::vector<Queued>& queue)
+// Most of a large level's sprites are out of sight, and need not even be sorted.
+void Collect(const Camera& camera, Queue& queue)
 {
     const std::vector<const Drawable*>& live = LiveDrawables();
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
+    queue.placements.resize(live.size());
     for (std::size_t i = 0; i < live.size(); ++i) {
         if (i + kDrawablesAhead < live.size())
             __builtin_prefetch(live[i + kDrawablesAhead]);
         if (i + kObjectsAhead < live.size())
             __builtin_prefetch(&live[i + kObjectsAhead]->ObjectUnchecked());
         const Drawable* drawable = live[i];
-        if (IsOutOfSight(drawable, camera))
-            continue;
-        const float depth = drawable->sortByDepth ? -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y
-                                                  : std::numeric_limits<float>::max();
-        queue.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder, depth});
+        if (const auto* sprite = CachedCast<const SpriteRenderer>(drawable)) {
+            queue.placements[i] = sprite->Place(camera);
+            if (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen))
+                continue;
+        }
+        float depth = std::numeric_limits<float>::max();
+        if (drawable->sortByDepth)
+            depth = -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y;
+        queue.queued.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder,
+                                std::isnan(depth) ? std::numeric_limits<float>::max() : depth, std::uint32_t(i)});
+    }
+}
+
+void Draw(const Queue& queue, Painter& painter, const Camera& camera)
+{
+    for (const Queued& queued : queue.queued) {
+        Guard("Drawing the world", [&] {
+            if (const auto* sprite = CachedCast<const SpriteRenderer>(queued.drawable))
+                sprite->Draw(painter, queue.placements[queued.index]);
+            else
+                queued.drawable->Draw(painter, camera);
+        });
     }
 }
 
 void DrawScene(Painter& painter)
 {
     if (const Handle<Camera> camera = Camera::Active()) {
-        std::vector<Queued> queue;
+        static Queue queue;
+        queue.queued.clear();
         Guard("Drawing the world", [&] { Collect(*camera, queue); });
-        std::stable_sort(queue.begin(), queue.end());
-        for (const Queued& queued : queue)
-            Guard("Drawing the world", [&] { queued.drawable->Draw(painter, *camera); });
+        // Every two differ in the order, so that this comes out as a stable sort would, without asking for room.
+        std::sort(queue.queued.begin(), queue.queued.end());
+        Draw(queue, painter, *camera);
         DebugDraw::Draw(painter, *camera);
     }
     Canvas::DrawAll(painter);

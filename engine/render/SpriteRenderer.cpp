@@ -29,9 +29,14 @@ SpritePlacement SpriteRenderer::Place(const Camera& camera) const
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const
 {
+    if (sprite)
+        Draw(painter, Place(camera));
+}
+
+void SpriteRenderer::Draw(Painter& painter, const SpritePlacement& placement) const
+{
     if (!sprite)
         return;
-    const SpritePlacement placement = Place(camera);
     const Paint paint{color, overlayAmount};
     if (fillsView) {
         const Vec2 tileSize = sprite.Size() * placement.scale / tiling;
@@ -47,7 +52,12 @@ Rect SpriteRenderer::ScreenBounds(const Camera& camera) const
 {
     if (!sprite)
         return Drawable::ScreenBounds(camera);
-    return Place(camera).ToScreen(sprite).Bounds(Rect::FromCorners({0, 0}, sprite.Size()));
+    return ScreenBounds(Place(camera));
+}
+
+Rect SpriteRenderer::ScreenBounds(const SpritePlacement& placement) const
+{
+    return placement.ToScreen(sprite).Bounds(Rect::FromCorners({0, 0}, sprite.Size()));
 }
 
 bool SpriteRenderer::IsSeenAt(const Camera& camera, Vec2 screenPoint) const

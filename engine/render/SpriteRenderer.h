@@ -35,8 +35,10 @@ public:
     // Whether the sprite has paint at that point, give or take a few pixels. A soft shadow does not count.
     bool IsSeenAt(const Camera& camera, Vec2 screenPoint) const;
 
-private:
+    // Where the camera shows it, for a frame that both tells what is out of sight and draws the rest.
     SpritePlacement Place(const Camera& camera) const;
+    Rect ScreenBounds(const SpritePlacement& placement) const;
+    void Draw(Painter& painter, const SpritePlacement& placement) const;
 };
 
 } // namespace saltmarrow

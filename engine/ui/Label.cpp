@@ -36,6 +36,8 @@ struct Label::Cache {
 
     std::optional<TextLayout> shown;
     Vec2 room{0};
+    // Of the letters of `shown`, in the layout; empty when no character has ink.
+    std::optional<Rect> inkedArea;
 
     std::optional<TextInk> ink;
     Box<int> pixels;
@@ -110,6 +112,7 @@ const TextLayout& Label::ShownLayout() const
     TextStyle style = known.style;
     known.room = room;
     known.ink.reset();
+    known.inkedArea.reset();
     known.shown.emplace(known.text, style, room.x);
     while (style.size > known.smallestSize && !Fits(*known.shown, room, style.size)) {
         style.size = std::max(style.size * kShrinkStep, known.smallestSize);
@@ -181,16 +184,20 @@ std::vector<Rect> Label::GlyphBoxes() const
 Rect Label::GlyphBounds() const
 {
     const TextLayout& layout = ShownLayout();
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
-        if (const Rect box = EmBox(layout, glyph); !box.IsEmpty()) {
-            low = glm::min(low, box.Min());
-            high = glm::max(high, box.Max());
+    Cache& known = *cache;
+    if (!known.inkedArea) {
+        Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            if (const Rect box = EmBox(layout, glyph); !box.IsEmpty()) {
+                low = glm::min(low, box.Min());
+                high = glm::max(high, box.Max());
+            }
         }
+        known.inkedArea = low.x > high.x ? Rect{} : Rect::FromCorners(low, high);
     }
-    if (low.x > high.x)
+    if (known.inkedArea->IsEmpty())
         return {};
-    return (ToScreen() * LayoutToLocal()).Bounds(Rect::FromCorners(low, high));
+    return (ToScreen() * LayoutToLocal()).Bounds(*known.inkedArea);
 }
 
 void Label::Draw(Painter& painter, const BranchLook& look) const
