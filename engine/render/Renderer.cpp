@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
@@ -46,6 +47,11 @@ struct Queue {
     // Of the sprites, which are the many, worked out once both to tell whether they are in sight and to draw them.
     // Where the drawable is not a sprite, its place is left unused.
     std::vector<SpritePlacement> placements;
+    // Of the live drawables, as the last frame drew them and then those it did not; taken in that order, a frame's
+    // drawables are mostly sorted already.
+    std::vector<std::uint32_t> lastOrder;
+    std::vector<std::uint32_t> unseen;
+    std::optional<std::uint64_t> lastOrderOf; // the arrangement of the scene
 };
 
 // Only a live behaviour can be drawn, and none is live on an inactive object.
@@ -87,25 +93,57 @@ constexpr std::size_t kObjectsAhead = 4;
 void Collect(const Camera& camera, Queue& queue)
 {
     const std::vector<const Drawable*>& live = LiveDrawables();
+    if (queue.lastOrderOf != Scene::ArrangementVersion() || queue.lastOrder.size() != live.size()) {
+        queue.lastOrder.resize(live.size());
+        std::iota(queue.lastOrder.begin(), queue.lastOrder.end(), 0);
+        queue.lastOrderOf = Scene::ArrangementVersion();
+    }
+    const std::vector<std::uint32_t>& order = queue.lastOrder;
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     queue.placements.resize(live.size());
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        if (i + kDrawablesAhead < live.size())
-            __builtin_prefetch(live[i + kDrawablesAhead]);
-        if (i + kObjectsAhead < live.size())
-            __builtin_prefetch(&live[i + kObjectsAhead]->ObjectUnchecked());
+    queue.unseen.clear();
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + kDrawablesAhead < order.size())
+            __builtin_prefetch(live[order[k + kDrawablesAhead]]);
+        if (k + kObjectsAhead < order.size())
+            __builtin_prefetch(&live[order[k + kObjectsAhead]]->ObjectUnchecked());
+        const std::uint32_t i = order[k];
         const Drawable* drawable = live[i];
         if (const auto* sprite = CachedCast<const SpriteRenderer>(drawable)) {
             queue.placements[i] = sprite->Place(camera);
-            if (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen))
+            if (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen)) {
+                queue.unseen.push_back(i);
                 continue;
+            }
         }
         float depth = std::numeric_limits<float>::max();
         if (drawable->sortByDepth)
             depth = -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y;
         queue.queued.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder,
-                                std::isnan(depth) ? std::numeric_limits<float>::max() : depth, std::uint32_t(i)});
+                                std::isnan(depth) ? std::numeric_limits<float>::max() : depth, i});
     }
+}
+
+// Every two differ in the order, so that this comes out as a stable sort of the tree's order would. What is taken in
+// the last frame's order is mostly sorted, and little is moved; a frame that rearranged much is sorted afresh.
+void Sort(Queue& queue)
+{
+    std::vector<Queued>& queued = queue.queued;
+    std::size_t moves = 0;
+    const std::size_t mostMoves = 4 * queued.size() + 64;
+    for (std::size_t i = 1; i < queued.size() && moves <= mostMoves; ++i) {
+        const Queued next = queued[i];
+        std::size_t at = i;
+        for (; at > 0 && next < queued[at - 1] && moves <= mostMoves; --at, ++moves)
+            queued[at] = queued[at - 1];
+        queued[at] = next;
+    }
+    if (moves > mostMoves)
+        std::sort(queued.begin(), queued.end());
+    queue.lastOrder.clear();
+    for (const Queued& each : queued)
+        queue.lastOrder.push_back(each.index);
+    queue.lastOrder.insert(queue.lastOrder.end(), queue.unseen.begin(), queue.unseen.end());
 }
 
 void Draw(const Queue& queue, Painter& painter, const Camera& camera)
@@ -126,8 +164,7 @@ void DrawScene(Painter& painter)
         static Queue queue;
         queue.queued.clear();
         Guard("Drawing the world", [&] { Collect(*camera, queue); });
-        // Every two differ in the order, so that this comes out as a stable sort would, without asking for room.
-        std::sort(queue.queued.begin(), queue.queued.end());
+        Sort(queue);
         Draw(queue, painter, *camera);
         DebugDraw::Draw(painter, *camera);
     }

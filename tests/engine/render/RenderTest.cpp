@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 namespace saltmarrow {
 namespace {
@@ -116,6 +118,47 @@ TEST_F(RenderTest, EqualsDrawInTheTreesOrderAsItChangesBetweenFrames)
     EXPECT_EQ(NearCenter(0, 0), "#ff0000");
     AddSprite({-0.25f, 0, 0});
     EXPECT_EQ(NearCenter(0, 0), "#0000ff");
+}
+
+// Each frame takes the drawables in the order the last one drew them, so that little is left to sort.
+TEST_F(RenderTest, DepthDecidesAsSpritesPassEachOtherOrLeaveTheViewAndCome)
+{
+    constexpr int kSprites = 40;
+    std::vector<Handle<SpriteRenderer>> sprites;
+    std::vector<std::string> alone;
+    for (int k = 0; k < kSprites; ++k) {
+        sprites.push_back(AddSprite());
+        sprites.back()->sortByDepth = true;
+        sprites.back()->color = {(k + 1.0f) / kSprites, 1, 1, 1};
+    }
+    for (const auto& sprite : sprites) {
+        for (const auto& other : sprites)
+            other->SetEnabled(other == sprite);
+        alone.push_back(NearCenter(-16, 0));
+    }
+    for (const auto& sprite : sprites)
+        sprite->SetEnabled(true);
+
+    // The lowest on the screen is drawn last. The steps are far smaller than a pixel.
+    const auto place = [&](const std::vector<int>& steps) {
+        for (int k = 0; k < kSprites; ++k)
+            sprites[k]->Object()->SetPosition({0, 0, steps[k] * 0.0001f});
+    };
+    std::vector<int> steps(kSprites);
+    std::iota(steps.begin(), steps.end(), 0);
+    place(steps);
+    EXPECT_EQ(NearCenter(-16, 0), alone[0]);
+    std::ranges::reverse(steps);
+    place(steps);
+    EXPECT_EQ(NearCenter(-16, 0), alone[kSprites - 1]) << "after all passed each other";
+    std::swap(steps[kSprites - 1], steps[7]);
+    place(steps);
+    EXPECT_EQ(NearCenter(-16, 0), alone[7]) << "after two passed each other";
+
+    sprites[7]->Object()->SetPosition({50, 0, 0});
+    EXPECT_EQ(NearCenter(-16, 0), alone[kSprites - 2]) << "with the front one out of sight";
+    place(steps);
+    EXPECT_EQ(NearCenter(-16, 0), alone[7]) << "as it came back in front";
 }
 
 TEST_F(RenderTest, TilesCoverTheViewWithoutSeamsAtAnyZoom)
