@@ -123,19 +123,21 @@ const TextLayout& Label::ShownLayout() const
 
 Vec2 Label::LayoutOrigin() const
 {
-    const Rect rect = LocalRect();
-    return {rect.x + outline, rect.Max().y - (rect.height - ShownLayout().Size().y) * ShareBefore(verticalAlign)};
+    return LayoutToLocal(ShownLayout()).origin;
 }
 
-Affine Label::LayoutToLocal() const
+Affine Label::LayoutToLocal(const TextLayout& shown) const
 {
-    return {{1, 0}, {0, -1}, LayoutOrigin()};
+    const Rect rect = LocalRect();
+    return {{1, 0},
+            {0, -1},
+            {rect.x + outline, rect.Max().y - (rect.height - shown.Size().y) * ShareBefore(verticalAlign)}};
 }
 
 std::optional<std::string> Label::LinkAt(Vec2 screenPoint) const
 {
-    const Vec2 point = LayoutToLocal().Inverted()(ToLocal(screenPoint));
     const TextLayout& layout = ShownLayout();
+    const Vec2 point = LayoutToLocal(layout).Inverted()(ToLocal(screenPoint));
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (layout.StyleOf(glyph).link && layout.BoxOf(glyph).Contains(point))
             return layout.StyleOf(glyph).link;
@@ -148,7 +150,7 @@ std::optional<Vec2> Label::LinkPosition(std::string_view id) const
     const TextLayout& layout = ShownLayout();
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (layout.StyleOf(glyph).link == id)
-            return (ToScreen() * LayoutToLocal())(layout.BoxOf(glyph).Center());
+            return (ToScreen() * LayoutToLocal(layout))(layout.BoxOf(glyph).Center());
     }
     return std::nullopt;
 }
@@ -172,7 +174,7 @@ Rect EmBox(const TextLayout& layout, const TextLayout::Glyph& glyph)
 std::vector<Rect> Label::GlyphBoxes() const
 {
     const TextLayout& layout = ShownLayout();
-    const Affine toScreen = ToScreen() * LayoutToLocal();
+    const Affine toScreen = ToScreen() * LayoutToLocal(layout);
     std::vector<Rect> boxes;
     for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
         if (const Rect box = EmBox(layout, glyph); !box.IsEmpty())
@@ -197,7 +199,7 @@ Rect Label::GlyphBounds() const
     }
     if (known.inkedArea->IsEmpty())
         return {};
-    return (ToScreen() * LayoutToLocal()).Bounds(*known.inkedArea);
+    return (ToScreen() * LayoutToLocal(layout)).Bounds(*known.inkedArea);
 }
 
 void Label::Draw(Painter& painter, const BranchLook& look) const
@@ -214,7 +216,7 @@ void Label::Draw(Painter& painter, const BranchLook& look) const
         known.bands.clear();
     }
 
-    const Affine toLocal = LayoutToLocal() * Affine::Scaling(Vec2(1 / ink.scale));
+    const Affine toLocal = LayoutToLocal(layout) * Affine::Scaling(Vec2(1 / ink.scale));
     const Paint paint{look.tint.WithAlpha(look.tint.a * color.a), overlayAmount};
     const Box<int>& all = known.pixels;
     const Affine fromOrigin = PlaceRaster(toLocal.origin, ink.scale, look);

@@ -65,7 +65,7 @@ private:
     // Drops whatever was derived from another text or style.
     Cache& CurrentCache() const;
     Vec2 Room() const;
-    Affine LayoutToLocal() const;
+    Affine LayoutToLocal(const TextLayout& shown) const;
 
     mutable std::string text;
     mutable std::string translatedTerm;
