@@ -109,9 +109,11 @@ void Collect(const Camera& camera, Queue& queue)
             __builtin_prefetch(&live[order[k + kObjectsAhead]]->ObjectUnchecked());
         const std::uint32_t i = order[k];
         const Drawable* drawable = live[i];
+        // One without a sprite shows nothing.
         if (const auto* sprite = CachedCast<const SpriteRenderer>(drawable)) {
             queue.placements[i] = sprite->Place(camera);
-            if (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen)) {
+            if (!sprite->sprite ||
+                (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen))) {
                 queue.unseen.push_back(i);
                 continue;
             }

@@ -37,6 +37,7 @@ public:
 
     // Where the camera shows it, for a frame that both tells what is out of sight and draws the rest.
     SpritePlacement Place(const Camera& camera) const;
+    // Needs a sprite.
     Rect ScreenBounds(const SpritePlacement& placement) const;
     void Draw(Painter& painter, const SpritePlacement& placement) const;
 };

@@ -124,6 +124,8 @@ TEST_F(RenderTest, EqualsDrawInTheTreesOrderAsItChangesBetweenFrames)
 TEST_F(RenderTest, DepthDecidesAsSpritesPassEachOtherOrLeaveTheViewAndCome)
 {
     constexpr int kSprites = 40;
+    // Before the others in the tree, one without a sprite, which stops nothing else from being drawn.
+    SceneObject::Create("Empty")->AddComponent<SpriteRenderer>();
     std::vector<Handle<SpriteRenderer>> sprites;
     std::vector<std::string> alone;
     for (int k = 0; k < kSprites; ++k) {
