@@ -44,6 +44,7 @@ protected:
         SDL_DestroyRenderer(sdlRenderer);
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Screen::SetSize(RoundToInt(screenBefore.x), RoundToInt(screenBefore.y));
     }
 
     // How many pixels of the window differ from a picture of the scene painted afresh.
@@ -78,6 +79,8 @@ protected:
         SDL_RenderPresent(sdlRenderer);
     }
 
+    // The other tests of the program draw at the screen's usual size.
+    const Vec2 screenBefore = Screen::Size();
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;
