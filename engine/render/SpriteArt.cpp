@@ -178,9 +178,16 @@ std::shared_ptr<Raster> FromDrawn(SDL_Surface* drawn, const std::string& path)
         surface = AdoptSurface(surface.release(), path);
     auto raster = std::make_shared<Raster>(surface->w, surface->h);
     ReadOnce reading(surface->pixels);
+    const auto isClear = [](std::uint32_t pixel) { return pixel >> 24 == 0; };
     for (int y = 0; y < surface->h; ++y) {
         const Uint32* row = RowOf(surface, y);
-        std::transform(row, row + surface->w, raster->Row(y), [isReversed](std::uint32_t pixel) {
+        // The raster starts out clear, and its memory is only taken as it is written: the clear pixels at either end of
+        // a row are left alone, so that pages of nothing but those never take any.
+        const Uint32* end = row + surface->w;
+        const Uint32* first = std::find_if_not(row, end, isClear);
+        while (end != first && isClear(end[-1]))
+            --end;
+        std::transform(first, end, raster->Row(y) + (first - row), [isReversed](std::uint32_t pixel) {
             return Premultiply(isReversed ? (pixel & 0xff00ff00) | (pixel & 255) << 16 | (pixel >> 16 & 255) : pixel);
         });
         reading.ReadTo(row + surface->pitch / 4);
