@@ -48,6 +48,8 @@ constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 std::int64_t frame = 0;
 Clock::duration timeSpent{};
 bool hasGrown = false;
+// Of the rasters let go of since the heap last gave its free room back to the system.
+std::int64_t pixelsUnreturned = 0;
 
 // The numbers in an attribute of the root element; none when it is missing.
 std::vector<float> Numbers(const std::string& root, const std::string& attribute, std::size_t count,
@@ -235,8 +237,10 @@ ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster, Clock::durati
             if (entry != costliest && (oldest == entries.end() || entry->lastUsed < oldest->lastUsed))
                 oldest = entry;
         }
-        if (frame - oldest->lastUsed > 1)
+        if (frame - oldest->lastUsed > 1) {
+            pixelsUnreturned += Pixels(*oldest);
             entries.erase(oldest);
+        }
     }
     hasGrown = true;
     entries.push_back({key, raster, frame, cost});
@@ -444,9 +448,12 @@ void SpriteArt::FreeUnused()
         }
     }
 #ifdef __GLIBC__
-    // Rasters come in all sizes, and the heap would keep the room of those freed for later ones.
-    if (freed >= kPixelsWorthReturning)
+    // Rasters come in all sizes, and the heap would keep the room of those freed for later ones. A zoom lets go of
+    // many small ones a few at a time, so what is freed counts until it is worth giving back.
+    if ((pixelsUnreturned += freed) >= kPixelsWorthReturning) {
         malloc_trim(0);
+        pixelsUnreturned = 0;
+    }
 #endif
 }
 
