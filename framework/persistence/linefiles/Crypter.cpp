@@ -8,6 +8,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 #include <stdexcept>
