@@ -48,6 +48,8 @@ constexpr auto kTimePerFrame = std::chrono::milliseconds(5);
 std::int64_t frame = 0;
 Clock::duration timeSpent{};
 bool hasGrown = false;
+// Of the rasters let go of since the heap last gave its free room back to the system.
+std::int64_t pixelsUnreturned = 0;
 
 // The numbers in an attribute of the root element; none when it is missing.
 std::vector<float> Numbers(const std::string& root, const std::string& attribute, std::size_t count,
@@ -178,9 +180,16 @@ std::shared_ptr<Raster> FromDrawn(SDL_Surface* drawn, const std::string& path)
         surface = AdoptSurface(surface.release(), path);
     auto raster = std::make_shared<Raster>(surface->w, surface->h);
     ReadOnce reading(surface->pixels);
+    const auto isClear = [](std::uint32_t pixel) { return pixel >> 24 == 0; };
     for (int y = 0; y < surface->h; ++y) {
         const Uint32* row = RowOf(surface, y);
-        std::transform(row, row + surface->w, raster->Row(y), [isReversed](std::uint32_t pixel) {
+        // The raster starts out clear, and its memory is only taken as it is written: the clear pixels at either end of
+        // a row are left alone, so that pages of nothing but those never take any.
+        const Uint32* end = row + surface->w;
+        const Uint32* first = std::find_if_not(row, end, isClear);
+        while (end != first && isClear(end[-1]))
+            --end;
+        std::transform(first, end, raster->Row(y) + (first - row), [isReversed](std::uint32_t pixel) {
             return Premultiply(isReversed ? (pixel & 0xff00ff00) | (pixel & 255) << 16 | (pixel >> 16 & 255) : pixel);
         });
         reading.ReadTo(row + surface->pitch / 4);
@@ -228,8 +237,10 @@ ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster, Clock::durati
             if (entry != costliest && (oldest == entries.end() || entry->lastUsed < oldest->lastUsed))
                 oldest = entry;
         }
-        if (frame - oldest->lastUsed > 1)
+        if (frame - oldest->lastUsed > 1) {
+            pixelsUnreturned += Pixels(*oldest);
             entries.erase(oldest);
+        }
     }
     hasGrown = true;
     entries.push_back({key, raster, frame, cost});
@@ -437,9 +448,12 @@ void SpriteArt::FreeUnused()
         }
     }
 #ifdef __GLIBC__
-    // Rasters come in all sizes, and the heap would keep the room of those freed for later ones.
-    if (freed >= kPixelsWorthReturning)
+    // Rasters come in all sizes, and the heap would keep the room of those freed for later ones. A zoom lets go of
+    // many small ones a few at a time, so what is freed counts until it is worth giving back.
+    if ((pixelsUnreturned += freed) >= kPixelsWorthReturning) {
         malloc_trim(0);
+        pixelsUnreturned = 0;
+    }
 #endif
 }
 

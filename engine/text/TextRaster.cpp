@@ -156,15 +156,21 @@ std::shared_ptr<const Raster> RasterizeText(const TextLayout& layout, const Text
     const std::vector<std::uint8_t> outline =
         radius > 0 ? OutlineCoverage(letters.Ink(), radius) : std::vector<std::uint8_t>();
     std::vector<std::uint32_t> outlineRow(width);
+    std::vector<std::uint32_t> row(width);
+    const auto isClear = [](std::uint32_t pixel) { return pixel == 0; };
     for (int y = part.top; y < part.bottom; ++y) {
-        std::uint32_t* row = raster->Row(y - part.top);
-        std::copy_n(marks.At(part.left, y), width, row);
+        std::copy_n(marks.At(part.left, y), width, row.data());
         if (radius > 0) {
             Layer::Colour(std::span(outline).subspan(std::size_t(y - part.top) * width, width), ink.outlineColor,
                           outlineRow.data());
-            BlendRow(row, outlineRow.data(), width);
+            BlendRow(row.data(), outlineRow.data(), width);
         }
-        BlendRow(row, letters.At(part.left, y), width);
+        BlendRow(row.data(), letters.At(part.left, y), width);
+        // The raster starts out clear and takes its memory only as it is written, so the clear ends of a row, and the
+        // rows between lines, are left alone.
+        const auto first = std::ranges::find_if_not(row, isClear);
+        const auto end = std::ranges::find_if_not(row.rbegin(), std::reverse_iterator(first), isClear).base();
+        std::copy(first, end, raster->Row(y - part.top) + (first - row.begin()));
     }
     return raster;
 }

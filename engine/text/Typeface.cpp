@@ -99,10 +99,11 @@ GlyphMask Thickened(const GlyphMask& thin, float pixels)
 
 } // namespace
 
+// One face serves both measuring and drawing, at the size of whichever came last: a face takes about 300 KiB, and the
+// size changes only between laying out a text and drawing its new characters.
 struct Typeface::Handles {
-    FontHandle measuring;
-    FontHandle drawing;
-    int drawingSize = 0;
+    FontHandle font;
+    int drawingSize = 0; // in quarter pixels; 0 while it is at the measuring size
 };
 
 Typeface::Typeface(std::string pattern, float extraWeight) : pattern(std::move(pattern)), extraWeight(extraWeight) {}
@@ -129,14 +130,21 @@ Typeface::Handles& Typeface::Open()
 {
     if (!handles) {
         const FontFile file = Locate(pattern);
-        handles.reset(new Handles{OpenFont(file), OpenFont(file)});
+        handles.reset(new Handles{OpenFont(file)});
     }
+    return *handles;
+}
+
+Typeface::Handles& Typeface::Measuring()
+{
+    if (std::exchange(Open().drawingSize, 0) != 0)
+        TTF_SetFontSizeDPI(handles->font.get(), kMeasuringSize, 0, 0);
     return *handles;
 }
 
 bool Typeface::Has(char32_t character)
 {
-    return TTF_GlyphIsProvided32(Open().measuring.get(), character) != 0;
+    return TTF_GlyphIsProvided32(Open().font.get(), character) != 0;
 }
 
 float Typeface::Advance(char32_t character)
@@ -144,7 +152,7 @@ float Typeface::Advance(char32_t character)
     if (const auto known = advances.find(character); known != advances.end())
         return known->second;
     int advance = 0;
-    TTF_GlyphMetrics32(Open().measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(Measuring().font.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
     return advances[character] = float(advance) / kMeasuringSize;
 }
 
@@ -152,7 +160,7 @@ float Typeface::Advance(char32_t character)
 int Typeface::MeasureBetweenBlanks(const std::u32string& characters)
 {
     int width = 0;
-    TTF_SizeUTF8(Open().measuring.get(), EncodeUtf8(U" " + characters + U" ").c_str(), &width, nullptr);
+    TTF_SizeUTF8(Measuring().font.get(), EncodeUtf8(U" " + characters + U" ").c_str(), &width, nullptr);
     return width;
 }
 
@@ -185,7 +193,7 @@ const GlyphMask& Typeface::Mask(char32_t character, float pixelsPerEm)
 
 GlyphMask Typeface::Render(char32_t character, int quarterPixels)
 {
-    TTF_Font* font = Open().drawing.get();
+    TTF_Font* font = Open().font.get();
     if (std::exchange(handles->drawingSize, quarterPixels) != quarterPixels)
         TTF_SetFontSizeDPI(font, quarterPixels, kQuarterPixelDpi * GlyphMask::kSamplesPerPixel, kQuarterPixelDpi);
     int minX = 0, maxY = 0;

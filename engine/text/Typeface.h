@@ -41,6 +41,8 @@ private:
     struct Handles;
 
     Handles& Open();
+    // With the face at the size that measures are taken at.
+    Handles& Measuring();
     bool Has(char32_t character);
     int MeasureBetweenBlanks(const std::u32string& characters);
     GlyphMask Render(char32_t character, int quarterPixels);

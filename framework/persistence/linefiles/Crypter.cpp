@@ -3,10 +3,14 @@
 #include "engine/base/Strings.h"
 #include "framework/app/util/Base64.h"
 
+// The block functions, rather than the general cipher interface: the first use of that starts the library's whole
+// catalogue of algorithms, which costs about 2 MiB for as long as the game runs, to encipher a few lines.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
+
+#include <algorithm>
 #include <charconv>
-#include <memory>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <random>
 #include <stdexcept>
 
 namespace saltmarrow::tolvane {
@@ -14,26 +18,17 @@ namespace {
 
 constexpr std::size_t BlockSize = 16;
 
-const EVP_CIPHER* CipherForKeySize(std::size_t bytes)
+bool IsKeySize(std::size_t bytes)
 {
-    switch (bytes) {
-    case 16:
-        return EVP_aes_128_cbc();
-    case 24:
-        return EVP_aes_192_cbc();
-    case 32:
-        return EVP_aes_256_cbc();
-    default:
-        return nullptr;
-    }
+    return bytes == 16 || bytes == 24 || bytes == 32;
 }
 
-// Random filler whose last byte tells its length.
+// Random filler whose last byte tells its length. It hides nothing, so the system's generator will do.
 std::string PaddingFor(std::size_t textSize)
 {
     std::string padding(BlockSize - textSize % BlockSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(padding.data()), static_cast<int>(padding.size())) != 1)
-        throw std::runtime_error("No random bytes are available.");
+    std::random_device random;
+    std::ranges::generate(padding, [&random] { return static_cast<char>(random()); });
     padding.back() = static_cast<char>(padding.size());
     return padding;
 }
@@ -42,7 +37,7 @@ std::string PaddingFor(std::size_t textSize)
 
 Crypter::Crypter(std::string_view hexKey, std::vector<std::uint8_t> iv) : key(fromHexString(hexKey)), iv(std::move(iv))
 {
-    if (!CipherForKeySize(key.size()))
+    if (!IsKeySize(key.size()))
         throw std::invalid_argument("The key must be 16, 24 or 32 bytes long.");
     if (this->iv.size() != BlockSize)
         throw std::invalid_argument("The initialisation vector must be 16 bytes long.");
@@ -87,19 +82,17 @@ std::string Crypter::decrypt(std::string_view value) const
 
 std::string Crypter::Transform(std::string_view blocks, Direction direction) const
 {
-    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    std::string output(blocks.size() + BlockSize, '\0');
-    int written = 0;
-    const bool succeeded =
-        context &&
-        EVP_CipherInit_ex(context.get(), CipherForKeySize(key.size()), nullptr, key.data(), iv.data(),
-                          direction == Direction::Encrypt) &&
-        EVP_CIPHER_CTX_set_padding(context.get(), 0) &&
-        EVP_CipherUpdate(context.get(), reinterpret_cast<unsigned char*>(output.data()), &written,
-                         reinterpret_cast<const unsigned char*>(blocks.data()), static_cast<int>(blocks.size()));
-    if (!succeeded)
+    const bool encrypts = direction == Direction::Encrypt;
+    AES_KEY schedule;
+    const int bits = static_cast<int>(key.size() * 8);
+    if ((encrypts ? AES_set_encrypt_key : AES_set_decrypt_key)(key.data(), bits, &schedule) != 0)
         throw std::runtime_error("The cipher failed.");
-    output.resize(written);
+    // The chaining block is carried from one block to the next.
+    std::vector<std::uint8_t> chain = iv;
+    std::string output(blocks.size(), '\0');
+    AES_cbc_encrypt(reinterpret_cast<const unsigned char*>(blocks.data()),
+                    reinterpret_cast<unsigned char*>(output.data()), blocks.size(), &schedule, chain.data(),
+                    encrypts ? AES_ENCRYPT : AES_DECRYPT);
     return output;
 }
 

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace saltmarrow {
 namespace {
@@ -108,6 +112,39 @@ TEST_F(SpriteArtTest, ANewBackdropLetsGoOfTheLargeRastersOfTheSceneBeforeItAtOnc
 
     const auto pixels = [](const Raster& raster) { return std::int64_t(raster.Width()) * raster.Height(); };
     EXPECT_EQ(SpriteArt::HeldPixels(), pixels(*small) + pixels(*sea) + pixels(*backdrop));
+}
+
+// A picture with much clear room around it: only the pages of its rows that hold something take memory, and each of
+// those is where it belongs.
+TEST_F(SpriteArtTest, TheClearEndsOfARastersRowsTakeNoMemory)
+{
+    WriteResource("Sprites/Test/corner.svg",
+                  R"(<svg width="1000" height="1000">)"
+                  R"(<rect x="600" y="900" width="200" height="100" fill="#3080c0"/></svg>)");
+    SpriteArt::BeginFrame();
+    const auto raster = Art("corner").Exact(1).raster;
+    ASSERT_EQ(raster->Size(), Vec2(1000, 1000));
+#ifdef __linux__
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto residentPages = [&](int firstRow, int endRow) {
+        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(raster->Row(firstRow)) + page - 1) & ~(page - 1);
+        const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(raster->Row(endRow)) & ~(page - 1);
+        std::vector<unsigned char> resident((end - start) / page);
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(start), end - start, resident.data()), 0);
+        return std::ranges::count_if(resident, [](unsigned char flags) { return flags & 1; });
+    };
+    EXPECT_EQ(residentPages(0, 895), 0);
+    EXPECT_GT(residentPages(900, 1000), 0);
+#endif
+    for (const auto& [x, y, isInked] : {std::tuple{590, 950, false},
+                                        {610, 950, true},
+                                        {790, 999, true},
+                                        {810, 950, false},
+                                        {700, 890, false},
+                                        {700, 910, true}}) {
+        EXPECT_EQ(raster->Row(y)[x] != 0, isInked) << x << ", " << y;
+    }
+    EXPECT_EQ(raster->Row(950)[610], raster->Row(950)[700]);
 }
 
 } // namespace

@@ -62,6 +62,23 @@ TEST_F(TextTest, TagsNestAndIndentsHoldForWrappedLines)
     EXPECT_FLOAT_EQ(indented.Glyphs().back().x, 25);
 }
 
+// A face is measured and drawn at different sizes, whichever came last.
+TEST_F(TextTest, MeasuresAndGlyphsAreAlikeWhetherTheFaceLastDrewOrMeasured)
+{
+    const std::string pattern = "M PLUS 2:weight=205";
+    Typeface measured(pattern), drawn(pattern);
+    const float advance = measured.Advance('Q');
+    const float kerning = measured.Kerning('T', 'o');
+    const GlyphMask mask = drawn.Mask('g', 20);
+
+    const GlyphMask& maskAfterMeasuring = measured.Mask('g', 20);
+    EXPECT_EQ(drawn.Advance('Q'), advance);
+    EXPECT_EQ(drawn.Kerning('T', 'o'), kerning);
+    EXPECT_EQ(std::tuple(maskAfterMeasuring.left, maskAfterMeasuring.top, maskAfterMeasuring.width),
+              std::tuple(mask.left, mask.top, mask.width));
+    EXPECT_EQ(maskAfterMeasuring.coverage, mask.coverage);
+}
+
 TEST_F(TextTest, FontsFallBackAndKern)
 {
     Typeface& bold = Typeface::For(Font::Bold, 'A');

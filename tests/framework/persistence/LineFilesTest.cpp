@@ -33,6 +33,28 @@ TEST_F(LineFilesTest, RecordsReadBackAndADamagedLineCostsOnlyItself)
     EXPECT_EQ(reader.ReadLine(), std::nullopt);
 }
 
+// Files written before must still read: each size of key against text enciphered by another program.
+TEST_F(LineFilesTest, TheCipherIsPlainAesCbcForEachSizeOfKey)
+{
+    const std::vector<std::uint8_t> iv(16, 7);
+    const struct {
+        const char* key;
+        const char* enciphered;
+    } cases[] = {
+        {"000102030405060708090a0b0c0d0e0f", "YW/piVjyTSngeGIBJMrmlbj7ClvsGakCfqGM1kjgF+0="},
+        {"000102030405060708090a0b0c0d0e0f1011121314151617", "yAAvlxNSPNwEnu5AV/64faQ1K05QJ6QiWfSGfCw8ED4="},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "8Z9zIatzpt7S8KPKaMhpEQVVGB2xb+PqYaP0aepySwk="},
+    };
+    for (const auto& [key, enciphered] : cases) {
+        const Crypter crypter(key, iv);
+        EXPECT_EQ(crypter.decrypt(enciphered), "Ahoy, the shore!") << key;
+        const std::string again = crypter.encrypt("Ahoy, the shore!");
+        EXPECT_EQ(again.size(), std::string_view(enciphered).size()) << key;
+        EXPECT_EQ(crypter.decrypt(again), "Ahoy, the shore!") << key;
+    }
+}
+
 // A link to a device that never ends would stall the reader, and one longer than its limit is no file of ours.
 TEST_F(LineFilesTest, AFileThatNeverEndsOrIsTooLongIsRefusedAtOnce)
 {
