@@ -12,13 +12,15 @@ namespace saltmarrow {
 namespace {
 
 // Small enough that the threads finish at nearly the same time, large enough that few shapes reach across many bands.
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 32;
 // Narrow enough that what moves leaves most of a row alone, wide enough that comparing the chunks costs little.
 constexpr int kLeastChunkShift = 5; // 32 columns
 constexpr int kMostChunks = 64;
 constexpr std::uint64_t kAllChunks = ~std::uint64_t{0};
 // Of a chunk that nothing is painted in.
 constexpr std::uint64_t kBlankPrint = 0x6a09e667f3bcc908;
+// Of a chunk that was painted again for certain, without working out its fingerprint: it matches none.
+constexpr std::uint64_t kUnknownPrint = 0xbb67ae8584caa73b;
 // After a picture in which all but this share of the chunks changed, as at sea or while the view moves, comparing
 // would most likely save nothing, and so the next pictures are painted whole without it.
 constexpr int kStillShareOfWhole = 16;
@@ -316,6 +318,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
     }
     lane.unsettled.assign(bottom - top, 0);
     lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
+    lane.certain.assign(bottom - top, 0);
     const int chunkShift = ChunkShift();
     // What is hidden there may not be as it was.
     const auto unsettle = [&](const VisibleRow& row) {
@@ -327,6 +330,14 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
     const auto touch = [&](const VisibleRow& row) {
         if (row.y < bottom)
             lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
+    };
+    // What shows there is not as it was.
+    const auto change = [&](const VisibleRow& row) {
+        if (row.y >= bottom)
+            return;
+        const std::uint64_t chunks = ChunksOf(row.span, chunkShift);
+        lane.touched[row.y - top] |= chunks;
+        lane.certain[row.y - top] |= chunks;
     };
     const auto coverAll = [&] {
         if (!isCoverageReset) {
@@ -377,7 +388,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         if (remembered && !AnyOf(lane.unsettled, bandRows, chunks)) {
             lane.visibleRows.insert(lane.visibleRows.end(), remembered, rememberedEnd);
             for (; isRepainted && remembered != rememberedEnd; ++remembered)
-                touch(*remembered);
+                change(*remembered);
             continue;
         }
         for (int y = bandRows.first + top; y < bandRows.end + top; ++y) {
@@ -395,7 +406,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 if (before) {
                     lane.visibleRows.push_back(*before);
                     if (isRepainted)
-                        touch(*before);
+                        change(*before);
                 }
                 continue;
             }
@@ -413,7 +424,10 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                 touch(*before);
             if (!visible.IsEmpty()) {
                 lane.visibleRows.push_back({y, visible, covered});
-                touch(lane.visibleRows.back());
+                if (was < 0 || isRepainted)
+                    change(lane.visibleRows.back());
+                else
+                    touch(lane.visibleRows.back());
                 if (was < 0 && lane.inPlaceOf[order] < 0)
                     unsettle(lane.visibleRows.back());
             }
@@ -480,15 +494,19 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     const std::uint64_t everywhere = kAllChunks >> (64 - chunks);
     if (!holdsLastPicture)
         lane.touched.assign(bottom - top, everywhere);
+    // Where what shows is known to have changed, it is painted again without working out the fingerprint.
+    lane.unknown.resize(bottom - top);
+    for (int y = 0; y < bottom - top; ++y)
+        lane.unknown[y] = lane.touched[y] & ~lane.certain[y];
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
     for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
         const Shape& shape = *lane.bandShapes[order];
-        if (!AnyOf(lane.touched, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
+        if (!AnyOf(lane.unknown, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row->y - top) * chunks;
-            for (std::uint64_t left = ChunksOf(row->span, chunkShift) & lane.touched[row->y - top]; left;
+            for (std::uint64_t left = ChunksOf(row->span, chunkShift) & lane.unknown[row->y - top]; left;
                  left &= left - 1) {
                 const int chunk = std::countr_zero(left);
                 const Span painted = shape.paintsAnySpanAlike
@@ -502,7 +520,10 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
     const std::uint64_t* prints = lane.chunkPrints.data();
     for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
-        for (std::uint64_t left = lane.touched[y] & everywhere; left; left &= left - 1) {
+        lane.changed[y] = lane.touched[y] & lane.certain[y] & everywhere;
+        for (std::uint64_t left = lane.changed[y]; left; left &= left - 1)
+            held[std::countr_zero(left)] = kUnknownPrint;
+        for (std::uint64_t left = lane.unknown[y] & everywhere; left; left &= left - 1) {
             const int chunk = std::countr_zero(left);
             if (!holdsLastPicture || prints[chunk] != held[chunk]) {
                 lane.changed[y] |= std::uint64_t{1} << chunk;

@@ -77,8 +77,11 @@ private:
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
         // hid, something.
         std::vector<std::uint64_t> unsettled;
-        // For each of the band's rows, the chunks where what shows may not be as in the last picture.
+        // For each of the band's rows, the chunks where what shows may not be as in the last picture, and among them
+        // those where it is not: where a shape that came, or one in other colours, shows.
         std::vector<std::uint64_t> touched;
+        std::vector<std::uint64_t> certain;
+        std::vector<std::uint64_t> unknown; // the others
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
