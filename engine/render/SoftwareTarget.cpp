@@ -81,6 +81,30 @@ bool AnyOf(const std::vector<std::uint64_t>& bitsOfRows, Span rows, std::uint64_
 
 } // namespace
 
+void SoftwareTarget::RowsAny::Make(const std::vector<std::uint64_t>& bitsOfRows)
+{
+    // Each level holds, for each row, the bits of that row and of the rows after it, twice as many as the level below.
+    rows = int(bitsOfRows.size());
+    levels.assign(bitsOfRows.begin(), bitsOfRows.end());
+    for (int length = 2; length <= rows; length *= 2) {
+        const std::size_t below = levels.size() - rows;
+        levels.resize(levels.size() + rows);
+        for (int y = 0; y + length <= rows; ++y)
+            levels[below + rows + y] = levels[below + y] | levels[below + y + length / 2];
+    }
+}
+
+bool SoftwareTarget::RowsAny::Of(Span range, std::uint64_t chunks) const
+{
+    const int level = std::bit_width(unsigned(range.Length())) - 1;
+    const std::uint64_t* const bits = levels.data() + std::size_t(level) * rows;
+    return (bits[range.first] | bits[range.end - (1 << level)]) & chunks;
+}
+
+namespace {
+
+} // namespace
+
 SoftwareTarget::SoftwareTarget() = default;
 
 SoftwareTarget::SoftwareTarget(bool keepsPixels) : keepsPixels(keepsPixels) {}
@@ -195,9 +219,10 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
 {
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
+    lane.any.Make(lane.changed);
     for (std::size_t order = lane.bandShapes.size(); order-- > 0;) {
         const Shape& shape = *lane.bandShapes[order];
-        if (!AnyOf(lane.changed, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
+        if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
@@ -499,9 +524,10 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     for (int y = 0; y < bottom - top; ++y)
         lane.unknown[y] = lane.touched[y] & ~lane.certain[y];
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
+    lane.any.Make(lane.unknown);
     for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
         const Shape& shape = *lane.bandShapes[order];
-        if (!AnyOf(lane.unknown, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
+        if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {

@@ -60,6 +60,17 @@ private:
         std::vector<VisibleRow> rows;
         int width = 0; // of the picture, for the chunks; none when nothing is known
     };
+    // Whether any of a band's rows has one of some bits set, asked of many runs of rows.
+    class RowsAny {
+    public:
+        void Make(const std::vector<std::uint64_t>& bitsOfRows);
+        // The run must have a row.
+        bool Of(Span range, std::uint64_t bits) const;
+
+    private:
+        int rows = 0;
+        std::vector<std::uint64_t> levels;
+    };
     // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
     // by writing next to each other.
     struct alignas(64) Lane {
@@ -82,6 +93,7 @@ private:
         std::vector<std::uint64_t> touched;
         std::vector<std::uint64_t> certain;
         std::vector<std::uint64_t> unknown; // the others
+        RowsAny any;                        // of one of them, while it stays as it is
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
