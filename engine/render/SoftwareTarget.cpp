@@ -12,13 +12,15 @@ namespace saltmarrow {
 namespace {
 
 // Small enough that the threads finish at nearly the same time, large enough that few shapes reach across many bands.
-constexpr int kBandRows = 16;
+constexpr int kBandRows = 32;
 // Narrow enough that what moves leaves most of a row alone, wide enough that comparing the chunks costs little.
-constexpr int kLeastChunkShift = 6; // 64 columns
+constexpr int kLeastChunkShift = 5; // 32 columns
 constexpr int kMostChunks = 64;
 constexpr std::uint64_t kAllChunks = ~std::uint64_t{0};
 // Of a chunk that nothing is painted in.
 constexpr std::uint64_t kBlankPrint = 0x6a09e667f3bcc908;
+// Of a chunk that was painted again for certain, without working out its fingerprint: it matches none.
+constexpr std::uint64_t kUnknownPrint = 0xbb67ae8584caa73b;
 // After a picture in which all but this share of the chunks changed, as at sea or while the view moves, comparing
 // would most likely save nothing, and so the next pictures are painted whole without it.
 constexpr int kStillShareOfWhole = 16;
@@ -56,6 +58,50 @@ std::uint64_t ChunksOf(Span span, int chunkShift)
 {
     return kAllChunks << (span.first >> chunkShift) & kAllChunks >> (63 - ((span.end - 1) >> chunkShift));
 }
+
+// Of the band's rows, counted from its top, those that the shape reaches into.
+Span BandRows(const Shape& shape, int top, int bottom)
+{
+    return {std::max(shape.bounds.top, top) - top, std::min(shape.bounds.bottom, bottom) - top};
+}
+
+std::uint64_t ColumnChunks(const Shape& shape, int chunkShift)
+{
+    return ChunksOf({shape.bounds.left, shape.bounds.right}, chunkShift);
+}
+
+// Whether any of the rows has a bit of `chunks` set.
+bool AnyOf(const std::vector<std::uint64_t>& bitsOfRows, Span rows, std::uint64_t chunks)
+{
+    std::uint64_t any = 0;
+    for (int y = rows.first; y < rows.end; ++y)
+        any |= bitsOfRows[y];
+    return any & chunks;
+}
+
+} // namespace
+
+void SoftwareTarget::RowsAny::Make(const std::vector<std::uint64_t>& bitsOfRows)
+{
+    // Each level holds, for each row, the bits of that row and of the rows after it, twice as many as the level below.
+    rows = int(bitsOfRows.size());
+    levels.assign(bitsOfRows.begin(), bitsOfRows.end());
+    for (int length = 2; length <= rows; length *= 2) {
+        const std::size_t below = levels.size() - rows;
+        levels.resize(levels.size() + rows);
+        for (int y = 0; y + length <= rows; ++y)
+            levels[below + rows + y] = levels[below + y] | levels[below + y + length / 2];
+    }
+}
+
+bool SoftwareTarget::RowsAny::Of(Span range, std::uint64_t chunks) const
+{
+    const int level = std::bit_width(unsigned(range.Length())) - 1;
+    const std::uint64_t* const bits = levels.data() + std::size_t(level) * rows;
+    return (bits[range.first] | bits[range.end - (1 << level)]) & chunks;
+}
+
+namespace {
 
 } // namespace
 
@@ -162,30 +208,39 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, b
         FindChanges(top, bottom, lane, holdsLastPicture);
     else
         lane.changed.assign(bottom - top, kAllChunks);
-    PaintRows(top, lane, rows, pitch);
-    if (compares)
+    PaintRows(top, bottom, lane, rows, pitch);
+    if (compares) {
         std::swap(memory.rows, lane.visibleRows);
+        std::swap(memory.firstRow, lane.firstRow);
+    }
 }
 
-void SoftwareTarget::PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const
+void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch) const
 {
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
-    for (auto row = lane.visibleRows.rbegin(); row != lane.visibleRows.rend(); ++row) {
-        const std::uint64_t reach = ChunksOf(row->span, chunkShift);
-        std::uint64_t repaint = lane.changed[row->y - top] & reach;
-        std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
-        if (repaint == reach) {
-            row->shape->PaintRow(row->y, row->span, target + row->span.first, lane.scratchRow.data());
+    lane.any.Make(lane.changed);
+    for (std::size_t order = lane.bandShapes.size(); order-- > 0;) {
+        const Shape& shape = *lane.bandShapes[order];
+        if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
-        }
-        // Only a shape that paints any span alike is left partly as it was.
-        while (repaint) {
-            const int first = std::countr_zero(repaint);
-            const int count = std::countr_one(repaint >> first);
-            repaint &= ~(kAllChunks >> (64 - count) << first);
-            const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
-            row->shape->PaintRow(row->y, part, target + part.first, lane.scratchRow.data());
+        const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
+        for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
+            const std::uint64_t reach = ChunksOf(row->span, chunkShift);
+            std::uint64_t repaint = lane.changed[row->y - top] & reach;
+            std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
+            if (repaint == reach) {
+                shape.PaintRow(row->y, row->span, target + row->span.first, lane.scratchRow.data());
+                continue;
+            }
+            // Only a shape that paints any span alike is left partly as it was.
+            while (repaint) {
+                const int first = std::countr_zero(repaint);
+                const int count = std::countr_one(repaint >> first);
+                repaint &= ~(kAllChunks >> (64 - count) << first);
+                const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
+                shape.PaintRow(row->y, part, target + part.first, lane.scratchRow.data());
+            }
         }
     }
 }
@@ -228,13 +283,20 @@ void SoftwareTarget::ShareOutShapes()
     }
 }
 
+namespace {
+
+// What became of a remembered shape.
+enum Fate : std::uint8_t { kGone, kKept, kReplaced };
+
+} // namespace
+
 void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
 {
     // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
     // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
     constexpr std::size_t kLookAhead = 8;
     const std::vector<std::uint64_t>& was = memory.outlines;
-    lane.isKept.assign(was.size(), false);
+    lane.isKept.assign(was.size(), kGone);
     lane.sameAs.assign(lane.bandShapes.size(), -1);
     std::size_t next = 0; // of the old list
     for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
@@ -243,26 +305,45 @@ void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
         for (std::size_t old = next; old < end; ++old) {
             if (was[old] == print) {
                 lane.sameAs[order] = std::int32_t(old);
-                lane.isKept[old] = true;
+                lane.isKept[old] = kKept;
                 next = old + 1;
                 break;
             }
+        }
+    }
+    // A shape that came between two that are kept is taken to be in place of one that went between them, as one that
+    // moved. What either hides is as it was wherever both hide it.
+    lane.inPlaceOf.assign(lane.bandShapes.size(), -1);
+    next = 0;
+    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+        if (lane.sameAs[order] >= 0) {
+            next = lane.sameAs[order] + 1;
+        } else if (next < was.size() && lane.isKept[next] == kGone) {
+            lane.inPlaceOf[order] = std::int32_t(next);
+            lane.isKept[next++] = kReplaced;
         }
     }
 }
 
 void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const
 {
-    lane.coverage.Reset(Width(), bottom - top);
+    // The coverage is worked out only once some row needs it, and then only from the rows before that: where nothing
+    // came or went, no row does.
+    bool isCoverageReset = false;
+    lane.rowsCovered = 0;
     lane.visibleRows.clear();
+    lane.firstRow.clear();
     lane.bandShapes = {shapesByBand.data() + firstOfBand[top / kBandRows],
                        shapesByBand.data() + firstOfBand[top / kBandRows + 1]};
-    if (memory)
+    if (memory) {
         MatchRemembered(lane, *memory);
-    else
+    } else {
         lane.sameAs.assign(lane.bandShapes.size(), -1);
+        lane.inPlaceOf.assign(lane.bandShapes.size(), -1);
+    }
     lane.unsettled.assign(bottom - top, 0);
     lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
+    lane.certain.assign(bottom - top, 0);
     const int chunkShift = ChunkShift();
     // What is hidden there may not be as it was.
     const auto unsettle = [&](const VisibleRow& row) {
@@ -275,44 +356,67 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         if (row.y < bottom)
             lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
     };
+    // What shows there is not as it was.
+    const auto change = [&](const VisibleRow& row) {
+        if (row.y >= bottom)
+            return;
+        const std::uint64_t chunks = ChunksOf(row.span, chunkShift);
+        lane.touched[row.y - top] |= chunks;
+        lane.certain[row.y - top] |= chunks;
+    };
+    const auto coverAll = [&] {
+        if (!isCoverageReset) {
+            lane.coverage.Reset(Width(), bottom - top);
+            isCoverageReset = true;
+        }
+        for (; lane.rowsCovered < lane.visibleRows.size(); ++lane.rowsCovered) {
+            const VisibleRow& row = lane.visibleRows[lane.rowsCovered];
+            lane.coverage.Cover(row.y - top, row.covered);
+        }
+    };
     BandMemory& next = lane.next;
     next.outlines.clear();
     next.prints.clear();
-    next.firstRow.clear();
 
-    // What shows of a shape depends only on what the shapes in front of it hide. Where none that came or went in front
-    // of it hides anything, or hid anything, that is as it was, and so is what shows of a shape that is as it was.
+    // Up to one that is kept, or to the end: what those that went showed must be painted again.
     std::size_t passed = 0; // of the remembered shapes
-    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
-        const Shape& shape = *lane.bandShapes[order];
-        const Span columns{shape.bounds.left, shape.bounds.right};
-        const Span rows{std::max(shape.bounds.top, top), std::min(shape.bounds.bottom, bottom)};
-        const std::uint64_t chunks = ChunksOf(columns, chunkShift);
-        const std::int32_t was = lane.sameAs[order];
-        for (; was >= 0 && passed <= std::size_t(was); ++passed) {
+    const auto passGone = [&](std::size_t end) {
+        for (; passed < end; ++passed) {
             for (std::uint32_t row = memory->firstRow[passed];
-                 !lane.isKept[passed] && row < memory->firstRow[passed + 1]; ++row) {
-                unsettle(memory->rows[row]);
+                 lane.isKept[passed] != kKept && row < memory->firstRow[passed + 1]; ++row) {
+                // What one that replaced it hides is worked out along with that.
+                if (lane.isKept[passed] == kGone)
+                    unsettle(memory->rows[row]);
                 touch(memory->rows[row]);
             }
         }
+    };
+
+    // What shows of a shape depends only on what the shapes in front of it hide. Where none that came or went in front
+    // of it hides anything, or hid anything, that is as it was, and so is what shows of a shape that is as it was.
+    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+        const Shape& shape = *lane.bandShapes[order];
+        const Span columns{shape.bounds.left, shape.bounds.right};
+        const Span bandRows = BandRows(shape, top, bottom);
+        const std::uint64_t chunks = ColumnChunks(shape, chunkShift);
+        const std::int32_t was = lane.sameAs[order];
+        if (was >= 0)
+            passGone(was + 1);
         // One that shows as it did but in other colours is painted again wherever it shows.
         const bool isRepainted = was >= 0 && memory->prints[was] != shape.fingerprint;
         const VisibleRow* remembered = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was];
         const VisibleRow* const rememberedEnd = was < 0 ? nullptr : memory->rows.data() + memory->firstRow[was + 1];
-        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        lane.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        next.outlines.push_back(shape.outline);
+        next.prints.push_back(shape.fingerprint);
         // Where nothing in front of it came or went, it shows as it did.
-        const bool isSettled =
-            remembered && !(std::reduce(lane.unsettled.begin() + (rows.first - top),
-                                        lane.unsettled.begin() + (rows.end - top), std::uint64_t{0}, std::bit_or{}) &
-                            chunks);
-        for (; isSettled && remembered != rememberedEnd; ++remembered) {
-            lane.visibleRows.push_back({&shape, remembered->y, remembered->span, remembered->covered});
-            lane.coverage.Cover(remembered->y - top, remembered->covered);
-            if (isRepainted)
-                touch(*remembered);
+        if (remembered && !AnyOf(lane.unsettled, bandRows, chunks)) {
+            lane.visibleRows.insert(lane.visibleRows.end(), remembered, rememberedEnd);
+            for (; isRepainted && remembered != rememberedEnd; ++remembered)
+                change(*remembered);
+            continue;
         }
-        for (int y = isSettled ? rows.end : rows.first; y < rows.end; ++y) {
+        for (int y = bandRows.first + top; y < bandRows.end + top; ++y) {
             while (remembered != rememberedEnd && remembered->y < y)
                 ++remembered;
             const VisibleRow* const before = remembered != rememberedEnd && remembered->y == y ? remembered : nullptr;
@@ -325,13 +429,13 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
                  (before && !(unsettled & ChunksOf({columns.first, before->span.first + 1}, chunkShift)) &&
                   !(unsettled & ChunksOf({before->span.end - 1, columns.end}, chunkShift))))) {
                 if (before) {
-                    lane.visibleRows.push_back({&shape, y, before->span, before->covered});
-                    lane.coverage.Cover(y - top, before->covered);
+                    lane.visibleRows.push_back(*before);
                     if (isRepainted)
-                        touch(*before);
+                        change(*before);
                 }
                 continue;
             }
+            coverAll();
             const auto [inked, solid] = shape.InkOf(y);
             const Span visible = lane.coverage.Trim(y - top, inked.Intersection(columns));
             const Span covered = solid.Intersection(visible);
@@ -339,30 +443,69 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             if (before && !isRepainted && !visible.IsEmpty() && IsSame(visible, before->span) &&
                 IsSame(covered, before->covered)) {
                 lane.visibleRows.push_back(*before);
-                lane.visibleRows.back().shape = &shape;
-                lane.coverage.Cover(y - top, covered);
                 continue;
             }
             if (before)
                 touch(*before);
             if (!visible.IsEmpty()) {
-                lane.visibleRows.push_back({&shape, y, visible, covered});
-                lane.coverage.Cover(y - top, covered);
-                touch(lane.visibleRows.back());
-                if (was < 0)
+                lane.visibleRows.push_back({y, visible, covered});
+                if (was < 0 || isRepainted)
+                    change(lane.visibleRows.back());
+                else
+                    touch(lane.visibleRows.back());
+                if (was < 0 && lane.inPlaceOf[order] < 0)
                     unsettle(lane.visibleRows.back());
             }
         }
-        next.outlines.push_back(shape.outline);
-        next.prints.push_back(shape.fingerprint);
+        if (was < 0 && lane.inPlaceOf[order] >= 0) {
+            const std::int32_t gone = lane.inPlaceOf[order];
+            UnsettleChanges(
+                top, bottom, lane,
+                {memory->rows.data() + memory->firstRow[gone], memory->rows.data() + memory->firstRow[gone + 1]},
+                {lane.visibleRows.data() + lane.firstRow.back(), lane.visibleRows.data() + lane.visibleRows.size()});
+        }
     }
+    lane.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
 
     if (memory) {
-        next.firstRow.push_back(std::uint32_t(lane.visibleRows.size()));
+        passGone(memory->outlines.size());
         // The rows themselves go into it once they are painted.
         std::swap(memory->outlines, next.outlines);
         std::swap(memory->prints, next.prints);
-        std::swap(memory->firstRow, next.firstRow);
+    }
+}
+
+void SoftwareTarget::UnsettleChanges(int top, int bottom, Lane& lane, std::span<const VisibleRow> was,
+                                     std::span<const VisibleRow> is) const
+{
+    const int chunkShift = ChunkShift();
+    const auto unsettle = [&](int y, Span span) {
+        if (!span.IsEmpty() && y < bottom)
+            lane.unsettled[y - top] |= ChunksOf(span, chunkShift);
+    };
+    // Both are in the order of their rows.
+    auto before = was.begin();
+    auto now = is.begin();
+    while (before != was.end() || now != is.end()) {
+        if (now == is.end() || (before != was.end() && before->y < now->y)) {
+            unsettle(before->y, before->covered);
+            ++before;
+        } else if (before == was.end() || now->y < before->y) {
+            unsettle(now->y, now->covered);
+            ++now;
+        } else {
+            const Span a = before->covered;
+            const Span b = now->covered;
+            if (a.IsEmpty() || b.IsEmpty() || a.end <= b.first || b.end <= a.first) {
+                unsettle(now->y, a);
+                unsettle(now->y, b);
+            } else {
+                unsettle(now->y, {std::min(a.first, b.first), std::max(a.first, b.first)});
+                unsettle(now->y, {std::min(a.end, b.end), std::max(a.end, b.end)});
+            }
+            ++before;
+            ++now;
+        }
     }
 }
 
@@ -376,22 +519,37 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     const std::uint64_t everywhere = kAllChunks >> (64 - chunks);
     if (!holdsLastPicture)
         lane.touched.assign(bottom - top, everywhere);
+    // Where what shows is known to have changed, it is painted again without working out the fingerprint.
+    lane.unknown.resize(bottom - top);
+    for (int y = 0; y < bottom - top; ++y)
+        lane.unknown[y] = lane.touched[y] & ~lane.certain[y];
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
-    for (const VisibleRow& row : lane.visibleRows) {
-        std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row.y - top) * chunks;
-        for (std::uint64_t left = ChunksOf(row.span, chunkShift) & lane.touched[row.y - top]; left; left &= left - 1) {
-            const int chunk = std::countr_zero(left);
-            const Span painted = row.shape->paintsAnySpanAlike
-                                     ? row.span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
-                                     : row.span;
-            prints[chunk] = Mix(prints[chunk], row.shape->fingerprint + Words(painted) * kSpread);
+    lane.any.Make(lane.unknown);
+    for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+        const Shape& shape = *lane.bandShapes[order];
+        if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
+            continue;
+        const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
+        for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
+            std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row->y - top) * chunks;
+            for (std::uint64_t left = ChunksOf(row->span, chunkShift) & lane.unknown[row->y - top]; left;
+                 left &= left - 1) {
+                const int chunk = std::countr_zero(left);
+                const Span painted = shape.paintsAnySpanAlike
+                                         ? row->span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
+                                         : row->span;
+                prints[chunk] = Mix(prints[chunk], shape.fingerprint + Words(painted) * kSpread);
+            }
         }
     }
     lane.changed.assign(bottom - top, 0);
     std::uint64_t* held = paintedPrints.data() + std::ptrdiff_t(top) * chunks;
     const std::uint64_t* prints = lane.chunkPrints.data();
     for (int y = 0; y < bottom - top; ++y, held += chunks, prints += chunks) {
-        for (std::uint64_t left = lane.touched[y] & everywhere; left; left &= left - 1) {
+        lane.changed[y] = lane.touched[y] & lane.certain[y] & everywhere;
+        for (std::uint64_t left = lane.changed[y]; left; left &= left - 1)
+            held[std::countr_zero(left)] = kUnknownPrint;
+        for (std::uint64_t left = lane.unknown[y] & everywhere; left; left &= left - 1) {
             const int chunk = std::countr_zero(left);
             if (!holdsLastPicture || prints[chunk] != held[chunk]) {
                 lane.changed[y] |= std::uint64_t{1} << chunk;
@@ -403,12 +561,19 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
     // A shape that does not paint any span alike is painted whole or not at all, and everything below it with it.
     for (bool grown = holdsLastPicture; grown;) {
         grown = false;
-        for (const VisibleRow& row : lane.visibleRows) {
-            std::uint64_t& changed = lane.changed[row.y - top];
-            const std::uint64_t reach = ChunksOf(row.span, chunkShift);
-            if (!row.shape->paintsAnySpanAlike && (changed & reach) && (changed & reach) != reach) {
-                changed |= reach;
-                grown = true;
+        for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
+            const Shape& shape = *lane.bandShapes[order];
+            if (shape.paintsAnySpanAlike ||
+                !AnyOf(lane.changed, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
+                continue;
+            const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
+            for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
+                std::uint64_t& changed = lane.changed[row->y - top];
+                const std::uint64_t reach = ChunksOf(row->span, chunkShift);
+                if ((changed & reach) && (changed & reach) != reach) {
+                    changed |= reach;
+                    grown = true;
+                }
             }
         }
     }

@@ -43,8 +43,8 @@ protected:
     void PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture);
 
 private:
+    // Of a shape, which the row's place among those of the band tells.
     struct VisibleRow {
-        const Shape* shape;
         int y;
         Span span;
         Span covered; // what it hides of the shapes behind
@@ -57,24 +57,43 @@ private:
         std::vector<std::uint64_t> outlines;
         std::vector<std::uint64_t> prints;
         std::vector<std::uint32_t> firstRow; // of its rows below, and one more for the end
-        // Whose shapes are gone, and known by their order.
         std::vector<VisibleRow> rows;
         int width = 0; // of the picture, for the chunks; none when nothing is known
+    };
+    // Whether any of a band's rows has one of some bits set, asked of many runs of rows.
+    class RowsAny {
+    public:
+        void Make(const std::vector<std::uint64_t>& bitsOfRows);
+        // The run must have a row.
+        bool Of(Span range, std::uint64_t bits) const;
+
+    private:
+        int rows = 0;
+        std::vector<std::uint64_t> levels;
     };
     // What one thread needs to paint a band. Each on cache lines of its own, lest the threads slow one another down
     // by writing next to each other.
     struct alignas(64) Lane {
         Coverage coverage;                        // of the band's rows
-        std::vector<VisibleRow> visibleRows;      // from the front
+        std::size_t rowsCovered = 0;              // of the visible rows, those the coverage has had
+        std::vector<VisibleRow> visibleRows;      // from the front, shape after shape
+        std::vector<std::uint32_t> firstRow;      // of each shape's visible rows, and one more for the end
         std::span<const Shape* const> bandShapes; // those that reach into the band, from the front
         BandMemory next;                          // made while the band's memory is read, and then swapped into it
         std::vector<std::int32_t> sameAs;         // for each of the band's shapes, its order in the memory, or -1
-        std::vector<std::uint8_t> isKept;         // for each remembered shape
+        std::vector<std::uint8_t> isKept;         // for each remembered shape: `Fate`
+        // For each of the band's shapes that came, the one that went in its place, whose rows it is compared with, or
+        // -1.
+        std::vector<std::int32_t> inPlaceOf;
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
         // hid, something.
         std::vector<std::uint64_t> unsettled;
-        // For each of the band's rows, the chunks where what shows may not be as in the last picture.
+        // For each of the band's rows, the chunks where what shows may not be as in the last picture, and among them
+        // those where it is not: where a shape that came, or one in other colours, shows.
         std::vector<std::uint64_t> touched;
+        std::vector<std::uint64_t> certain;
+        std::vector<std::uint64_t> unknown; // the others
+        RowsAny any;                        // of one of them, while it stays as it is
         std::vector<std::uint32_t> scratchRow;
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
@@ -92,7 +111,11 @@ private:
     // that came or went hides something in their chunks, and it is told what this picture shows.
     void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
     // Paints the visible rows, where they changed.
-    void PaintRows(int top, Lane& lane, std::uint32_t* rows, int pitch) const;
+    void PaintRows(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch) const;
+    // Where what one shape that came hides differs from what the one that went in its place hid, given the rows of
+    // each.
+    void UnsettleChanges(int top, int bottom, Lane& lane, std::span<const VisibleRow> was,
+                         std::span<const VisibleRow> is) const;
     // Pairs the band's shapes with those remembered by their outlines, in the same order.
     void MatchRemembered(Lane& lane, const BandMemory& memory) const;
     // Which chunks of the band's rows show something other than they did in the last picture, or must be painted

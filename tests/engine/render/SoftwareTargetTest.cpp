@@ -48,6 +48,19 @@ void Paint(SoftwareTarget& target, const std::shared_ptr<Raster>& raster, const 
     target.End();
 }
 
+// Paints each frame over the last, and afresh, and compares the two.
+template <class Frame, class PaintFrame>
+void ExpectEachAsIfPaintedAfresh(const std::vector<Frame>& frames, const PaintFrame& paint)
+{
+    SoftwareTarget kept;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        paint(kept, frames[i]);
+        SoftwareTarget fresh;
+        paint(fresh, frames[i]);
+        EXPECT_EQ(kept.Pixels(), fresh.Pixels()) << "frame " << i;
+    }
+}
+
 // A target keeps its last picture, and paints again only what has changed; the picture must come out as if it were
 // painted afresh.
 TEST(SoftwareTargetTest, APictureOverTheLastOneIsAsIfPaintedAfresh)
@@ -143,13 +156,25 @@ TEST(SoftwareTargetTest, AFewChangesAmongManyComeOutAsIfPaintedAfresh)
         }
         target.End();
     };
-    SoftwareTarget kept;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        paint(kept, frames[i]);
-        SoftwareTarget fresh;
-        paint(fresh, frames[i]);
-        EXPECT_EQ(kept.Pixels(), fresh.Pixels()) << "frame " << i;
-    }
+    ExpectEachAsIfPaintedAfresh(frames, paint);
+}
+
+// An opaque box moves by a few pixels at a time in front of wider shapes, hiding one end or the other of what shows of
+// them: what it hides now and what it hid before differ only at its edges, and the shapes behind must show from where
+// it ends now.
+TEST(SoftwareTargetTest, WhatAShapeThatMovedHidesComesOutAsIfPaintedAfresh)
+{
+    const std::shared_ptr<Raster> raster = Ring();
+    const std::vector<Vec2> places{{20, 10},  {20, 10},  {17, 10}, {14, 11},  {18, 11},  {18, 9},  {260, 9},
+                                   {257, 10}, {262, 10}, {262, 8}, {150, 12}, {146, 12}, {151, 14}};
+    const auto paint = [&](SoftwareTarget& target, Vec2 at) {
+        target.Begin(400, 60, {0.1f, 0.2f, 0.3f, 1});
+        target.FillBox({50, 4, 350, 40}, {0.9f, 0.5f, 0.1f, 1});
+        target.Draw(*raster, {-0.5f, -0.5f, 40.5f, 30.5f}, Affine::Placement({130, 12}, {3, 1}, 0), {});
+        target.FillBox({int(at.x), int(at.y), int(at.x) + 120, int(at.y) + 30}, {0.2f, 0.8f, 0.4f, 1});
+        target.End();
+    };
+    ExpectEachAsIfPaintedAfresh(places, paint);
 }
 
 // Shapes are kept from one picture to the next in blocks of room; a picture of many needs several, and a raster that
