@@ -99,6 +99,7 @@ void Collect(const Camera& camera, Queue& queue)
         queue.lastOrderOf = Scene::ArrangementVersion();
     }
     const std::vector<std::uint32_t>& order = queue.lastOrder;
+    const Camera::View view = camera.CurrentView();
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     queue.placements.resize(live.size());
     queue.unseen.clear();
@@ -110,17 +111,17 @@ void Collect(const Camera& camera, Queue& queue)
         const std::uint32_t i = order[k];
         const Drawable* drawable = live[i];
         // One without a sprite shows nothing.
-        if (const auto* sprite = CachedCast<const SpriteRenderer>(drawable)) {
-            queue.placements[i] = sprite->Place(camera);
-            if (!sprite->sprite ||
-                (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen))) {
+        const auto* sprite = CachedCast<const SpriteRenderer>(drawable);
+        if (sprite) {
+            queue.placements[i] = sprite->Place(view);
+            if (!sprite->sprite || (!sprite->fillsView && !sprite->PlacedBounds().Overlaps(screen))) {
                 queue.unseen.push_back(i);
                 continue;
             }
         }
         float depth = std::numeric_limits<float>::max();
         if (drawable->sortByDepth)
-            depth = -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y;
+            depth = -(sprite ? sprite->PlacedPoint() : view.mapping(drawable->ObjectUnchecked().Position())).y;
         queue.queued.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder,
                                 std::isnan(depth) ? std::numeric_limits<float>::max() : depth, i});
     }
