@@ -53,7 +53,7 @@ std::vector<Canvas*> Canvas::All()
 
 bool Canvas::BelongsToParent(const SceneObject& child)
 {
-    return child.ActiveSelf() && !child.FindComponent<Canvas>();
+    return child.ActiveSelf() && !child.IsSetApart();
 }
 
 void Canvas::FitAllToScreen()

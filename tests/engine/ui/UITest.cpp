@@ -123,6 +123,13 @@ TEST_F(UITest, ACanvasWithinACanvasIsTouchedInItsOwnOrder)
     Tap(kCenter);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(UIEvents::HitTest(kCenter), Scene::Find("Cover", true));
+
+    // Switched off, it still keeps its branch out of its parent's; taken off, it leaves the branch to the parent.
+    Get<Canvas>("Inner")->SetEnabled(false);
+    const std::string bare = HexAt(Renderer::Screenshot(), 640, 360);
+    EXPECT_NE(bare, "#ffffff");
+    Get<Canvas>("Inner")->Destroy();
+    EXPECT_EQ(HexAt(Renderer::Screenshot(), 640, 360), "#ffffff");
 }
 
 TEST_F(UITest, AButtonMayDestroyItsPanelAndTheTouchStaysOffTheWorld)
