@@ -64,6 +64,16 @@ Camera::DrawPoints Camera::DrawMapping() const
     return mapping;
 }
 
+Camera::View Camera::CurrentView() const
+{
+    static View last;
+    const DrawPoints mapping = DrawMapping();
+    const float pixelScale = PixelScale();
+    if (last.version == 0 || !(mapping == last.mapping) || pixelScale != last.pixelScale)
+        last = {mapping, pixelScale, last.version + 1};
+    return last;
+}
+
 Vec2 Camera::Project(Vec3 world) const
 {
     return ProjectBy(projection, PixelScale() * kPixelsPerUnit, world);

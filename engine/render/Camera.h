@@ -19,6 +19,7 @@ public:
     class DrawPoints {
     public:
         Vec2 operator()(Vec3 world) const;
+        bool operator==(const DrawPoints&) const = default;
 
     private:
         friend class Camera;
@@ -28,6 +29,14 @@ public:
         Vec3 eye{0};
         Vec2 halfScreen{0};
         Vec2 corner{0}; // whole pixels
+    };
+
+    // What a frame draws with: the mapping, the scale, and a number that changes whenever either differs from what the
+    // last view asked for held, so that what was placed for one view can be kept for the next that is the same.
+    struct View {
+        DrawPoints mapping;
+        float pixelScale = 1;
+        std::uint64_t version = 0; // never 0
     };
 
     Projection projection = Projection::Flat;
@@ -54,6 +63,8 @@ public:
     // tiles do not shiver against each other; the flat view does not, so that a ship it follows stands still.
     Vec2 WorldToDrawPoint(Vec3 world) const;
     DrawPoints DrawMapping() const;
+    // Main thread only.
+    View CurrentView() const;
 
 private:
     void OnEnable() override;

@@ -54,16 +54,25 @@ struct Queue {
     std::optional<std::uint64_t> lastOrderOf; // the arrangement of the scene
 };
 
+// The live drawables in the tree's order, and of each the sprite it is, if it is one: the many sprites are placed
+// and drawn without asking each frame what they are.
+struct Live {
+    std::vector<const Drawable*> drawables;
+    std::vector<const SpriteRenderer*> sprites;
+};
+
 // Only a live behaviour can be drawn, and none is live on an inactive object.
-void FindLive(const std::vector<SceneObject*>& objects, std::vector<const Drawable*>& live)
+void FindLive(const std::vector<SceneObject*>& objects, Live& live)
 {
     for (const SceneObject* object : objects) {
         if (!object->ActiveSelf())
             continue;
         for (const Behaviour* behaviour : object->BehaviourList()) {
             const auto* drawable = CachedCast<const Drawable>(behaviour);
-            if (drawable && drawable->IsActiveAndEnabled())
-                live.push_back(drawable);
+            if (drawable && drawable->IsActiveAndEnabled()) {
+                live.drawables.push_back(drawable);
+                live.sprites.push_back(CachedCast<const SpriteRenderer>(drawable));
+            }
         }
         FindLive(object->ChildList(), live);
     }
@@ -71,13 +80,14 @@ void FindLive(const std::vector<SceneObject*>& objects, std::vector<const Drawab
 
 // Most frames rearrange nothing, and then the tree need not be walked again: the list holds no drawable that has
 // been destroyed since, for that would have stopped it being live.
-const std::vector<const Drawable*>& LiveDrawables()
+const Live& LiveDrawables()
 {
-    static std::vector<const Drawable*> live;
+    static Live live;
     static std::optional<std::uint64_t> version;
     if (version != Scene::ArrangementVersion()) {
         version.reset();
-        live.clear();
+        live.drawables.clear();
+        live.sprites.clear();
         FindLive(Scene::Roots(), live);
         version = Scene::ArrangementVersion();
     }
@@ -92,13 +102,15 @@ constexpr std::size_t kObjectsAhead = 4;
 // Most of a large level's sprites are out of sight, and need not even be sorted.
 void Collect(const Camera& camera, Queue& queue)
 {
-    const std::vector<const Drawable*>& live = LiveDrawables();
+    const Live& all = LiveDrawables();
+    const std::vector<const Drawable*>& live = all.drawables;
     if (queue.lastOrderOf != Scene::ArrangementVersion() || queue.lastOrder.size() != live.size()) {
         queue.lastOrder.resize(live.size());
         std::iota(queue.lastOrder.begin(), queue.lastOrder.end(), 0);
         queue.lastOrderOf = Scene::ArrangementVersion();
     }
     const std::vector<std::uint32_t>& order = queue.lastOrder;
+    const Camera::View view = camera.CurrentView();
     const Rect screen = Rect::FromCorners({0, 0}, Screen::Size());
     queue.placements.resize(live.size());
     queue.unseen.clear();
@@ -110,17 +122,17 @@ void Collect(const Camera& camera, Queue& queue)
         const std::uint32_t i = order[k];
         const Drawable* drawable = live[i];
         // One without a sprite shows nothing.
-        if (const auto* sprite = CachedCast<const SpriteRenderer>(drawable)) {
-            queue.placements[i] = sprite->Place(camera);
-            if (!sprite->sprite ||
-                (!sprite->fillsView && !sprite->ScreenBounds(queue.placements[i]).Overlaps(screen))) {
+        const SpriteRenderer* sprite = all.sprites[i];
+        if (sprite) {
+            queue.placements[i] = sprite->Place(view);
+            if (!sprite->sprite || (!sprite->fillsView && !sprite->PlacedBounds().Overlaps(screen))) {
                 queue.unseen.push_back(i);
                 continue;
             }
         }
         float depth = std::numeric_limits<float>::max();
         if (drawable->sortByDepth)
-            depth = -camera.WorldToDrawPoint(drawable->ObjectUnchecked().Position()).y;
+            depth = -(sprite ? sprite->PlacedPoint() : view.mapping(drawable->ObjectUnchecked().Position())).y;
         queue.queued.push_back({drawable, drawable->sortingLayer.Index(), drawable->sortingOrder,
                                 std::isnan(depth) ? std::numeric_limits<float>::max() : depth, i});
     }
@@ -150,9 +162,13 @@ void Sort(Queue& queue)
 
 void Draw(const Queue& queue, Painter& painter, const Camera& camera)
 {
+    // Drawing changes nothing of the scene, so the list is the one the queue was taken from; were it not, a sprite
+    // would be placed again as it is drawn.
+    const std::vector<const SpriteRenderer*>& sprites = LiveDrawables().sprites;
     for (const Queued& queued : queue.queued) {
         Guard("Drawing the world", [&] {
-            if (const auto* sprite = CachedCast<const SpriteRenderer>(queued.drawable))
+            const SpriteRenderer* sprite = queued.index < sprites.size() ? sprites[queued.index] : nullptr;
+            if (sprite && sprite == queued.drawable)
                 sprite->Draw(painter, queue.placements[queued.index]);
             else
                 queued.drawable->Draw(painter, camera);

@@ -11,20 +11,61 @@ namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(SpriteRenderer)
 
-SpritePlacement SpriteRenderer::Place(const Camera& camera) const
+namespace {
+
+SpritePlacement PlaceSprite(const SpriteRenderer& renderer, const Camera::DrawPoints& mapping, float pixelScale,
+                            Vec2& point)
 {
-    const SceneObject& owner = ObjectUnchecked();
+    const SceneObject& owner = renderer.ObjectUnchecked();
     const Vec3 worldScale = owner.WorldScale();
-    const Vec2 scale = Vec2(worldScale.x, worldScale.z) * camera.PixelScale();
+    const Vec2 scale = Vec2(worldScale.x, worldScale.z) * pixelScale;
     float turn = 0;
     if (owner.Rotation() != kNoRotation) {
         const Vec3 right = owner.Right();
         turn = std::atan2(right.z, right.x) * kRadToDeg;
     }
-    Vec2 position = camera.WorldToDrawPoint(owner.Position());
-    if (offset.x != 0 || offset.y != 0)
-        position = Affine::Placement(position, scale, turn)(offset);
-    return {position, scale * stretch * Vec2(flipX ? -1 : 1, flipY ? -1 : 1), turn + angle};
+    point = mapping(owner.Position());
+    Vec2 position = point;
+    if (renderer.offset.x != 0 || renderer.offset.y != 0)
+        position = Affine::Placement(position, scale, turn)(renderer.offset);
+    return {position, scale * renderer.stretch * Vec2(renderer.flipX ? -1 : 1, renderer.flipY ? -1 : 1),
+            turn + renderer.angle};
+}
+
+} // namespace
+
+SpritePlacement SpriteRenderer::Place(const Camera& camera) const
+{
+    Vec2 point;
+    return PlaceSprite(*this, camera.DrawMapping(), camera.PixelScale(), point);
+}
+
+const SpritePlacement& SpriteRenderer::Place(const Camera::View& view) const
+{
+    const std::uint32_t placementVersion = ObjectUnchecked().PlacementVersion();
+    if (placed.view != view.version || placed.placementVersion != placementVersion || placed.offset != offset ||
+        placed.stretch != stretch || placed.angle != angle || placed.flipX != flipX || placed.flipY != flipY) {
+        placed.at = PlaceSprite(*this, view.mapping, view.pixelScale, placed.point);
+        placed.view = view.version;
+        placed.placementVersion = placementVersion;
+        placed.offset = offset;
+        placed.stretch = stretch;
+        placed.angle = angle;
+        placed.flipX = flipX;
+        placed.flipY = flipY;
+        placed.isBounded = false;
+    }
+    return placed.at;
+}
+
+Rect SpriteRenderer::PlacedBounds() const
+{
+    if (!placed.isBounded || placed.boundedSprite != sprite) {
+        placed.bounds = ScreenBounds(placed.at);
+        placed.boundedSprite = sprite;
+        placed.isBounded = true;
+    }
+    return placed.bounds;
 }
 
 void SpriteRenderer::Draw(Painter& painter, const Camera& camera) const

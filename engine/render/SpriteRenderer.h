@@ -1,6 +1,7 @@
 // Shows a sprite in the world, upright at its object's projected point.
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
@@ -37,9 +38,35 @@ public:
 
     // Where the camera shows it, for a frame that both tells what is out of sight and draws the rest.
     SpritePlacement Place(const Camera& camera) const;
+    // The same for a frame's view; what has not moved nor changed since the last view that was the same is not worked
+    // out again.
+    const SpritePlacement& Place(const Camera::View& view) const;
+    // Where the view shows the object's own point, as the last `Place` of a view found it.
+    Vec2 PlacedPoint() const { return placed.point; }
+    // Those of the last `Place` of a view. Needs a sprite.
+    Rect PlacedBounds() const;
     // Needs a sprite.
     Rect ScreenBounds(const SpritePlacement& placement) const;
     void Draw(Painter& painter, const SpritePlacement& placement) const;
+
+private:
+    // What the last view placed, and what that followed from.
+    struct Placed {
+        std::uint64_t view = 0;
+        std::uint32_t placementVersion = 0;
+        Vec2 offset{0};
+        Vec2 stretch{1};
+        float angle = 0;
+        bool flipX = false;
+        bool flipY = false;
+        SpritePlacement at;
+        Vec2 point{0};
+        // Of `at`, once asked for, and of this sprite.
+        bool isBounded = false;
+        Sprite boundedSprite;
+        Rect bounds;
+    };
+    mutable Placed placed;
 };
 
 } // namespace saltmarrow

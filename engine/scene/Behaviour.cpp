@@ -18,8 +18,12 @@ void Behaviour::Destroy()
     Shutdown();
     if (!IsAlive())
         return;
-    if (RemoveFirst(object->behaviours, this) && hearsMoves)
-        --object->moveListeners;
+    if (RemoveFirst(object->behaviours, this)) {
+        if (hearsMoves)
+            --object->moveListeners;
+        if (setsBranchApart)
+            --object->branchSetters;
+    }
     object->NoteBranchChange();
     Retire();
     Scene::FreeAtEndOfFrame(this);

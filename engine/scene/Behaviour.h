@@ -83,6 +83,9 @@ private:
 
 protected:
     bool hearsMoves = false;
+    // Set before it is attached by a behaviour, such as a canvas, that sets its object's branch apart from the one
+    // above, to be shown in an order of its own; its object can then tell so without looking through its behaviours.
+    bool setsBranchApart = false;
 
 private:
     SceneObject* object = nullptr;

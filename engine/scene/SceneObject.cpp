@@ -114,6 +114,8 @@ void SceneObject::Attach(Behaviour* behaviour)
     behaviours.push_back(behaviour);
     if (behaviour->hearsMoves)
         ++moveListeners;
+    if (behaviour->setsBranchApart)
+        ++branchSetters;
     NoteBranchChange();
 }
 

@@ -87,6 +87,9 @@ public:
     // drawn from the branch can tell whether it still holds.
     std::uint32_t BranchVersion() const { return branchVersion; }
 
+    // Whether one of its behaviours, such as a canvas, sets the branch apart from the one above it.
+    bool IsSetApart() const { return branchSetters > 0; }
+
     bool HasRect() const { return rect != nullptr; }
     // Throws when the object has none.
     RectTransform& Rect() const;
@@ -194,6 +197,8 @@ private:
     std::vector<Behaviour*> behaviours;
     // How many of them are told when the placement changes.
     int moveListeners = 0;
+    // How many of them set the branch apart.
+    int branchSetters = 0;
     std::unique_ptr<RectTransform> rect;
     Vec3 localPosition{0};
     Quat localRotation = kNoRotation;

@@ -10,23 +10,58 @@ namespace {
 
 std::vector<Handle<Canvas>> enabledCanvases;
 
-template <class Visit>
-void ForEachWidget(const SceneObject& object, Visit visit)
-{
-    for (const Behaviour* behaviour : object.BehaviourList()) {
-        const auto* widget = CachedCast<const Widget>(behaviour);
-        if (widget && widget->IsActiveAndEnabled() && object.HasRect())
-            Guard("Drawing the interface", [&] { visit(*widget); });
+// The live widgets of an object with a rectangle, found once for the steps that each draw takes. Most objects have
+// one or two; one with more than it holds is looked through again for each step.
+class LiveWidgets {
+public:
+    explicit LiveWidgets(const SceneObject& object) : object(object)
+    {
+        if (!object.HasRect())
+            return;
+        for (const Behaviour* behaviour : object.BehaviourList()) {
+            const auto* widget = CachedCast<const Widget>(behaviour);
+            if (widget && widget->IsActiveAndEnabled()) {
+                if (count == kHeld) {
+                    isOverfull = true;
+                    return;
+                }
+                held[count++] = widget;
+            }
+        }
     }
-}
+
+    template <class Visit>
+    void ForEach(const Visit& visit) const
+    {
+        if (isOverfull) {
+            for (const Behaviour* behaviour : object.BehaviourList()) {
+                const auto* widget = CachedCast<const Widget>(behaviour);
+                if (widget && widget->IsActiveAndEnabled())
+                    Guard("Drawing the interface", [&] { visit(*widget); });
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            Guard("Drawing the interface", [&] { visit(*held[i]); });
+    }
+
+private:
+    static constexpr std::size_t kHeld = 6;
+
+    const SceneObject& object;
+    const Widget* held[kHeld];
+    std::size_t count = 0;
+    bool isOverfull = false;
+};
 
 void DrawBranch(const SceneObject& object, Painter& painter, BranchLook look)
 {
-    ForEachWidget(object, [&](const Widget& widget) { widget.AdjustLook(look); });
+    const LiveWidgets widgets(object);
+    widgets.ForEach([&](const Widget& widget) { widget.AdjustLook(look); });
     if (look.tint.a <= 0 || look.clip.IsEmpty())
         return;
     painter.SetClip(look.clip);
-    ForEachWidget(object, [&](const Widget& widget) { widget.Draw(painter, look); });
+    widgets.ForEach([&](const Widget& widget) { widget.Draw(painter, look); });
     for (const SceneObject* child : object.ChildList()) {
         if (Canvas::BelongsToParent(*child))
             DrawBranch(*child, painter, look);
@@ -53,7 +88,7 @@ std::vector<Canvas*> Canvas::All()
 
 bool Canvas::BelongsToParent(const SceneObject& child)
 {
-    return child.ActiveSelf() && !child.FindComponent<Canvas>();
+    return child.ActiveSelf() && !child.IsSetApart();
 }
 
 void Canvas::FitAllToScreen()

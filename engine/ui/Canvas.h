@@ -11,6 +11,8 @@ class Painter;
 
 class Canvas final : public Behaviour {
 public:
+    Canvas() { setsBranchApart = true; }
+
     // The canvas is scaled so that this height fills the screen's; its width follows the screen's shape.
     Vec2 referenceResolution{1920, 1080};
     // A higher one is drawn on top and touched first.

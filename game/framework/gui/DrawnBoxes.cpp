@@ -36,17 +36,27 @@ void Visit(const SceneObject& object, float alpha, const OnImage& image, const O
 {
     if (!object.ActiveSelf() || !object.HasRect())
         return;
-    if (const auto* group = object.FindComponent<CanvasGroup>(); group && group->IsActiveAndEnabled())
+    // The first of each kind, found in one look through the behaviours; no behaviour is of two of them.
+    const CanvasGroup* group = nullptr;
+    const Image* picture = nullptr;
+    const Label* text = nullptr;
+    for (const Behaviour* behaviour : object.BehaviourList()) {
+        if (!group && (group = CachedCast<const CanvasGroup>(behaviour)))
+            continue;
+        if (!picture && (picture = CachedCast<const Image>(behaviour)))
+            continue;
+        if (!text)
+            text = CachedCast<const Label>(behaviour);
+    }
+    if (group && group->IsActiveAndEnabled())
         alpha *= group->alpha;
     if (alpha < kSeenAlpha)
         return;
-    if (const auto* shown = object.FindComponent<Image>();
-        shown && shown->IsActiveAndEnabled() && (shown->sprite || shown->texture || shown->solid) &&
-        shown->hole.IsEmpty() && shown->color.a * alpha >= kSeenAlpha)
+    if (picture && picture->IsActiveAndEnabled() && (picture->sprite || picture->texture || picture->solid) &&
+        picture->hole.IsEmpty() && picture->color.a * alpha >= kSeenAlpha)
         image(object.Rect().WorldRect());
-    if (const auto* shown = object.FindComponent<Label>();
-        shown && shown->IsActiveAndEnabled() && shown->color.a * alpha >= kSeenAlpha)
-        label(*shown);
+    if (text && text->IsActiveAndEnabled() && text->color.a * alpha >= kSeenAlpha)
+        label(*text);
     for (const SceneObject* child : object.ChildList())
         Visit(*child, alpha, image, label);
 }

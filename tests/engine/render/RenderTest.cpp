@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 
 namespace saltmarrow {
@@ -161,6 +162,65 @@ TEST_F(RenderTest, DepthDecidesAsSpritesPassEachOtherOrLeaveTheViewAndCome)
     EXPECT_EQ(NearCenter(-16, 0), alone[kSprites - 2]) << "with the front one out of sight";
     place(steps);
     EXPECT_EQ(NearCenter(-16, 0), alone[7]) << "as it came back in front";
+}
+
+// A frame keeps where a sprite stood in the last one that viewed it the same; whatever moves it must be seen at once.
+TEST_F(RenderTest, AKeptPlacementFollowsEveryChangeOfTheSpriteItsParentsAndTheView)
+{
+    WriteResource("Sprites/Test/tall.svg", R"(<svg width="20" height="80"><rect width="20" height="80"/></svg>)");
+    Sprite::ClearIndex();
+    const ObjectRef parent = SceneObject::Create("Parent");
+    const auto sprite = AddSprite();
+    sprite->Object()->SetParent(parent);
+    sprite->Object()->SetLocalPosition({1, 0, 0.5f});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the parent moved",
+         [&] {
+             parent->SetPosition({0.3f, 0, -0.7f});
+         }},
+        {"the parent scaled",
+         [&] {
+             parent->SetLocalScale({2, 1, 0.5f});
+         }},
+        {"the parent turned",
+         [&] {
+             parent->SetLocalEulerAngles({0, 30, 0});
+         }},
+        {"its own move",
+         [&] {
+             sprite->Object()->SetLocalPosition({-2, 0, 1});
+         }},
+        {"its offset",
+         [&] {
+             sprite->offset = {5, -3};
+         }},
+        {"its stretch",
+         [&] {
+             sprite->stretch = {1.5f, 0.5f};
+         }},
+        {"its angle", [&] { sprite->angle = 45; }},
+        {"its flips", [&] { sprite->flipX = sprite->flipY = true; }},
+        {"its sprite", [&] { sprite->sprite = Sprite::Get("tall"); }},
+        {"the camera moved",
+         [&] {
+             camera->Object()->SetPosition({0.25f, 3, 0.5f});
+         }},
+        {"the camera zoomed", [&] { camera->orthographicSize = 3; }},
+        {"the projection", [&] { camera->projection = Projection::Diamond; }},
+    };
+    for (const auto& [change, make] : changes) {
+        sprite->Place(camera->CurrentView());
+        sprite->PlacedBounds();
+        make();
+        const SpritePlacement kept = sprite->Place(camera->CurrentView());
+        const SpritePlacement fresh = sprite->Place(*camera);
+        EXPECT_EQ(kept.position, fresh.position) << change;
+        EXPECT_EQ(kept.scale, fresh.scale) << change;
+        EXPECT_EQ(kept.angle, fresh.angle) << change;
+        EXPECT_EQ(sprite->PlacedBounds(), sprite->ScreenBounds(*camera)) << change;
+        EXPECT_EQ(sprite->PlacedPoint(), camera->WorldToDrawPoint(sprite->Object()->Position())) << change;
+    }
 }
 
 TEST_F(RenderTest, TilesCoverTheViewWithoutSeamsAtAnyZoom)

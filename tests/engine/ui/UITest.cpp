@@ -123,6 +123,28 @@ TEST_F(UITest, ACanvasWithinACanvasIsTouchedInItsOwnOrder)
     Tap(kCenter);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(UIEvents::HitTest(kCenter), Scene::Find("Cover", true));
+
+    // Switched off, it still keeps its branch out of its parent's; taken off, it leaves the branch to the parent.
+    Get<Canvas>("Inner")->SetEnabled(false);
+    const std::string bare = HexAt(Renderer::Screenshot(), 640, 360);
+    EXPECT_NE(bare, "#ffffff");
+    Get<Canvas>("Inner")->Destroy();
+    EXPECT_EQ(HexAt(Renderer::Screenshot(), 640, 360), "#ffffff");
+}
+
+// However many widgets an object carries, each shapes the look of what the object draws, and each draws.
+TEST_F(UITest, EveryWidgetOfACrowdedObjectTakesPart)
+{
+    Show(R"({"name": "Faded", "rect": {"size": 100}, "CanvasGroup": {"alpha": 0.5}, "Image": {"solid": true}},
+            {"name": "Crowded", "rect": {"size": 100}})");
+    const std::string faded = HexAt(Renderer::Screenshot(), 640, 360);
+    EXPECT_NE(faded, "#ffffff");
+    Scene::Find("Faded")->SetActive(false);
+    const ObjectRef crowded = Scene::Find("Crowded");
+    for (int k = 0; k < 8; ++k)
+        crowded->AddComponent<CanvasGroup>()->alpha = k == 5 ? 0.5f : 1;
+    crowded->AddComponent<Image>()->solid = true;
+    EXPECT_EQ(HexAt(Renderer::Screenshot(), 640, 360), faded);
 }
 
 TEST_F(UITest, AButtonMayDestroyItsPanelAndTheTouchStaysOffTheWorld)
