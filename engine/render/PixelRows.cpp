@@ -167,10 +167,11 @@ VECTORISED void CoverRow(std::uint32_t* target, const std::uint32_t* source, int
     });
 }
 
-VECTORISED void SampleRow(std::uint32_t* result, const SampleWalk& path, int count)
+VECTORISED void SampleRow(std::uint32_t* result, const SampleWalk& path, int count, int skip)
 {
     const SampleWalk walk = path; // a copy, which no write to the result can be suspected of changing
-    Generate(result, count, [&](Integers steps) {
+    Generate(result, count, [&](Integers places) {
+        const Integers steps = places + skip;
         const Integers xs = walk.x + steps * walk.stepX;
         const Integers ys = walk.y + steps * walk.stepY;
         const Integers offsets = (ys >> 16) * walk.stride + (xs >> 16);
@@ -180,10 +181,10 @@ VECTORISED void SampleRow(std::uint32_t* result, const SampleWalk& path, int cou
     });
 }
 
-VECTORISED void GradientRow(std::uint32_t* result, Color start, Color step, int count)
+VECTORISED void GradientRow(std::uint32_t* result, Color start, Color step, int count, int skip)
 {
     Generate(result, count, [&](Integers places) {
-        const Floats steps = __builtin_convertvector(places, Floats);
+        const Floats steps = __builtin_convertvector(places + skip, Floats);
         const Floats alpha = Saturate(start.a + steps * step.a);
         const auto channel = [&](float from, float by) { return ToBytes(Saturate(from + steps * by) * alpha); };
         return ToBytes(alpha) << 24 | channel(start.r, step.r) << 16 | channel(start.g, step.g) << 8 |

@@ -27,9 +27,10 @@ struct SampleWalk {
 void BlendRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
 // The same where every pixel of `source` is opaque and the tint leaves it so, but without reading `target`.
 void CoverRow(std::uint32_t* target, const std::uint32_t* source, int count, const RowTint& tint = {});
-// Filters bilinearly; it reads one pixel to the right of and below each position.
-void SampleRow(std::uint32_t* result, const SampleWalk& walk, int count);
-// Begins with `start`, and adds `step` from each pixel to the next.
-void GradientRow(std::uint32_t* result, Color start, Color step, int count);
+// Filters bilinearly; it reads one pixel to the right of and below each position. The first `skip` positions of the
+// walk are passed over, and each pixel comes out as it does in a row from the walk's start.
+void SampleRow(std::uint32_t* result, const SampleWalk& walk, int count, int skip = 0);
+// Begins with `start`, and adds `step` from each pixel to the next; `skip` as for `SampleRow`.
+void GradientRow(std::uint32_t* result, Color start, Color step, int count, int skip = 0);
 
 } // namespace saltmarrow

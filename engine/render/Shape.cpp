@@ -116,7 +116,7 @@ public:
         return {row.inked.Moved(dx), tint.alpha == 256 ? row.solid.Moved(dx) : Span()};
     }
 
-    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t*) const override
+    void PaintRow(int y, Span, Span span, std::uint32_t* target, std::uint32_t*) const override
     {
         const std::uint32_t* const source = raster->Row(y - dy) + (span.first - dx);
         // What it paints over its solid pixels is the same whatever lies below.
@@ -162,14 +162,14 @@ public:
                     .Intersection(Between(RowStartV(y), back.xAxis.y, part.top, part.bottom))};
     }
 
-    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    void PaintRow(int y, Span span, Span part, std::uint32_t* target, std::uint32_t* scratch) const override
     {
         const double x = span.first + 0.5;
         SampleRow(scratch,
                   {raster->Row(0), raster->Stride(), ToFixed(RowStartU(y) + back.xAxis.x * x - 0.5),
                    ToFixed(RowStartV(y) + back.xAxis.y * x - 0.5), ToFixed(back.xAxis.x), ToFixed(back.xAxis.y)},
-                  span.Length());
-        BlendRow(target, scratch, span.Length(), tint);
+                  part.Length(), part.first - span.first);
+        BlendRow(target, scratch, part.Length(), tint);
     }
 
     void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
@@ -214,7 +214,7 @@ public:
         return {span, pixel >> 24 == 255 ? span : Span()};
     }
 
-    void PaintRow(int, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    void PaintRow(int, Span, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
     {
         std::fill_n(scratch, span.Length(), pixel);
         BlendRow(target, scratch, span.Length());
@@ -260,11 +260,12 @@ public:
         return {{FirstPixelFrom(std::min(longSide, shortSide)), FirstPixelFrom(std::max(longSide, shortSide))}};
     }
 
-    void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const override
+    void PaintRow(int y, Span span, Span part, std::uint32_t* target, std::uint32_t* scratch) const override
     {
         const Vec2 fromTop = Vec2(span.first + 0.5f, y + 0.5f) - top.position;
-        GradientRow(scratch, top.color + perColumn * fromTop.x + perRow * fromTop.y, perColumn, span.Length());
-        BlendRow(target, scratch, span.Length());
+        GradientRow(scratch, top.color + perColumn * fromTop.x + perRow * fromTop.y, perColumn, part.Length(),
+                    part.first - span.first);
+        BlendRow(target, scratch, part.Length());
     }
 
     void AppendOutlineKey(std::vector<std::uint32_t>& key) const override

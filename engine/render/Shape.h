@@ -47,8 +47,9 @@ public:
 
     // What it paints of a row within its bounds, and what it hides. Either may reach beyond them.
     virtual Raster::RowInk InkOf(int y) const = 0;
-    // `target` is the span's first pixel, and `scratch` has room for the span.
-    virtual void PaintRow(int y, Span span, std::uint32_t* target, std::uint32_t* scratch) const = 0;
+    // Paints `part` of the row's `span`, each pixel as painting the whole span would. `target` is the part's first
+    // pixel, and `scratch` has room for the part.
+    virtual void PaintRow(int y, Span span, Span part, std::uint32_t* target, std::uint32_t* scratch) const = 0;
     // Adds to `key` all that decides what it paints and hides of each row, its bounds included: two shapes with the
     // same outline key show the same spans wherever the same is in front of them, if perhaps in other colours.
     virtual void AppendOutlineKey(std::vector<std::uint32_t>& key) const = 0;
@@ -59,7 +60,8 @@ public:
     // Empty when it is too thin to show.
     Box<int> bounds;
     // Whether a pixel comes out the same however the span that it is painted in begins. Not so where a walk through
-    // a picture or a gradient starts at the span's first pixel.
+    // a picture or a gradient starts at the span's first pixel: what such a shape paints of a part of a span depends
+    // on where the whole span begins.
     bool paintsAnySpanAlike = false;
     // Of its outline key, and of both keys, for the target's use.
     std::uint64_t outline = 0;

@@ -230,16 +230,15 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
             std::uint64_t repaint = lane.changed[row->y - top] & reach;
             std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
             if (repaint == reach) {
-                shape.PaintRow(row->y, row->span, target + row->span.first, lane.scratchRow.data());
+                shape.PaintRow(row->y, row->span, row->span, target + row->span.first, lane.scratchRow.data());
                 continue;
             }
-            // Only a shape that paints any span alike is left partly as it was.
             while (repaint) {
                 const int first = std::countr_zero(repaint);
                 const int count = std::countr_one(repaint >> first);
                 repaint &= ~(kAllChunks >> (64 - count) << first);
                 const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
-                shape.PaintRow(row->y, part, target + part.first, lane.scratchRow.data());
+                shape.PaintRow(row->y, row->span, part, target + part.first, lane.scratchRow.data());
             }
         }
     }
@@ -512,7 +511,8 @@ void SoftwareTarget::UnsettleChanges(int top, int bottom, Lane& lane, std::span<
 void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLastPicture)
 {
     // A chunk's pixels are as they were if the same shapes show in it, in the same order, and each paints the same
-    // pixels there: the same part of them, or, for one that does not paint any span alike, the same whole span.
+    // pixels there: the same part of them, and, for one that does not paint any span alike, from a row that begins
+    // where it did.
     // Where nothing shows otherwise than in the last picture, the fingerprints held are still right.
     const int chunks = Chunks();
     const int chunkShift = ChunkShift();
@@ -535,10 +535,11 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
             for (std::uint64_t left = ChunksOf(row->span, chunkShift) & lane.unknown[row->y - top]; left;
                  left &= left - 1) {
                 const int chunk = std::countr_zero(left);
-                const Span painted = shape.paintsAnySpanAlike
-                                         ? row->span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift})
-                                         : row->span;
-                prints[chunk] = Mix(prints[chunk], shape.fingerprint + Words(painted) * kSpread);
+                const Span painted = row->span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift});
+                std::uint64_t print = shape.fingerprint + Words(painted) * kSpread;
+                if (!shape.paintsAnySpanAlike)
+                    print = Mix(print, std::uint32_t(row->span.first));
+                prints[chunk] = Mix(prints[chunk], print);
             }
         }
     }
@@ -557,25 +558,6 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
             }
         }
         lane.changedChunks += std::popcount(lane.changed[y]);
-    }
-    // A shape that does not paint any span alike is painted whole or not at all, and everything below it with it.
-    for (bool grown = holdsLastPicture; grown;) {
-        grown = false;
-        for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
-            const Shape& shape = *lane.bandShapes[order];
-            if (shape.paintsAnySpanAlike ||
-                !AnyOf(lane.changed, BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
-                continue;
-            const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
-            for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
-                std::uint64_t& changed = lane.changed[row->y - top];
-                const std::uint64_t reach = ChunksOf(row->span, chunkShift);
-                if ((changed & reach) && (changed & reach) != reach) {
-                    changed |= reach;
-                    grown = true;
-                }
-            }
-        }
     }
 }
 
