@@ -22,15 +22,36 @@ public:
         ForEachWord(y, span, [](std::uint64_t& word, std::uint64_t inSpan, int) { word &= ~inSpan; });
     }
 
-    // The span without the covered pixels at its two ends.
-    Span Trim(int y, Span span)
+    // The span without the covered pixels at its two ends; it is looked through from each end only as far as the first
+    // pixel that is not covered.
+    Span Trim(int y, Span span) const
     {
-        Span open{span.end, span.first};
-        ForEachWord(y, span, [&](std::uint64_t word, std::uint64_t inSpan, int x) {
-            if (const std::uint64_t bits = word & inSpan)
-                open = {std::min(open.first, x + std::countr_zero(bits)), x + int(std::bit_width(bits))};
-        });
-        return span.IsEmpty() ? span : open;
+        if (span.IsEmpty())
+            return span;
+        const std::uint64_t* row = uncovered.data() + y * wordsPerRow;
+        const unsigned last = span.end - 1;
+        const unsigned firstWord = span.first / kBits;
+        const unsigned lastWord = last / kBits;
+        const auto openIn = [&](unsigned word) {
+            std::uint64_t bits = row[word];
+            if (word == firstWord)
+                bits &= kAll << span.first % kBits;
+            if (word == lastWord)
+                bits &= kAll >> (kBits - 1 - last % kBits);
+            return bits;
+        };
+        unsigned from = firstWord;
+        std::uint64_t bits = openIn(from);
+        while (!bits) {
+            if (from == lastWord)
+                return {span.end, span.first};
+            bits = openIn(++from);
+        }
+        const int first = int(from * kBits) + std::countr_zero(bits);
+        unsigned to = lastWord;
+        for (bits = openIn(to); !bits; bits = openIn(--to)) {
+        }
+        return {first, int(to * kBits) + int(std::bit_width(bits))};
     }
 
 private:

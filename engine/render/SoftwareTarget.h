@@ -43,11 +43,21 @@ protected:
     void PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture);
 
 private:
+    // A span that takes no time to make, so that rows are copied as plain memory.
+    struct RowSpan {
+        int first, end;
+
+        RowSpan() = default;
+        RowSpan(Span span) : first(span.first), end(span.end) {}
+        operator Span() const { return {first, end}; }
+        bool IsEmpty() const { return first >= end; }
+        Span Intersection(Span other) const { return Span(*this).Intersection(other); }
+    };
     // Of a shape, which the row's place among those of the band tells.
     struct VisibleRow {
         int y;
-        Span span;
-        Span covered; // what it hides of the shapes behind
+        RowSpan span;
+        RowSpan covered; // what it hides of the shapes behind
     };
 
     // What a band's last picture showed, so that the next need work out again only the rows of shapes that one which
