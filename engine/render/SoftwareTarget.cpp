@@ -1,5 +1,6 @@
 #include "engine/render/SoftwareTarget.h"
 
+#include "engine/base/Error.h"
 #include "engine/render/Shape.h"
 #include "engine/render/WorkCrew.h"
 
@@ -113,6 +114,8 @@ SoftwareTarget::~SoftwareTarget() = default;
 
 void SoftwareTarget::Begin(int width, int height, Color background)
 {
+    if (width > kLongestSide || height > kLongestSide)
+        Fail("A picture of {}x{} is too large to paint", width, height);
     clip = whole = {0, 0, width, height};
     if (keepsPixels)
         pixels.resize(std::size_t(width) * height);
@@ -463,7 +466,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             if (before)
                 touch(*before);
             if (!visible.IsEmpty()) {
-                lane.visibleRows.push_back({y, visible, covered});
+                lane.visibleRows.push_back({std::int16_t(y), visible, covered});
                 if (was < 0 || isRepainted)
                     change(lane.visibleRows.back());
                 else

@@ -6,6 +6,7 @@
 #include "engine/render/Shape.h"
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -43,19 +44,22 @@ protected:
     void PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPicture);
 
 private:
+    // Rows are many and are read and copied every picture, so their places take as little room as a picture's sides
+    // allow.
+    static constexpr int kLongestSide = 32767;
     // A span that takes no time to make, so that rows are copied as plain memory.
     struct RowSpan {
-        int first, end;
+        std::int16_t first, end;
 
         RowSpan() = default;
-        RowSpan(Span span) : first(span.first), end(span.end) {}
+        RowSpan(Span span) : first(std::int16_t(span.first)), end(std::int16_t(span.end)) {}
         operator Span() const { return {first, end}; }
         bool IsEmpty() const { return first >= end; }
         Span Intersection(Span other) const { return Span(*this).Intersection(other); }
     };
     // Of a shape, which the row's place among those of the band tells.
     struct VisibleRow {
-        int y;
+        std::int16_t y;
         RowSpan span;
         RowSpan covered; // what it hides of the shapes behind
     };
