@@ -360,14 +360,18 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         lane.inPlaceOf.assign(lane.bandShapes.size(), -1);
     }
     lane.unsettled.assign(bottom - top, 0);
+    lane.unsettledAnywhere = 0;
     lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
     lane.certain.assign(bottom - top, 0);
     const int chunkShift = ChunkShift();
     // What is hidden there may not be as it was.
     const auto unsettle = [&](const VisibleRow& row) {
         // The last picture may have been taller.
-        if (!row.covered.IsEmpty() && row.y < bottom)
-            lane.unsettled[row.y - top] |= ChunksOf(row.covered, chunkShift);
+        if (!row.covered.IsEmpty() && row.y < bottom) {
+            const std::uint64_t chunks = ChunksOf(row.covered, chunkShift);
+            lane.unsettled[row.y - top] |= chunks;
+            lane.unsettledAnywhere |= chunks;
+        }
     };
     // What shows there may not be as it was.
     const auto touch = [&](const VisibleRow& row) {
@@ -428,7 +432,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
         next.outlines.push_back(shape.outline);
         next.prints.push_back(shape.fingerprint);
         // Where nothing in front of it came or went, it shows as it did.
-        if (remembered && !AnyOf(lane.unsettled, bandRows, chunks)) {
+        if (remembered && !((lane.unsettledAnywhere & chunks) && AnyOf(lane.unsettled, bandRows, chunks))) {
             lane.visibleRows.insert(lane.visibleRows.end(), remembered, rememberedEnd);
             for (; isRepainted && remembered != rememberedEnd; ++remembered)
                 change(*remembered);
@@ -498,8 +502,11 @@ void SoftwareTarget::UnsettleChanges(int top, int bottom, Lane& lane, std::span<
 {
     const int chunkShift = ChunkShift();
     const auto unsettle = [&](int y, Span span) {
-        if (!span.IsEmpty() && y < bottom)
-            lane.unsettled[y - top] |= ChunksOf(span, chunkShift);
+        if (!span.IsEmpty() && y < bottom) {
+            const std::uint64_t chunks = ChunksOf(span, chunkShift);
+            lane.unsettled[y - top] |= chunks;
+            lane.unsettledAnywhere |= chunks;
+        }
     };
     // Both are in the order of their rows.
     auto before = was.begin();

@@ -102,6 +102,7 @@ private:
         // For each of the band's rows, the chunks where shapes that came or went in front of the one at hand hide, or
         // hid, something.
         std::vector<std::uint64_t> unsettled;
+        std::uint64_t unsettledAnywhere = 0; // in any of the rows
         // For each of the band's rows, the chunks where what shows may not be as in the last picture, and among them
         // those where it is not: where a shape that came, or one in other colours, shows.
         std::vector<std::uint64_t> touched;
