@@ -130,15 +130,6 @@ public:
         BlendRow(target + after, source + after, span.end - solid.end, tint);
     }
 
-    void Prefetch(int y, Span part) const override
-    {
-        constexpr int kPixelsInLine = 64 / sizeof(std::uint32_t);
-        constexpr int kMostLines = 4; // the processor follows on by itself
-        const std::uint32_t* const source = raster->Row(y - dy) + (part.first - dx);
-        for (int line = 0; line < kMostLines && line * kPixelsInLine < part.Length(); ++line)
-            __builtin_prefetch(source + line * kPixelsInLine);
-    }
-
     // Only an untinted picture hides what is behind its solid pixels.
     void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {

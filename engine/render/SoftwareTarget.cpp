@@ -228,25 +228,9 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
         if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
-        // The pictures that shapes paint from lie all over memory, and each row would wait for its own.
-        const auto repaintOf = [&](const VisibleRow& row) {
-            return lane.changed[row.y - top] & ChunksOf(row.span, chunkShift);
-        };
-        const auto prefetch = [&](const VisibleRow& row, std::uint64_t repaint) {
-            if (repaint) {
-                const int first = std::countr_zero(repaint);
-                shape.Prefetch(row.y, row.span.Intersection({first << chunkShift, Width()}));
-            }
-        };
-        constexpr int kRowsAhead = 3;
-        const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order];
-        for (int ahead = 0; ahead < kRowsAhead && row + ahead < end; ++ahead)
-            prefetch(row[ahead], repaintOf(row[ahead]));
-        for (; row != end; ++row) {
+        for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             const std::uint64_t reach = ChunksOf(row->span, chunkShift);
             std::uint64_t repaint = lane.changed[row->y - top] & reach;
-            if (row + kRowsAhead < end)
-                prefetch(row[kRowsAhead], repaintOf(row[kRowsAhead]));
             std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
             if (repaint == reach) {
                 shape.PaintRow(row->y, row->span, row->span, target + row->span.first, lane.scratchRow.data());
