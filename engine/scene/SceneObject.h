@@ -83,6 +83,12 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     // Changes whenever the world placement or the rectangle may have, so that what is derived from them can be kept.
     std::uint32_t PlacementVersion() const;
+    // Asks for what reading the world placement reads, for a walk that reads many.
+    void PrefetchPlacement() const
+    {
+        __builtin_prefetch(&world);
+        __builtin_prefetch(&isWorldKnown);
+    }
     // Changes whenever an object of the branch gains, loses or reorders its children or behaviours, so that a list
     // drawn from the branch can tell whether it still holds.
     std::uint32_t BranchVersion() const { return branchVersion; }
