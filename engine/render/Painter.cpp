@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace saltmarrow {
 namespace {
@@ -32,6 +33,12 @@ Vec2 PivotOn(const ScaledRaster& scaled, const Sprite& sprite)
 bool IsUpright(const Affine& transform)
 {
     return std::abs(transform.xAxis.y) < 1e-5f && std::abs(transform.yAxis.x) < 1e-5f;
+}
+
+// All of it, and the half pixel about it that filtering reads.
+Rect WholeRaster(const Raster& raster)
+{
+    return {-0.5f, -0.5f, raster.Width() + 1.0f, raster.Height() + 1.0f};
 }
 
 Box<int> ToPixels(const Rect& rect, float targetHeight)
@@ -100,17 +107,51 @@ bool Painter::Shows(const Sprite& sprite, const Affine& toScreen, const Paint& p
 
 void Painter::DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint)
 {
+    DrawSprite(sprite, placement, paint, nullptr);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint, SpriteDrawn& drawn)
+{
+    if (isStill)
+        return DrawSprite(sprite, placement, paint, nullptr);
+    // Finding the raster again counts it as shown, as choosing it would.
+    if (drawn.raster != 0 && paint.color.a > kFaintest && drawn.sprite == sprite && drawn.placement == placement &&
+        drawn.clip == clip && drawn.height == size.y) {
+        SpriteArt::HeldAt at{drawn.side, drawn.index};
+        const ScaledRaster* held = sprite.Art().Held(at);
+        drawn.index = at.index;
+        if (held && held->raster->Id() == drawn.raster)
+            return target.Draw(*held->raster, drawn.part, drawn.toTarget, paint);
+    }
+    DrawSprite(sprite, placement, paint, &drawn);
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint, SpriteDrawn* drawn)
+{
+    if (drawn)
+        drawn->raster = 0;
     if (!sprite || !Shows(sprite, placement.ToScreen(sprite), paint))
         return;
     SpriteArt& art = sprite.Art();
     const float magnification = Magnification(placement);
-    const ScaledRaster scaled = isStill ? art.Exact(magnification) : art.Settled(magnification);
+    std::optional<SpriteArt::HeldAt> held;
+    const ScaledRaster scaled = isStill ? art.Exact(magnification) : art.Settled(magnification, held);
     // With whole-pixel pivots an upright sprite is copied rather than filtered, and one that sways does not jump as
     // it passes through the upright.
     const Vec2 scale = placement.scale / (art.IsExact(scaled, magnification) ? magnification : scaled.scale);
     Affine toScreen = Affine::Placement(Rounded(placement.position), scale, placement.angle);
     toScreen.origin -= toScreen.Direction(Rounded(PivotOn(scaled, sprite)));
-    DrawRaster(*scaled.raster, toScreen, paint);
+    if (paint.color.a <= kFaintest)
+        return;
+    const Raster& raster = *scaled.raster;
+    Box<float> box;
+    Affine toTarget;
+    if (!PlaceOnTarget(raster, WholeRaster(raster), toScreen, box, toTarget))
+        return;
+    // Only a raster that was held already at the size asked for is the one that the next frame finds.
+    if (drawn && held)
+        *drawn = {sprite, placement, clip, size.y, held->side, held->index, raster.Id(), box, toTarget};
+    target.Draw(raster, box, toTarget, paint);
 }
 
 void Painter::DrawParticle(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint)
@@ -211,19 +252,29 @@ void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color)
 
 void Painter::DrawRaster(const Raster& raster, const Affine& toScreen, const Paint& paint)
 {
-    DrawRaster(raster, {-0.5f, -0.5f, raster.Width() + 1.0f, raster.Height() + 1.0f}, toScreen, paint);
+    DrawRaster(raster, WholeRaster(raster), toScreen, paint);
 }
 
 void Painter::DrawRaster(const Raster& raster, const Rect& part, const Affine& toScreen, const Paint& paint)
 {
+    Box<float> box;
+    Affine toTarget;
+    if (paint.color.a > kFaintest && PlaceOnTarget(raster, part, toScreen, box, toTarget))
+        target.Draw(raster, box, toTarget, paint);
+}
+
+bool Painter::PlaceOnTarget(const Raster& raster, const Rect& part, const Affine& toScreen, Box<float>& box,
+                            Affine& toTarget) const
+{
     const Rect bounds = toScreen.Bounds(part);
-    if (paint.color.a <= kFaintest || !std::isfinite(bounds.x + bounds.y) || !bounds.Overlaps(clip))
-        return;
+    if (!std::isfinite(bounds.x + bounds.y) || !bounds.Overlaps(clip))
+        return false;
     const float height = raster.Height();
-    const Affine toTarget{
+    toTarget = {
         {toScreen.xAxis.x, -toScreen.xAxis.y}, {-toScreen.yAxis.x, toScreen.yAxis.y}, ToTarget(toScreen({0, height}))};
-    const Box<float> box{part.x, height - part.y - part.height, part.x + part.width, height - part.y};
-    target.Draw(raster, box.Intersection({-0.5f, -0.5f, raster.Width() + 0.5f, height + 0.5f}), toTarget, paint);
+    box = Box<float>{part.x, height - part.y - part.height, part.x + part.width, height - part.y}.Intersection(
+        {-0.5f, -0.5f, raster.Width() + 0.5f, height + 0.5f});
+    return true;
 }
 
 } // namespace saltmarrow

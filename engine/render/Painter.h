@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Affine.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Sprite.h"
 
 #include <span>
@@ -24,6 +25,23 @@ struct SpritePlacement {
 
     // From the sprite's pixels, counted from its lower left corner, to the screen.
     Affine ToScreen(const Sprite& sprite) const;
+
+    bool operator==(const SpritePlacement&) const = default;
+};
+
+// What drawing a sprite worked out, kept by what draws it: a sprite drawn again where it was, under the same clip,
+// from the raster it was drawn from, goes to the target as it went before.
+struct SpriteDrawn {
+    Sprite sprite;
+    SpritePlacement placement;
+    Rect clip;
+    float height = 0;
+    // Where its art holds the raster, and that raster's id; none is 0.
+    int side = 0;
+    std::size_t index = 0;
+    std::uint64_t raster = 0;
+    Box<float> part;
+    Affine toTarget;
 };
 
 struct RibbonPoint {
@@ -40,6 +58,8 @@ public:
     bool IsStill() const { return isStill; }
 
     void DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint = {});
+    // The same, for a sprite drawn in frame after frame: what it works out is kept in `drawn`.
+    void DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint, SpriteDrawn& drawn);
     // For sprites of many or changing sizes, such as particles: a little softer, but it never rasterises for a size.
     void DrawParticle(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint = {});
     // Fills the sprite's area with `tiling` repeats of it, shifted by `offset` repeats.
@@ -64,6 +84,10 @@ private:
     // The targets count rows from the top.
     Vec2 ToTarget(Vec2 point) const { return {point.x, size.y - point.y}; }
     bool Shows(const Sprite& sprite, const Affine& toScreen, const Paint& paint) const;
+    void DrawSprite(const Sprite& sprite, const SpritePlacement& placement, const Paint& paint, SpriteDrawn* drawn);
+    // What of the raster the target draws, and where; false where nothing of it shows.
+    bool PlaceOnTarget(const Raster& raster, const Rect& part, const Affine& toScreen, Box<float>& box,
+                       Affine& toTarget) const;
 
     RenderTarget& target;
     Vec2 size;

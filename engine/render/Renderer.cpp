@@ -115,10 +115,15 @@ void Collect(const Camera& camera, Queue& queue)
     queue.placements.resize(live.size());
     queue.unseen.clear();
     for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + kDrawablesAhead < order.size())
-            __builtin_prefetch(live[order[k + kDrawablesAhead]]);
+        if (k + kDrawablesAhead < order.size()) {
+            const std::uint32_t ahead = order[k + kDrawablesAhead];
+            if (all.sprites[ahead])
+                all.sprites[ahead]->PrefetchPlaced();
+            else
+                __builtin_prefetch(live[ahead]);
+        }
         if (k + kObjectsAhead < order.size())
-            __builtin_prefetch(&live[order[k + kObjectsAhead]]->ObjectUnchecked());
+            live[order[k + kObjectsAhead]]->ObjectUnchecked().PrefetchPlacement();
         const std::uint32_t i = order[k];
         const Drawable* drawable = live[i];
         // One without a sprite shows nothing.
@@ -165,7 +170,18 @@ void Draw(const Queue& queue, Painter& painter, const Camera& camera)
     // Drawing changes nothing of the scene, so the list is the one the queue was taken from; were it not, a sprite
     // would be placed again as it is drawn.
     const std::vector<const SpriteRenderer*>& sprites = LiveDrawables().sprites;
-    for (const Queued& queued : queue.queued) {
+    for (std::size_t k = 0; k < queue.queued.size(); ++k) {
+        if (k + kDrawablesAhead < queue.queued.size()) {
+            const std::uint32_t ahead = queue.queued[k + kDrawablesAhead].index;
+            if (ahead < sprites.size() && sprites[ahead])
+                sprites[ahead]->PrefetchDrawn();
+        }
+        if (k + kObjectsAhead < queue.queued.size()) {
+            const std::uint32_t ahead = queue.queued[k + kObjectsAhead].index;
+            if (ahead < sprites.size() && sprites[ahead])
+                sprites[ahead]->PrefetchArt();
+        }
+        const Queued& queued = queue.queued[k];
         Guard("Drawing the world", [&] {
             const SpriteRenderer* sprite = queued.index < sprites.size() ? sprites[queued.index] : nullptr;
             if (sprite && sprite == queued.drawable)

@@ -84,6 +84,12 @@ const std::string& Sprite::Name() const
     return art ? art->Name() : none;
 }
 
+void Sprite::Prefetch() const
+{
+    if (art)
+        art->Prefetch();
+}
+
 SpriteArt& Sprite::Art() const
 {
     if (!art)

@@ -49,6 +49,8 @@ public:
     Vec2 Pivot() const;
     Insets Border() const;
     SpriteArt& Art() const;
+    // Asks for the art, for a walk that draws many.
+    void Prefetch() const;
 
 private:
     friend class SpriteAtlas;

@@ -216,15 +216,26 @@ int SpriteArt::SideAt(float scale)
     return std::max(RoundToInt(LongerSide() * scale), 1);
 }
 
-const ScaledRaster* SpriteArt::Lookup(const Key& key)
+const ScaledRaster* SpriteArt::Lookup(const Key& key, std::size_t* index)
 {
-    for (Entry& entry : entries) {
-        if (entry.key == key) {
-            entry.lastUsed = frame;
-            return &entry.raster;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].key == key) {
+            entries[i].lastUsed = frame;
+            if (index)
+                *index = i;
+            return &entries[i].raster;
         }
     }
     return nullptr;
+}
+
+const ScaledRaster* SpriteArt::Held(HeldAt& at)
+{
+    if (at.index < entries.size() && entries[at.index].key == Key{at.side}) {
+        entries[at.index].lastUsed = frame;
+        return &entries[at.index].raster;
+    }
+    return Lookup({at.side}, &at.index);
 }
 
 ScaledRaster SpriteArt::Store(const Key& key, ScaledRaster raster, Clock::duration cost)
@@ -281,9 +292,17 @@ ScaledRaster SpriteArt::Coarse(float scale)
 
 ScaledRaster SpriteArt::Settled(float scale)
 {
+    std::optional<HeldAt> found;
+    return Settled(scale, found);
+}
+
+ScaledRaster SpriteArt::Settled(float scale, std::optional<HeldAt>& found)
+{
     const int side = std::min(SideAt(scale), Raster::kMaxSide);
-    if (const ScaledRaster* known = Lookup({side}))
+    found.emplace(HeldAt{side});
+    if (const ScaledRaster* known = Lookup({side}, &found->index))
         return *known;
+    found.reset();
 
     const bool hasTime = timeSpent < kTimePerFrame;
     const int nearest = NearestSide(side);

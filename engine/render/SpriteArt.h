@@ -37,6 +37,24 @@ public:
     // Exact once the size has held for some frames. Until then one of about that size stands in, so that a zoom or a
     // pop does not rasterise in every frame.
     ScaledRaster Settled(float scale);
+    // Where `Settled` found a raster already held at the size it was asked for.
+    struct HeldAt {
+        int side = 0;
+        std::size_t index = 0;
+    };
+    // The same, telling where when it found one.
+    ScaledRaster Settled(float scale, std::optional<HeldAt>& found);
+    // The raster that `Settled` found there, counted as shown as `Settled` counts it, while it is held at that size;
+    // `at` follows it among the held. Null once it is not.
+    const ScaledRaster* Held(HeldAt& at);
+    // Asks for what finding a raster reads, for a walk that draws many.
+    void Prefetch() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&entries);
+        if (!entries.empty())
+            __builtin_prefetch(entries.data());
+    }
     // At the next power of two.
     ScaledRaster Coarse(float scale);
     // Fills that many pixels; the border, if any, keeps `borderScale`.
@@ -73,7 +91,7 @@ private:
     static std::int64_t Pixels(const Entry& entry);
     float LongerSide();
     int SideAt(float scale);
-    const ScaledRaster* Lookup(const Key& key);
+    const ScaledRaster* Lookup(const Key& key, std::size_t* index = nullptr);
     ScaledRaster Store(const Key& key, ScaledRaster raster, std::chrono::steady_clock::duration cost = {});
     ScaledRaster WithSide(int side);
     bool HasHeld(int side);

@@ -85,7 +85,7 @@ void SpriteRenderer::Draw(Painter& painter, const SpritePlacement& placement) co
     } else if (tiling != Vec2(1) || tilingOffset != Vec2(0)) {
         painter.DrawTiled(sprite, placement, tiling, tilingOffset, paint);
     } else {
-        painter.DrawSprite(sprite, placement, paint);
+        painter.DrawSprite(sprite, placement, paint, drawn);
     }
 }
 

@@ -48,6 +48,22 @@ public:
     // Needs a sprite.
     Rect ScreenBounds(const SpritePlacement& placement) const;
     void Draw(Painter& painter, const SpritePlacement& placement) const;
+    // Asks for what placing it reads, for a walk that places many.
+    void PrefetchPlaced() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&placed);
+        __builtin_prefetch(reinterpret_cast<const char*>(&placed) + sizeof(placed) - 1);
+    }
+    // Asks for what drawing it reads, for a walk that draws many.
+    void PrefetchDrawn() const
+    {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&drawn);
+        __builtin_prefetch(reinterpret_cast<const char*>(&drawn) + sizeof(drawn) - 1);
+    }
+    // The same for the art it was drawn from, once that is likely at hand.
+    void PrefetchArt() const { drawn.sprite.Prefetch(); }
 
 private:
     // What the last view placed, and what that followed from.
@@ -67,6 +83,7 @@ private:
         Rect bounds;
     };
     mutable Placed placed;
+    mutable SpriteDrawn drawn;
 };
 
 } // namespace saltmarrow

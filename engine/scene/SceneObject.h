@@ -83,6 +83,28 @@ public:
     Vec3 InverseTransformPoint(Vec3 worldPoint) const;
     // Changes whenever the world placement or the rectangle may have, so that what is derived from them can be kept.
     std::uint32_t PlacementVersion() const;
+    // Asks for what a walk of the tree reads of each of its children: their children, behaviours, rectangles and
+    // flags. Walks that go down branches of many small objects would otherwise wait on each in turn.
+    void PrefetchChildren() const
+    {
+        for (const SceneObject* child : children) {
+            __builtin_prefetch(&child->children);
+            __builtin_prefetch(&child->rect);
+            __builtin_prefetch(&child->activeSelf);
+        }
+    }
+    // The same for its behaviours, whose kinds the walk asks.
+    void PrefetchBehaviours() const
+    {
+        for (const Behaviour* behaviour : behaviours)
+            __builtin_prefetch(behaviour);
+    }
+    // Asks for what reading the world placement reads, for a walk that reads many.
+    void PrefetchPlacement() const
+    {
+        __builtin_prefetch(&world);
+        __builtin_prefetch(&isWorldKnown);
+    }
     // Changes whenever an object of the branch gains, loses or reorders its children or behaviours, so that a list
     // drawn from the branch can tell whether it still holds.
     std::uint32_t BranchVersion() const { return branchVersion; }

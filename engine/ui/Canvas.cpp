@@ -18,6 +18,7 @@ public:
     {
         if (!object.HasRect())
             return;
+        object.PrefetchBehaviours();
         for (const Behaviour* behaviour : object.BehaviourList()) {
             const auto* widget = CachedCast<const Widget>(behaviour);
             if (widget && widget->IsActiveAndEnabled()) {
@@ -56,6 +57,7 @@ private:
 
 void DrawBranch(const SceneObject& object, Painter& painter, BranchLook look)
 {
+    object.PrefetchChildren();
     const LiveWidgets widgets(object);
     widgets.ForEach([&](const Widget& widget) { widget.AdjustLook(look); });
     if (look.tint.a <= 0 || look.clip.IsEmpty())

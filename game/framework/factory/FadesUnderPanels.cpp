@@ -15,10 +15,12 @@ constexpr std::string_view kFloatingLayer = "_FloatingUI";
 constexpr std::string_view kWorldLayers[] = {kWidgetLayer, kFloatingLayer};
 
 // A branch of the canvas that is the world's: a layer of widgets or floating things, or a thing that fades itself.
+// Most of the canvas's branches are panels that are put away, and are told by their flags alone.
 bool IsOfTheWorld(const SceneObject& branch)
 {
-    return std::ranges::find(kWorldLayers, branch.Name()) != std::end(kWorldLayers) ||
-           branch.FindComponent<FadesUnderPanels>() || !Canvas::BelongsToParent(branch);
+    return !Canvas::BelongsToParent(branch) ||
+           std::ranges::find(kWorldLayers, branch.Name()) != std::end(kWorldLayers) ||
+           branch.FindComponent<FadesUnderPanels>();
 }
 
 // The same test as `Rect::Overlaps`, without making the intersection.
@@ -164,8 +166,9 @@ CanvasCovers& CoversOf(const SceneObject& canvas)
         if (!IsOfTheWorld(*branch))
             covers.interface.Add(*branch);
         else if (branch->Name() == kFloatingLayer) {
+            // One that is put away draws nothing.
             for (const SceneObject* floating : branch->ChildList()) {
-                if (floating->FindComponent<FadesUnderPanels>())
+                if (floating->ActiveSelf() && floating->FindComponent<FadesUnderPanels>())
                     covers.floatingTexts.Add(*floating);
             }
         }

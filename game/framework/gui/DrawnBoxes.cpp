@@ -36,6 +36,8 @@ void Visit(const SceneObject& object, float alpha, const OnImage& image, const O
 {
     if (!object.ActiveSelf() || !object.HasRect())
         return;
+    object.PrefetchChildren();
+    object.PrefetchBehaviours();
     // The first of each kind, found in one look through the behaviours; no behaviour is of two of them.
     const CanvasGroup* group = nullptr;
     const Image* picture = nullptr;

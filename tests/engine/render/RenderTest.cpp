@@ -1,6 +1,9 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <optional>
 
 namespace saltmarrow {
 namespace {
@@ -220,6 +224,117 @@ TEST_F(RenderTest, AKeptPlacementFollowsEveryChangeOfTheSpriteItsParentsAndTheVi
         EXPECT_EQ(kept.angle, fresh.angle) << change;
         EXPECT_EQ(sprite->PlacedBounds(), sprite->ScreenBounds(*camera)) << change;
         EXPECT_EQ(sprite->PlacedPoint(), camera->WorldToDrawPoint(sprite->Object()->Position())) << change;
+    }
+}
+
+// Writes down what reaches it, so that two ways of drawing can be told apart.
+class DrawnCalls final : public RenderTarget {
+public:
+    std::vector<std::string> calls;
+
+    void Begin(int /*width*/, int /*height*/, Color /*background*/) override {}
+    void SetClip(const Box<int>& /*box*/) override {}
+    void Draw(const Raster& raster, const Box<float>& part, const Affine& toTarget, const Paint& paint) override
+    {
+        calls.push_back(fmt::format("raster {} {}x{} part {} {} {} {} axes {} {} {} {} at {} {} paint {} {} {} {} {}",
+                                    raster.Id(), raster.Width(), raster.Height(), part.left, part.top, part.right,
+                                    part.bottom, toTarget.xAxis.x, toTarget.xAxis.y, toTarget.yAxis.x, toTarget.yAxis.y,
+                                    toTarget.origin.x, toTarget.origin.y, paint.color.r, paint.color.g, paint.color.b,
+                                    paint.color.a, paint.overlay));
+    }
+    void FillBox(const Box<int>& /*box*/, Color /*color*/) override {}
+    void FillTriangle(const std::array<Vertex, 3>& /*corners*/) override {}
+    void End() override {}
+};
+
+TEST_F(RenderTest, ASpriteDrawnAsItWasBeforeReachesTheTargetAsOneWorkedOutAfreshAfterEveryChange)
+{
+    WriteResource("Sprites/Test/tall.svg", R"(<svg width="20" height="80"><rect width="20" height="80"/></svg>)");
+    WriteResource("Sprites/Test/pivoted.svg",
+                  R"(<svg width="96" height="48" data-pivot="10 10"><rect width="96" height="48"/></svg>)");
+    WriteResource("Sprites/Test/square.svg", R"(<svg width="60" height="60"><rect width="60" height="60"/></svg>)");
+    WriteResource("Sprites/Test/backdrop.svg", R"(<svg width="16" height="9"><rect width="16" height="9"/></svg>)");
+    Sprite::ClearIndex();
+    const auto sprite = AddSprite();
+    std::optional<Rect> clip;
+    DrawnCalls kept, fresh;
+    const auto draw = [&](DrawnCalls& target, bool isKept) {
+        target.calls.clear();
+        Painter painter(target, Screen::Size(), false);
+        if (clip)
+            painter.SetClip(*clip);
+        if (isKept)
+            sprite->Draw(painter, sprite->Place(camera->CurrentView()));
+        else
+            painter.DrawSprite(sprite->sprite, sprite->Place(*camera), {sprite->color, sprite->overlayAmount});
+        return target.calls;
+    };
+    std::vector<std::string> before;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"a move",
+         [&] {
+             sprite->Object()->SetPosition({0.7f, 0, -0.2f});
+         }},
+        {"a move by a hair",
+         [&] {
+             sprite->Object()->SetPosition({0.7001f, 0, -0.2f});
+         }},
+        {"a new size",
+         [&] {
+             sprite->Object()->SetLocalScale({1.5f, 1, 1.5f});
+         }},
+        {"a turn", [&] { sprite->angle = 30; }},
+        {"a mirror", [&] { sprite->flipX = true; }},
+        {"another sprite of its size, already drawn at it",
+         [&] {
+             DrawnCalls elsewhere;
+             Painter(elsewhere, Screen::Size(), false).DrawSprite(Sprite::Get("pivoted"), sprite->Place(*camera));
+             sprite->sprite = Sprite::Get("pivoted");
+         }},
+        {"another sprite", [&] { sprite->sprite = Sprite::Get("tall"); }},
+        {"a tint and a whitening",
+         [&] {
+             sprite->color = {1, 0.5f, 0.25f, 0.8f};
+             sprite->overlayAmount = 0.5f;
+         }},
+        {"faded out", [&] { sprite->color.a = 0; }},
+        {"faded back in", [&] { sprite->color.a = 1; }},
+        {"a clip that hides it",
+         [&] {
+             clip = Rect{0, 0, 100, 100};
+         }},
+        {"a clip that cuts it",
+         [&] {
+             clip = Rect{0, 0, 640, 360};
+         }},
+        {"no clip", [&] { clip.reset(); }},
+        {"the view zoomed", [&] { camera->orthographicSize = 3; }},
+        // A new backdrop lets go of the large rasters that this frame has not drawn yet.
+        {"its raster let go",
+         [&] {
+             // Of some 600 x 600 pixels.
+             sprite->sprite = Sprite::Get("square");
+             sprite->Object()->SetLocalScale({9, 1, 9});
+             for (int frame = 0; frame < 3; ++frame) {
+                 SpriteArt::BeginFrame();
+                 before = draw(kept, true);
+             }
+             SpriteArt::BeginFrame();
+             Sprite::Get("backdrop").Art().Stretched(Screen::Width() + 100, Screen::Height() + 100, 1);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        for (int frame = 0; frame < 3; ++frame) {
+            SpriteArt::BeginFrame();
+            before = draw(kept, true);
+        }
+        make();
+        const std::vector<std::string> drawn = draw(kept, true);
+        EXPECT_EQ(drawn, draw(fresh, false)) << change;
+        if (std::string_view(change) == "its raster let go") {
+            EXPECT_NE(drawn, before) << "the raster was not let go";
+        }
     }
 }
 
