@@ -74,9 +74,11 @@ std::uint64_t ColumnChunks(const Shape& shape, int chunkShift)
 // Whether any of the rows has a bit of `chunks` set.
 bool AnyOf(const std::vector<std::uint64_t>& bitsOfRows, Span rows, std::uint64_t chunks)
 {
+    // Unchecked, for it is asked of every shape of a band.
+    const std::uint64_t* const bits = bitsOfRows.data();
     std::uint64_t any = 0;
     for (int y = rows.first; y < rows.end; ++y)
-        any |= bitsOfRows[y];
+        any |= bits[y];
     return any & chunks;
 }
 
@@ -223,6 +225,7 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
     lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
     lane.any.Make(lane.changed);
+    const std::uint64_t* const changedRows = lane.changed.data(); // unchecked, as it is read for every row
     for (std::size_t order = lane.bandShapes.size(); order-- > 0;) {
         const Shape& shape = *lane.bandShapes[order];
         if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
@@ -230,7 +233,7 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             const std::uint64_t reach = ChunksOf(row->span, chunkShift);
-            std::uint64_t repaint = lane.changed[row->y - top] & reach;
+            std::uint64_t repaint = changedRows[row->y - top] & reach;
             std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
             if (repaint == reach) {
                 shape.PaintRow(row->y, row->span, row->span, target + row->span.first, lane.scratchRow.data());
@@ -297,13 +300,14 @@ void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
     // Most shapes are as they were, in the same order, and the others are mostly in place of one that was: so the two
     // lists are walked side by side, looking a little ahead in the old one for shapes that came or went.
     constexpr std::size_t kLookAhead = 8;
-    const std::vector<std::uint64_t>& was = memory.outlines;
-    lane.isKept.assign(was.size(), kGone);
+    const std::uint64_t* const was = memory.outlines.data(); // unchecked, as it is looked through for every shape
+    const std::size_t wasCount = memory.outlines.size();
+    lane.isKept.assign(wasCount, kGone);
     lane.sameAs.assign(lane.bandShapes.size(), -1);
     std::size_t next = 0; // of the old list
-    for (std::size_t order = 0; order < lane.bandShapes.size() && next < was.size(); ++order) {
+    for (std::size_t order = 0; order < lane.bandShapes.size() && next < wasCount; ++order) {
         const std::uint64_t print = lane.bandShapes[order]->outline;
-        const std::size_t end = std::min(was.size(), next + kLookAhead);
+        const std::size_t end = std::min(wasCount, next + kLookAhead);
         for (std::size_t old = next; old < end; ++old) {
             if (was[old] == print) {
                 lane.sameAs[order] = std::int32_t(old);
@@ -320,7 +324,7 @@ void SoftwareTarget::MatchRemembered(Lane& lane, const BandMemory& memory) const
     for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
         if (lane.sameAs[order] >= 0) {
             next = lane.sameAs[order] + 1;
-        } else if (next < was.size() && lane.isKept[next] == kGone) {
+        } else if (next < wasCount && lane.isKept[next] == kGone) {
             lane.inPlaceOf[order] = std::int32_t(next);
             lane.isKept[next++] = kReplaced;
         }
@@ -347,28 +351,32 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
     lane.unsettledAnywhere = 0;
     lane.touched.assign(bottom - top, memory ? 0 : kAllChunks);
     lane.certain.assign(bottom - top, 0);
+    // Unchecked, as they are read and written for every row of the band: each is looked up by a row of it.
+    std::uint64_t* const unsettledRows = lane.unsettled.data();
+    std::uint64_t* const touchedRows = lane.touched.data();
+    std::uint64_t* const certainRows = lane.certain.data();
     const int chunkShift = ChunkShift();
     // What is hidden there may not be as it was.
     const auto unsettle = [&](const VisibleRow& row) {
         // The last picture may have been taller.
         if (!row.covered.IsEmpty() && row.y < bottom) {
             const std::uint64_t chunks = ChunksOf(row.covered, chunkShift);
-            lane.unsettled[row.y - top] |= chunks;
+            unsettledRows[row.y - top] |= chunks;
             lane.unsettledAnywhere |= chunks;
         }
     };
     // What shows there may not be as it was.
     const auto touch = [&](const VisibleRow& row) {
         if (row.y < bottom)
-            lane.touched[row.y - top] |= ChunksOf(row.span, chunkShift);
+            touchedRows[row.y - top] |= ChunksOf(row.span, chunkShift);
     };
     // What shows there is not as it was.
     const auto change = [&](const VisibleRow& row) {
         if (row.y >= bottom)
             return;
         const std::uint64_t chunks = ChunksOf(row.span, chunkShift);
-        lane.touched[row.y - top] |= chunks;
-        lane.certain[row.y - top] |= chunks;
+        touchedRows[row.y - top] |= chunks;
+        certainRows[row.y - top] |= chunks;
     };
     const auto coverAll = [&] {
         if (!isCoverageReset) {
@@ -429,7 +437,7 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
             // What shows of a row is from the first to the last pixel that is inked and not hidden. Where what came or
             // went hides, or hid, something only in chunks between those of its two ends, they stay, and so does the
             // row.
-            const std::uint64_t unsettled = lane.unsettled[y - top] & chunks;
+            const std::uint64_t unsettled = unsettledRows[y - top] & chunks;
             if (remembered &&
                 (!unsettled ||
                  (before && !(unsettled & ChunksOf({columns.first, before->span.first + 1}, chunkShift)) &&
@@ -535,6 +543,7 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
         lane.unknown[y] = lane.touched[y] & ~lane.certain[y];
     lane.chunkPrints.assign(std::size_t(bottom - top) * chunks, kBlankPrint);
     lane.any.Make(lane.unknown);
+    const std::uint64_t* const unknownRows = lane.unknown.data(); // unchecked, as it is read for every row
     for (std::size_t order = 0; order < lane.bandShapes.size(); ++order) {
         const Shape& shape = *lane.bandShapes[order];
         if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
@@ -542,7 +551,7 @@ void SoftwareTarget::FindChanges(int top, int bottom, Lane& lane, bool holdsLast
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             std::uint64_t* prints = lane.chunkPrints.data() + std::ptrdiff_t(row->y - top) * chunks;
-            for (std::uint64_t left = ChunksOf(row->span, chunkShift) & lane.unknown[row->y - top]; left;
+            for (std::uint64_t left = ChunksOf(row->span, chunkShift) & unknownRows[row->y - top]; left;
                  left &= left - 1) {
                 const int chunk = std::countr_zero(left);
                 const Span painted = row->span.Intersection({chunk << chunkShift, (chunk + 1) << chunkShift});
