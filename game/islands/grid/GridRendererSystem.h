@@ -11,7 +11,8 @@ namespace saltmarrow {
 
 class GridService;
 
-// Gives objects their place in the drawing order after they have been put on cells.
+// Gives objects their place in the drawing order after they have been put on cells, and draws the foam of land tiles
+// only along the shore.
 class GridRendererSystem final : public IExecuteSystem {
 public:
     void Execute() override;

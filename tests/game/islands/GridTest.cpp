@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/tutorial/TutorialActionHandler.h"
+#include "game/core/design/GameConfig.h"
 #include "game/islands/grid/CloudSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
@@ -209,6 +212,40 @@ TEST_F(GridTest, CloudsOpenByGroupAndLevelAndBringOutWhatTheyHid)
     EXPECT_EQ(IdAt(9, 5), "wood_node");
     EXPECT_EQ(IdAt(7, 5), "");
     EXPECT_EQ(IdAt(8, 6), "cloud_3");
+}
+
+// Inland, a tile's foam lies wholly under the tiles around it, and so it is drawn only along the shore: the island
+// looks as it would with all of it drawn, from near and from far.
+TEST_F(GridTest, FoamIsDrawnOnlyWhereTheShoreLetsItShow)
+{
+    std::vector<SpriteRenderer*> foam;
+    for (GameEntity cell : Grid().GetAllCells([](GameEntity) { return true; }))
+        if (const ObjectRef surf = cell.viewObject() ? cell.viewObject()->Find("Surf") : ObjectRef())
+            foam.push_back(surf->FindComponent<SpriteRenderer>());
+    const auto drawn = std::ranges::count_if(foam, &SpriteRenderer::Enabled);
+    EXPECT_GT(drawn, 10);
+    EXPECT_LT(drawn, std::ssize(foam) - 10);
+
+    CameraService& camera = Resolve<CameraService>();
+    for (const float zoom : {camera.zoom(), Data().GetGameConfig()->isoCameraStretchedZoomRange.max}) {
+        camera.SetZoom(zoom);
+        Step();
+        const Texture shown = Renderer::Screenshot();
+        std::vector<bool> wasDrawn;
+        for (SpriteRenderer* surf : foam) {
+            wasDrawn.push_back(surf->Enabled());
+            surf->SetEnabled(true);
+        }
+        const Texture whole = Renderer::Screenshot();
+        for (std::size_t i = 0; i < foam.size(); ++i)
+            foam[i]->SetEnabled(wasDrawn[i]);
+
+        int differing = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                differing += shown.GetPixel(x, y) != whole.GetPixel(x, y);
+        EXPECT_EQ(differing, 0) << "at zoom " << zoom;
+    }
 }
 
 TEST_F(GridTest, ARayMeetsTheFrontmostPaintedSprite)
