@@ -8,6 +8,7 @@
 namespace saltmarrow {
 namespace {
 
+// That of the music, which is then played as it is.
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 4096;
 constexpr int kVolume = MIX_MAX_VOLUME * 6 / 10;

@@ -5,7 +5,8 @@
 
 namespace saltmarrow::music {
 
-constexpr int kSampleRate = 32000;
+// The rate at which the game opens its sound device, so that the music is played without being resampled.
+constexpr int kSampleRate = 44100;
 
 using Sound = std::vector<float>;
 
