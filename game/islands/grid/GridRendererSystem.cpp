@@ -9,6 +9,9 @@
 #include "game/islands/grid/GridService.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -37,34 +40,61 @@ void SortIfDirty(CellComponent& cell)
     cell.isDirty = false;
 }
 
-// Of a land tile's view, the foam about its shore.
-constexpr char kSurf[] = "Surf";
+// The parts of a land tile's view that lie under the tiles around it, and how many rings of tiles about it they reach
+// into: the foam the first, the shallows the third. (The side of the shore shows through the seams between tiles.)
+struct ShorePart {
+    std::string_view name;
+    int reach;
+};
+constexpr ShorePart kShoreParts[] = {{"Surf", 1}, {"Shallows", 3}};
+constexpr int kFurthestReach = 3;
 
-SpriteRenderer* SurfOf(GameEntity cell)
+struct LandTile {
+    std::array<SpriteRenderer*, std::size(kShoreParts)> parts{};
+};
+
+// A view with the foam is of land.
+std::optional<LandTile> LandTileOf(GameEntity cell)
 {
     const ObjectRef view = cell.hasView() ? cell.viewObject() : ObjectRef();
-    const ObjectRef surf = view ? view->Find(kSurf) : ObjectRef();
-    return surf ? surf->FindComponent<SpriteRenderer>() : nullptr;
+    if (!view)
+        return std::nullopt;
+    LandTile tile;
+    for (std::size_t i = 0; i < std::size(kShoreParts); ++i)
+        if (const ObjectRef part = view->Find(kShoreParts[i].name))
+            tile.parts[i] = part->FindComponent<SpriteRenderer>();
+    return tile.parts[0] ? std::optional(tile) : std::nullopt;
 }
 
-// On the skewed grid of an island, the foam of a land tile reaches no further than the eight tiles around it, which are
-// drawn over it: only where one of those is missing can it be seen. Inland it is not drawn, lest it be placed and
-// worked out every frame for nothing; it goes on moving, so that it is where it would have been if it shows again.
-// Views come back from their pool as they were left, so each tile is told which way it is.
-void DrawSurfOnlyOnShores(const GridData& grid)
+// On the skewed grid of an island, the tiles are drawn over the foam and shallows of all tiles. A part shows
+// only where the rings of tiles that it reaches into are not all land; elsewhere it is not drawn, lest it be placed and
+// worked out every frame for nothing. The foam goes on moving, so that it is where it would have been if it shows
+// again. Views come back from their pool as they were left, so each tile is told which way it is.
+void DrawShoresOnlyWhereTheyShow(const GridData& grid)
 {
     if (grid.settings.type != GridType::ISO)
         return;
-    std::unordered_map<IntVector2, SpriteRenderer*> land;
+    std::unordered_map<IntVector2, LandTile> land;
     for (const auto& [at, cell] : grid.cells)
-        if (SpriteRenderer* const surf = SurfOf(cell))
-            land.emplace(at, surf);
-    for (const auto& [at, surf] : land) {
-        bool isInland = true;
-        for (int row = -1; row <= 1 && isInland; ++row)
-            for (int column = -1; column <= 1 && isInland; ++column)
-                isInland = land.contains({at.x + row, at.y + column});
-        surf->SetEnabled(!isInland);
+        if (const std::optional<LandTile> tile = LandTileOf(cell))
+            land.emplace(at, *tile);
+    // How many rings of land lie all about the tile, up to the furthest reach.
+    const auto ringsOfLand = [&](IntVector2 at) {
+        for (int ring = 1; ring <= kFurthestReach; ++ring) {
+            for (int row = -ring; row <= ring; ++row) {
+                const int step = std::abs(row) == ring ? 1 : 2 * ring;
+                for (int column = -ring; column <= ring; column += step)
+                    if (!land.contains({at.x + row, at.y + column}))
+                        return ring - 1;
+            }
+        }
+        return kFurthestReach;
+    };
+    for (const auto& [at, tile] : land) {
+        const int rings = ringsOfLand(at);
+        for (std::size_t i = 0; i < std::size(kShoreParts); ++i)
+            if (tile.parts[i])
+                tile.parts[i]->SetEnabled(rings < kShoreParts[i].reach);
     }
 }
 
@@ -81,7 +111,7 @@ void GridRendererSystem::Execute()
             SortIfDirty(entity.cell());
         cellsSeen = cells;
         if (const Ptr<GridData> grid = gridService->grid())
-            DrawSurfOnlyOnShores(*grid);
+            DrawShoresOnlyWhereTheyShow(*grid);
         return;
     }
     for (GameEntity entity : reported) {

@@ -11,8 +11,8 @@ namespace saltmarrow {
 
 class GridService;
 
-// Gives objects their place in the drawing order after they have been put on cells, and draws the foam of land tiles
-// only along the shore.
+// Gives objects their place in the drawing order after they have been put on cells, and draws the foam and shallows
+// of land tiles only where they can show.
 class GridRendererSystem final : public IExecuteSystem {
 public:
     void Execute() override;

@@ -214,17 +214,21 @@ TEST_F(GridTest, CloudsOpenByGroupAndLevelAndBringOutWhatTheyHid)
     EXPECT_EQ(IdAt(8, 6), "cloud_3");
 }
 
-// Inland, a tile's foam lies wholly under the tiles around it, and so it is drawn only along the shore: the island
-// looks as it would with all of it drawn, from near and from far.
-TEST_F(GridTest, FoamIsDrawnOnlyWhereTheShoreLetsItShow)
+// Inland, a tile's foam and shallows lie wholly under the tiles around it, and so they are drawn only where they can
+// show: the island looks as it would with all of them drawn, from near and from far.
+TEST_F(GridTest, ShoresAreDrawnOnlyWhereTheyShow)
 {
-    std::vector<SpriteRenderer*> foam;
-    for (GameEntity cell : Grid().GetAllCells([](GameEntity) { return true; }))
-        if (const ObjectRef surf = cell.viewObject() ? cell.viewObject()->Find("Surf") : ObjectRef())
-            foam.push_back(surf->FindComponent<SpriteRenderer>());
-    const auto drawn = std::ranges::count_if(foam, &SpriteRenderer::Enabled);
-    EXPECT_GT(drawn, 10);
-    EXPECT_LT(drawn, std::ssize(foam) - 10);
+    std::vector<SpriteRenderer*> parts;
+    for (const char* name : {"Surf", "Shallows"}) {
+        std::vector<SpriteRenderer*> some;
+        for (GameEntity cell : Grid().GetAllCells([](GameEntity) { return true; }))
+            if (const ObjectRef part = cell.viewObject() ? cell.viewObject()->Find(name) : ObjectRef())
+                some.push_back(part->FindComponent<SpriteRenderer>());
+        const auto drawn = std::ranges::count_if(some, &SpriteRenderer::Enabled);
+        EXPECT_GT(drawn, 10) << name;
+        EXPECT_LT(drawn, std::ssize(some) - 3) << name;
+        parts.insert(parts.end(), some.begin(), some.end());
+    }
 
     CameraService& camera = Resolve<CameraService>();
     for (const float zoom : {camera.zoom(), Data().GetGameConfig()->isoCameraStretchedZoomRange.max}) {
@@ -232,13 +236,13 @@ TEST_F(GridTest, FoamIsDrawnOnlyWhereTheShoreLetsItShow)
         Step();
         const Texture shown = Renderer::Screenshot();
         std::vector<bool> wasDrawn;
-        for (SpriteRenderer* surf : foam) {
-            wasDrawn.push_back(surf->Enabled());
-            surf->SetEnabled(true);
+        for (SpriteRenderer* part : parts) {
+            wasDrawn.push_back(part->Enabled());
+            part->SetEnabled(true);
         }
         const Texture whole = Renderer::Screenshot();
-        for (std::size_t i = 0; i < foam.size(); ++i)
-            foam[i]->SetEnabled(wasDrawn[i]);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            parts[i]->SetEnabled(wasDrawn[i]);
 
         int differing = 0;
         for (int y = 0; y < shown.Height(); ++y)
