@@ -41,6 +41,16 @@ std::uint64_t Mix(std::uint64_t print, std::uint64_t word)
     return x ^ x >> 31;
 }
 
+// A fingerprint of the words of a shape's key, two at a time. Keys of one kind of shape, which their first word tells,
+// are all as long, and so none is taken for another with a nought more at its end.
+std::uint64_t MixWords(std::uint64_t print, const std::vector<std::uint32_t>& words)
+{
+    const std::size_t pairs = words.size() / 2;
+    for (std::size_t i = 0; i < pairs; ++i)
+        print = Mix(print, words[2 * i] | std::uint64_t(words[2 * i + 1]) << 32);
+    return words.size() % 2 ? Mix(print, words.back()) : print;
+}
+
 // Odd, so that multiplying by it loses nothing.
 constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15;
 
@@ -258,14 +268,10 @@ void SoftwareTarget::Add(Shape* shape)
     if (picturesNotCompared == 0) {
         keyWords.clear();
         shape->AppendOutlineKey(keyWords);
-        shape->outline = kBlankPrint;
-        for (const std::uint32_t word : keyWords)
-            shape->outline = Mix(shape->outline, word);
+        shape->outline = MixWords(kBlankPrint, keyWords);
         keyWords.clear();
         shape->AppendPaintKey(keyWords);
-        shape->fingerprint = shape->outline;
-        for (const std::uint32_t word : keyWords)
-            shape->fingerprint = Mix(shape->fingerprint, word);
+        shape->fingerprint = MixWords(shape->outline, keyWords);
     }
     shapes.push_back(shape);
 }
