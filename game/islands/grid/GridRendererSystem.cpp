@@ -72,8 +72,8 @@ std::optional<LandTile> LandTileOf(GameEntity cell)
 // again. Views come back from their pool as they were left, so each tile is told which way it is.
 void DrawShoresOnlyWhereTheyShow(const GridData& grid)
 {
-    if (grid.settings.type != GridType::ISO)
-        return;
+    // On any other grid the tiles need not lie edge to edge, so all of each is drawn.
+    const bool isSkewed = grid.settings.type == GridType::ISO;
     std::unordered_map<IntVector2, LandTile> land;
     for (const auto& [at, cell] : grid.cells)
         if (const std::optional<LandTile> tile = LandTileOf(cell))
@@ -91,7 +91,7 @@ void DrawShoresOnlyWhereTheyShow(const GridData& grid)
         return kFurthestReach;
     };
     for (const auto& [at, tile] : land) {
-        const int rings = ringsOfLand(at);
+        const int rings = isSkewed ? ringsOfLand(at) : 0;
         for (std::size_t i = 0; i < std::size(kShoreParts); ++i)
             if (tile.parts[i])
                 tile.parts[i]->SetEnabled(rings < kShoreParts[i].reach);
