@@ -3,9 +3,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/core/design/GameConfig.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/tutorial/TutorialActionHandler.h"
-#include "game/core/design/GameConfig.h"
 #include "game/islands/grid/CloudSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
