@@ -130,6 +130,17 @@ public:
         BlendRow(target + after, source + after, span.end - solid.end, tint);
     }
 
+    void ReadAhead(int y, Span part) const override
+    {
+        constexpr std::ptrdiff_t kLine = 64;
+        const auto* from = reinterpret_cast<const std::byte*>(raster->Row(y - dy) + (part.first - dx));
+        const auto* const last = reinterpret_cast<const std::byte*>(raster->Row(y - dy) + (part.end - 1 - dx));
+        for (; from <= last; from += kLine)
+            __builtin_prefetch(from);
+        // The last line, where the part does not begin at the start of one.
+        __builtin_prefetch(last);
+    }
+
     // Only an untinted picture hides what is behind its solid pixels.
     void AppendOutlineKey(std::vector<std::uint32_t>& key) const override
     {
@@ -328,6 +339,9 @@ void ShapeStore::Clear()
     currentBlock = used = 0;
     round = ++lastRound;
 }
+
+// Pictures turned or scaled, rectangles and triangles read little that is not near at hand already.
+void Shape::ReadAhead(int, Span) const {}
 
 Shape* Shape::Picture(ShapeStore& store, const Raster& raster, const Box<float>& part, const Affine& toTarget,
                       const Paint& paint)

@@ -50,6 +50,9 @@ public:
     // Paints `part` of the row's `span`, each pixel as painting the whole span would. `target` is the part's first
     // pixel, and `scratch` has room for the part.
     virtual void PaintRow(int y, Span span, Span part, std::uint32_t* target, std::uint32_t* scratch) const = 0;
+    // Asks for the memory that painting `part` of the row reads, so that painting many rows waits on it once rather
+    // than row after row.
+    virtual void ReadAhead(int y, Span part) const;
     // Adds to `key` all that decides what it paints and hides of each row, its bounds included: two shapes with the
     // same outline key show the same spans wherever the same is in front of them, if perhaps in other colours.
     virtual void AppendOutlineKey(std::vector<std::uint32_t>& key) const = 0;

@@ -240,22 +240,31 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
         const Shape& shape = *lane.bandShapes[order];
         if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
             continue;
+        // The parts are listed first, and what they read asked for, so that the memory is fetched for many rows at
+        // once.
+        lane.parts.clear();
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             const std::uint64_t reach = ChunksOf(row->span, chunkShift);
             std::uint64_t repaint = changedRows[row->y - top] & reach;
-            std::uint32_t* const target = rows + std::ptrdiff_t(row->y) * pitch;
             if (repaint == reach) {
-                shape.PaintRow(row->y, row->span, row->span, target + row->span.first, lane.scratchRow.data());
+                lane.parts.push_back({row, row->span});
                 continue;
             }
             while (repaint) {
                 const int first = std::countr_zero(repaint);
                 const int count = std::countr_one(repaint >> first);
                 repaint &= ~(kAllChunks >> (64 - count) << first);
-                const Span part = row->span.Intersection({first << chunkShift, (first + count) << chunkShift});
-                shape.PaintRow(row->y, row->span, part, target + part.first, lane.scratchRow.data());
+                lane.parts.push_back(
+                    {row, row->span.Intersection({first << chunkShift, (first + count) << chunkShift})});
             }
+        }
+        for (const PaintedPart& part : lane.parts)
+            shape.ReadAhead(part.row->y, part.span);
+        for (const PaintedPart& part : lane.parts) {
+            const VisibleRow& row = *part.row;
+            shape.PaintRow(row.y, row.span, part.span, rows + std::ptrdiff_t(row.y) * pitch + part.span.first,
+                           lane.scratchRow.data());
         }
     }
 }

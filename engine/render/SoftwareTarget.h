@@ -64,6 +64,12 @@ private:
         RowSpan covered; // what it hides of the shapes behind
     };
 
+    // Of a visible row, to be painted.
+    struct PaintedPart {
+        const VisibleRow* row;
+        RowSpan span;
+    };
+
     // What a band's last picture showed, so that the next need work out again only the rows of shapes that one which
     // came or went in front of them may have hidden or laid bare. Kept while fingerprints are made.
     struct BandMemory {
@@ -110,6 +116,7 @@ private:
         std::vector<std::uint64_t> unknown; // the others
         RowsAny any;                        // of one of them, while it stays as it is
         std::vector<std::uint32_t> scratchRow;
+        std::vector<PaintedPart> parts;         // of the shape being painted
         std::vector<std::uint64_t> chunkPrints; // for each chunk of each of the band's rows
         std::vector<std::uint64_t> changed;     // for each of the band's rows, a bit for each chunk
         std::int64_t changedChunks = 0;         // of this picture, in all bands the thread painted
