@@ -31,6 +31,10 @@ constexpr int kPicturesNotCompared = 30;
 // takes this long.
 constexpr int kQuietShareOfWhole = 4;
 constexpr std::chrono::microseconds kPaintedAloneWhenQuiet{5000};
+// A band's base is made of as many shapes at the back as have stayed as they are for so many pictures in a row, and
+// only of two or more: one alone paints as quickly as it is copied.
+constexpr int kQuietPicturesBeforeBase = 8;
+constexpr std::size_t kLeastBaseShapes = 2;
 
 // A fingerprint of a fingerprint and another word, in which every bit of either counts.
 std::uint64_t Mix(std::uint64_t print, std::uint64_t word)
@@ -181,6 +185,7 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
     for (Lane& lane : lanes)
         lane.changedChunks = 0;
     bands.resize((Height() + kBandRows - 1) / kBandRows);
+    bases.resize(bands.size());
     ShareOutShapes();
     crew.Run((Height() + kBandRows - 1) / kBandRows,
              [&](int band, int thread) {
@@ -200,6 +205,8 @@ void SoftwareTarget::PaintInto(std::uint32_t* rows, int pitch, bool holdsLastPic
         if (changed * kStillShareOfWhole >= all * (kStillShareOfWhole - 1)) {
             picturesNotCompared = kPicturesNotCompared;
             paintedArea = {};
+            // Nothing stays as it was for a while; the bases are made again once the picture is still.
+            bases.clear();
         }
     }
 }
@@ -218,6 +225,14 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, b
     BandMemory& memory = bands[top / kBandRows];
     if (!compares || memory.width != Width())
         memory = {.width = compares ? Width() : 0};
+    lane.bandShapes = {shapesByBand.data() + firstOfBand[top / kBandRows],
+                       shapesByBand.data() + firstOfBand[top / kBandRows + 1]};
+    lane.scratchRow.resize(Width());
+    // Without fingerprints it cannot be told whether the shapes at the back are those of the base.
+    lane.baseShapes = compares ? ReadyBase(top, bottom, lane, memory) : 0;
+    // What the base holds is the same as long as it is held, and so it counts for nothing in what shows and changes:
+    // only the shapes in front of it are worked out.
+    lane.bandShapes = lane.bandShapes.first(lane.bandShapes.size() - lane.baseShapes);
     FindVisibleRows(top, bottom, lane, compares ? &memory : nullptr);
     if (compares)
         FindChanges(top, bottom, lane, holdsLastPicture);
@@ -230,12 +245,72 @@ void SoftwareTarget::PaintBand(int top, int bottom, Lane& lane, bool compares, b
     }
 }
 
+std::size_t SoftwareTarget::ReadyBase(int top, int bottom, Lane& lane, const BandMemory& memory)
+{
+    BandBase& base = bases[top / kBandRows];
+    const std::span<const Shape* const> shapes = lane.bandShapes;
+    const auto fromBack = [&](std::size_t order) -> const Shape& { return *shapes[shapes.size() - 1 - order]; };
+    const std::size_t held = base.outlines.size();
+    bool holds = base.width == Width() && held > 0 && held <= shapes.size();
+    for (std::size_t order = 0; holds && order < held; ++order)
+        holds = fromBack(order).outline == base.outlines[order] && fromBack(order).fingerprint == base.prints[order];
+    if (holds)
+        return held;
+
+    // Those at the back that are as in the last picture.
+    const std::size_t remembered = memory.outlines.size();
+    std::size_t stayed = 0;
+    for (; stayed < shapes.size() && stayed < remembered; ++stayed) {
+        const Shape& shape = fromBack(stayed);
+        if (!shape.paintsAnySpanAlike || shape.outline != memory.outlines[remembered - 1 - stayed] ||
+            shape.fingerprint != memory.prints[remembered - 1 - stayed])
+            break;
+    }
+    base.width = 0;
+    base.outlines.clear();
+    base.prints.clear();
+    base.quietPictures = stayed >= kLeastBaseShapes ? base.quietPictures + 1 : 0;
+    if (base.quietPictures < kQuietPicturesBeforeBase)
+        return 0;
+
+    base.width = Width();
+    base.pixels.resize(std::size_t(kBandRows) * Width());
+    for (std::size_t order = 0; order < stayed; ++order) {
+        const Shape& shape = fromBack(order);
+        base.outlines.push_back(shape.outline);
+        base.prints.push_back(shape.fingerprint);
+        const Span columns{shape.bounds.left, shape.bounds.right};
+        const Span bandRows = BandRows(shape, top, bottom);
+        for (int y = bandRows.first + top; y < bandRows.end + top; ++y) {
+            const Span inked = shape.InkOf(y).inked.Intersection(columns);
+            if (!inked.IsEmpty())
+                shape.PaintRow(y, inked, inked, base.pixels.data() + std::ptrdiff_t(y - top) * Width() + inked.first,
+                               lane.scratchRow.data());
+        }
+    }
+    return stayed;
+}
+
 void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* rows, int pitch) const
 {
-    lane.scratchRow.resize(Width());
     const int chunkShift = ChunkShift();
     lane.any.Make(lane.changed);
     const std::uint64_t* const changedRows = lane.changed.data(); // unchecked, as it is read for every row
+    // Where anything changed, the base is what the shapes at the back paint, and those in front are painted over it.
+    if (lane.baseShapes > 0) {
+        const std::uint32_t* const base = bases[top / kBandRows].pixels.data();
+        for (int y = top; y < bottom; ++y) {
+            for (std::uint64_t left = changedRows[y - top]; left;) {
+                const int first = std::countr_zero(left);
+                const int count = std::countr_one(left >> first);
+                left &= ~(kAllChunks >> (64 - count) << first);
+                const int from = first << chunkShift;
+                const int to = std::min((first + count) << chunkShift, Width());
+                std::copy(base + std::ptrdiff_t(y - top) * Width() + from,
+                          base + std::ptrdiff_t(y - top) * Width() + to, rows + std::ptrdiff_t(y) * pitch + from);
+            }
+        }
+    }
     for (std::size_t order = lane.bandShapes.size(); order-- > 0;) {
         const Shape& shape = *lane.bandShapes[order];
         if (!lane.any.Of(BandRows(shape, top, bottom), ColumnChunks(shape, chunkShift)))
@@ -354,8 +429,6 @@ void SoftwareTarget::FindVisibleRows(int top, int bottom, Lane& lane, BandMemory
     lane.rowsCovered = 0;
     lane.visibleRows.clear();
     lane.firstRow.clear();
-    lane.bandShapes = {shapesByBand.data() + firstOfBand[top / kBandRows],
-                       shapesByBand.data() + firstOfBand[top / kBandRows + 1]};
     if (memory) {
         MatchRemembered(lane, *memory);
     } else {

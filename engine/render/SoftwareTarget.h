@@ -80,6 +80,17 @@ private:
         std::vector<VisibleRow> rows;
         int width = 0; // of the picture, for the chunks; none when nothing is known
     };
+    // What the shapes at the back of a band paint, where they have stayed as they are for some pictures: on an island,
+    // the sea and the shallows under the waves. Wherever anything in front changes, that is copied back rather than
+    // painted again, shape over shape. Only shapes that paint a pixel alike wherever their rows begin are kept in it:
+    // what they paint of a row that shows is then what they paint of it whole.
+    struct BandBase {
+        std::vector<std::uint64_t> outlines; // of its shapes, from the back
+        std::vector<std::uint64_t> prints;
+        std::vector<std::uint32_t> pixels; // of the band's rows, a picture's width apart
+        int width = 0;                     // of the picture; none while it holds nothing
+        int quietPictures = 0;             // in a row, in which enough shapes at the back stayed as they were
+    };
     // Whether any of a band's rows has one of some bits set, asked of many runs of rows.
     class RowsAny {
     public:
@@ -99,6 +110,7 @@ private:
         std::vector<VisibleRow> visibleRows;      // from the front, shape after shape
         std::vector<std::uint32_t> firstRow;      // of each shape's visible rows, and one more for the end
         std::span<const Shape* const> bandShapes; // those that reach into the band, from the front
+        std::size_t baseShapes = 0;               // of them, at the back, those that the band's base holds
         BandMemory next;                          // made while the band's memory is read, and then swapped into it
         std::vector<std::int32_t> sameAs;         // for each of the band's shapes, its order in the memory, or -1
         std::vector<std::uint8_t> isKept;         // for each remembered shape: `Fate`
@@ -129,6 +141,9 @@ private:
     // the same size.
     void PaintBand(int top, int bottom, Lane& lane, bool compares, bool holdsLastPicture, std::uint32_t* rows,
                    int pitch);
+    // How many of the band's shapes at the back its base holds, once it is made anew if they have stayed as they are
+    // for long enough.
+    std::size_t ReadyBase(int top, int bottom, Lane& lane, const BandMemory& memory);
     // With `memory`, the rows of shapes that are as they were are taken from it wherever no shape in front of them
     // that came or went hides something in their chunks, and it is told what this picture shows.
     void FindVisibleRows(int top, int bottom, Lane& lane, BandMemory* memory) const;
@@ -159,6 +174,7 @@ private:
     std::vector<std::uint32_t> bandFill; // while they are shared out
     std::vector<Lane> lanes;             // one for each thread
     std::vector<BandMemory> bands;
+    std::vector<BandBase> bases; // of the bands
     std::vector<std::uint32_t> keyWords;
     // For each chunk of each row, a fingerprint of what was painted in it last, from the front.
     std::vector<std::uint64_t> paintedPrints;

@@ -177,6 +177,50 @@ TEST(SoftwareTargetTest, WhatAShapeThatMovedHidesComesOutAsIfPaintedAfresh)
     ExpectEachAsIfPaintedAfresh(places, paint);
 }
 
+// The shapes at the back stay as they are for a while, as the sea and the shallows do under the waves, while those in
+// front fade and move. Then one at the back changes its colour, then its place, and then one that is turned is put
+// among them: each time what the back paints must be worked out again, before it is kept once more.
+TEST(SoftwareTargetTest, WhatStaysAtTheBackComesOutAsIfPaintedAfresh)
+{
+    struct Back {
+        float tint = 1;
+        Vec2 moved{0, 0};
+        bool turnedAmongThem = false;
+        bool bandsOnly = false; // the box at the back reaches only into the bands below the first
+    };
+    const std::shared_ptr<Raster> raster = Ring();
+    const Box<float> whole{-0.5f, -0.5f, 40.5f, 30.5f};
+    const auto paint = [&](SoftwareTarget& target, const std::pair<Back, int>& frame) {
+        const auto& [back, step] = frame;
+        // Wide enough that no change is most of the picture, which would be painted whole for a while.
+        target.Begin(700, 70, {0.1f, 0.2f, 0.3f, 1});
+        target.FillBox({10, back.bandsOnly ? 34 : 5, 290, 60}, {0.2f, 0.5f, 0.6f, 1});
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 at = Vec2(20.0f + 22 * i, 6.0f + 9 * (i % 3)) + (i == 2 ? back.moved : Vec2(0, 0));
+            target.Draw(*raster, whole, Affine::Translation(at), {{1, back.tint, 1, i == 4 ? 0.8f : 1}});
+            // What shows of its rows begins where an opaque box in front of it ends.
+            if (i == 3 && back.turnedAmongThem) {
+                target.Draw(*raster, whole, Affine::Placement({120, 30}, {1.4f, 1.2f}, 15), {});
+                target.FillBox({100, 20, 140, 70}, {0.3f, 0.3f, 0.2f, 1});
+            }
+        }
+        // In front: a ring that fades and a see-through box that moves, and every few pictures one that comes and goes.
+        target.Draw(*raster, whole, Affine::Translation({70, 20}), {{1, 1, 1, 0.3f + 0.05f * float(step % 12)}});
+        target.FillBox({100 + step % 9, 15, 150 + step % 9, 50}, {0.9f, 0.4f, 0.1f, 0.5f});
+        if (step % 5 == 0)
+            target.Draw(*raster, whole, Affine::Translation({30, 35}), {});
+        target.End();
+    };
+    std::vector<std::pair<Back, int>> frames;
+    for (const Back& back : {Back{}, Back{.tint = 0.7f}, Back{.tint = 0.7f, .moved = {3, 1}},
+                             Back{.tint = 0.7f, .moved = {3, 1}, .turnedAmongThem = true},
+                             Back{.tint = 0.7f, .moved = {3, 1}, .bandsOnly = true}}) {
+        for (int step = 0; step < 14; ++step)
+            frames.push_back({back, step + int(frames.size())});
+    }
+    ExpectEachAsIfPaintedAfresh(frames, paint);
+}
+
 // Shapes are kept from one picture to the next in blocks of room; a picture of many needs several, and a raster that
 // its owner lets go of before the picture is painted must still be there to paint from.
 TEST(SoftwareTargetTest, ManyShapesAndRastersLetGoOfBeforeThePaintingComeOutWhole)
