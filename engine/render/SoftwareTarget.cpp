@@ -74,6 +74,18 @@ std::uint64_t ChunksOf(Span span, int chunkShift)
     return kAllChunks << (span.first >> chunkShift) & kAllChunks >> (63 - ((span.end - 1) >> chunkShift));
 }
 
+// Calls `run` with the first bit and the count of each run of set bits, from the lowest.
+template <class Run>
+void ForEachRun(std::uint64_t bits, const Run& run)
+{
+    while (bits) {
+        const int first = std::countr_zero(bits);
+        const int count = std::countr_one(bits >> first);
+        bits &= ~(kAllChunks >> (64 - count) << first);
+        run(first, count);
+    }
+}
+
 // Of the band's rows, counted from its top, those that the shape reaches into.
 Span BandRows(const Shape& shape, int top, int bottom)
 {
@@ -300,15 +312,12 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
     if (lane.baseShapes > 0) {
         const std::uint32_t* const base = bases[top / kBandRows].pixels.data();
         for (int y = top; y < bottom; ++y) {
-            for (std::uint64_t left = changedRows[y - top]; left;) {
-                const int first = std::countr_zero(left);
-                const int count = std::countr_one(left >> first);
-                left &= ~(kAllChunks >> (64 - count) << first);
+            const std::uint32_t* const baseRow = base + std::ptrdiff_t(y - top) * Width();
+            ForEachRun(changedRows[y - top], [&](int first, int count) {
                 const int from = first << chunkShift;
                 const int to = std::min((first + count) << chunkShift, Width());
-                std::copy(base + std::ptrdiff_t(y - top) * Width() + from,
-                          base + std::ptrdiff_t(y - top) * Width() + to, rows + std::ptrdiff_t(y) * pitch + from);
-            }
+                std::copy(baseRow + from, baseRow + to, rows + std::ptrdiff_t(y) * pitch + from);
+            });
         }
     }
     for (std::size_t order = lane.bandShapes.size(); order-- > 0;) {
@@ -321,18 +330,15 @@ void SoftwareTarget::PaintRows(int top, int bottom, Lane& lane, std::uint32_t* r
         const VisibleRow* const end = lane.visibleRows.data() + lane.firstRow[order + 1];
         for (const VisibleRow* row = lane.visibleRows.data() + lane.firstRow[order]; row != end; ++row) {
             const std::uint64_t reach = ChunksOf(row->span, chunkShift);
-            std::uint64_t repaint = changedRows[row->y - top] & reach;
+            const std::uint64_t repaint = changedRows[row->y - top] & reach;
             if (repaint == reach) {
                 lane.parts.push_back({row, row->span});
                 continue;
             }
-            while (repaint) {
-                const int first = std::countr_zero(repaint);
-                const int count = std::countr_one(repaint >> first);
-                repaint &= ~(kAllChunks >> (64 - count) << first);
+            ForEachRun(repaint, [&](int first, int count) {
                 lane.parts.push_back(
                     {row, row->span.Intersection({first << chunkShift, (first + count) << chunkShift})});
-            }
+            });
         }
         for (const PaintedPart& part : lane.parts)
             shape.ReadAhead(part.row->y, part.span);
