@@ -41,6 +41,17 @@ const Vec2 kReadOnSpot{0.55f, 0.99f};
 // Waits up to this long are played frame by frame; longer ones with the game put away, as a player would leave it.
 constexpr float kLongestPlayedWait = 1.5f;
 constexpr float kPlayedAfterResuming = 0.2f;
+// A drag first moves this share of the screen's height before it heads for the drop, and turns by this much at a time
+// to find a way that is clear of the interface.
+constexpr float kFirstStepShare = 1.0f / 20;
+constexpr float kFirstStepTurnDegrees = 30;
+// A firm grip lies at least this share of the screen's height inside the object's picture, beyond what a neighbour
+// covers as it sways or squashes.
+constexpr float kFirmMarginShare = 1.0f / 80;
+// In world units in a frame: an object that moves less is at rest.
+constexpr float kStillDistance = 0.01f;
+// How long it looks away while the game loads or thieves raid the island, before it looks again.
+constexpr float kSecondsToLookAgain = 0.3f;
 // In world units: a thing moved aside is put down at least this far from the object it stood in front of, so that a
 // press on the object no longer takes it.
 constexpr float kAsideDistance = 2.5f;
@@ -54,9 +65,9 @@ ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
 // over the interface, since a drag that starts over it is no drag of the object.
 Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
 {
-    const float step = Screen::Height() / 20.0f;
+    const float step = kFirstStepShare * static_cast<float>(Screen::Height());
     const Vec2 way = drop && Distance(*drop, from) > 1 ? Normalized(*drop - from) : Vec2(0, 1);
-    for (float degrees = 0; degrees <= 180; degrees += 30) {
+    for (float degrees = 0; degrees <= 180; degrees += kFirstStepTurnDegrees) {
         for (float turn : {1.0f, -1.0f}) {
             const float radians = glm::radians(degrees * turn);
             const Vec2 turned{way.x * std::cos(radians) - way.y * std::sin(radians),
@@ -114,7 +125,7 @@ GameEntity TouchedAt(Vec2 spot)
 Vec2 FirmGrip(GameEntity object, Vec2 grip)
 {
     const ObjectRef view = object.viewObject();
-    const float margin = Screen::Height() / 80.0f;
+    const float margin = kFirmMarginShare * static_cast<float>(Screen::Height());
     const auto isFirm = [&](Vec2 point) {
         return std::ranges::all_of(
             std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
@@ -177,7 +188,7 @@ bool Hands::Sees(std::string_view condition)
 bool Hands::ClearOneHindrance()
 {
     if (GameSystem<GUIService>().IsInState(GUIStates::kLoading) || !Entities(GameMatcher::Thief).ToList().empty())
-        session.StepSeconds(0.3f);
+        session.StepSeconds(kSecondsToLookAgain);
     else if (const TutorialStep* step = StepShown();
              IsPanelOpen(GUIPanels::kDialogs) || (step && step->dialogType != TutorialDialogType::TUT_INFO_DIALOG))
         driver::Tap(session, Screen::Size() * kReadOnSpot);
@@ -263,7 +274,7 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
         const std::optional<Target> target = TargetOf(object);
         if (!target)
             break;
-        const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < 0.01f) &&
+        const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < kStillDistance) &&
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         // A press where something stands in front of it would take hold of that instead.
