@@ -170,6 +170,8 @@ private:
     // It keeps to one side of an obstacle, so as not to dither.
     Vec3 OpenHeading(Vec3 straight, float reach, GameEntity destination)
     {
+        if (const std::optional<Vec3> out = WayOutOfHarbour(destination))
+            return *out;
         for (float degrees = 0; degrees <= 120; degrees += 15) {
             for (float turn : {side, degrees <= 60 && isDetouring ? side : -side}) {
                 const Vec3 heading = AngleAxis(degrees * turn, kUp) * straight;
@@ -214,6 +216,22 @@ private:
         });
     }
 
+    // A bow that points at a harbour close by already takes the ship ashore in a moment, whatever the course: it turns
+    // out the short way first, across the island's line, as a person would before heading on.
+    std::optional<Vec3> WayOutOfHarbour(GameEntity destination) const
+    {
+        const Vec3 bow = Normalized(-ship.transform().Right() * Vec3(1, 0, 1));
+        for (GameEntity island : harbour.islands) {
+            const Vec3 toIsland = (island.position() - ship.position()) * Vec3(1, 0, 1);
+            if (!island.hasView() || island == destination || Magnitude(toIsland) >= harbour.reach ||
+                Angle(bow, toIsland) >= harbour.entranceDegrees)
+                continue;
+            const float side = SignedAngle(toIsland, bow, kUp) < 0 ? -1.0f : 1.0f;
+            return AngleAxis(90 * side, kUp) * Normalized(toIsland);
+        }
+        return std::nullopt;
+    }
+
     // Whether the bow, as the ship turns the short way round to `heading` and goes on meanwhile, would sweep across a
     // harbour close by. A bow that points at one already may turn out of it.
     bool TurnsBowOn(Vec3 heading, GameEntity destination) const
@@ -243,7 +261,8 @@ private:
         {
             DataProviderSystem& facts = GameSystem<DataProviderSystem>();
             reach = facts.GetGameConfig()->minIslandAutoEntranceDistance + 1;
-            bowOnDegrees = 180 - facts.GetGameConfig()->islandAutoEntranceAngle + 35;
+            entranceDegrees = 180 - facts.GetGameConfig()->islandAutoEntranceAngle;
+            bowOnDegrees = entranceDegrees + 35;
             for (GameEntity object : Entities(GameMatcher::ZoneObject)) {
                 if (!object.hasObjectIdentity())
                     continue;
@@ -253,7 +272,8 @@ private:
             }
         }
         std::vector<GameEntity> islands;
-        float reach = 0, bowOnDegrees = 0;
+        // The bow lets the ship in within the first of the angles, and the second has a margin for a bow that lags.
+        float reach = 0, entranceDegrees = 0, bowOnDegrees = 0;
     } harbour;
 
     Vec3 finger{0}; // from the joystick's centre
