@@ -18,6 +18,7 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 
@@ -60,12 +61,7 @@ std::optional<Rect> BoundsOf(const SceneObject& branch)
     const std::vector<Rect> boxes = DrawnBoxes(branch);
     if (boxes.empty())
         return std::nullopt;
-    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
-    for (const Rect& box : boxes) {
-        low = glm::min(low, box.Min());
-        high = glm::max(high, box.Max());
-    }
-    return Rect::FromCorners(low, high);
+    return BoundsOf(boxes);
 }
 
 // What a new floating text must not stand on: the texts that still float, up to where they will have risen, and for a
@@ -95,7 +91,7 @@ std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld, const std::vect
         other->SetLocalScale(scale);
     }
     const ObjectRef canvas = text->Parent()->Parent();
-    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find("_HUDParent") : ObjectRef();
+    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find(kWidgetLayer) : ObjectRef();
     if (widgets)
         addTextsOf(*widgets);
     return taken;
@@ -131,7 +127,7 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
 
 void FactoryGUI::Initialize()
 {
-    floatingUIParent = SceneObject::CreateUI("_FloatingUI", guiService->Canvas());
+    floatingUIParent = SceneObject::CreateUI(std::string(kFloatingLayer), guiService->Canvas());
 }
 
 ObjectRef FactoryGUI::Take(const std::string& id, ObjectRef parent)

@@ -1,5 +1,6 @@
 #include "game/framework/hud/KeepsApart.h"
 
+#include "engine/app/Engine.h"
 #include "engine/base/Lists.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -15,6 +16,11 @@ namespace {
 
 std::vector<Handle<KeepsApart>> enabledParts;
 std::int64_t spreadFrame = -1;
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] {
+                                           enabledParts.clear();
+                                           spreadFrame = -1;
+                                       }),
+                                       true);
 
 } // namespace
 
@@ -63,9 +69,9 @@ void KeepsApart::SpreadAll()
         if (box.IsEmpty() || part->stays)
             continue;
         const float rest = box.y;
+        const float gap = part->gap * unit;
         for (std::size_t below = 0; below < i; ++below) {
             const Rect& other = parts[below].second;
-            const float gap = part->gap * unit;
             const bool isBeside = box.x >= other.Max().x || other.x >= box.Max().x;
             const bool isClear = box.y >= other.Max().y + gap || box.Max().y <= other.y;
             if (other.IsEmpty() || isBeside || isClear)

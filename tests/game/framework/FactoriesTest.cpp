@@ -12,6 +12,7 @@
 #include "game/framework/effects/Flasher2DSystem.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
@@ -326,10 +327,10 @@ TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
     huds.Execute();
 
     const auto interfaceParts = [&] {
-        std::vector<DrawnPart> all;
+        std::vector<DrawnPiece> all;
         for (const SceneObject* branch : Gui().Canvas()->ChildList()) {
-            if (branch->Name() != "_HUDParent" && branch->Name() != "_FloatingUI")
-                std::ranges::move(DrawnParts(*branch), std::back_inserter(all));
+            if (branch->Name() != kWidgetLayer && branch->Name() != kFloatingLayer)
+                ListDrawn(*branch, all);
         }
         return all;
     };
@@ -340,7 +341,7 @@ TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
             StepSeconds(0.3f);
             BranchLook look;
             widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
-            const bool touches = Overlap(DrawnParts(*widget->Container), interfaceParts());
+            const bool touches = Overlap(ListDrawn(*widget->Container), interfaceParts());
             EXPECT_EQ(look.tint.a, touches ? 0 : 1) << "at " << x << ", " << y;
             (touches ? hidden : shown) += 1;
         }
@@ -385,7 +386,7 @@ TEST_F(FactoryTest, AFloatingTextPutAboveAnotherStaysClearOfItAsItRises)
     ASSERT_NE(first, second);
     for (int step = 0; step < 20 && first->ActiveSelf(); ++step) {
         StepSeconds(0.05f);
-        EXPECT_FALSE(Overlap(DrawnParts(*first), DrawnParts(*second))) << "after " << step << " steps";
+        EXPECT_FALSE(Overlap(ListDrawn(*first), ListDrawn(*second))) << "after " << step << " steps";
     }
 }
 
