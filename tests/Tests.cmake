@@ -91,7 +91,7 @@ set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.
 # How the driver sails, in the game itself.
 add_test(NAME driver.harbours COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/harbours.play)
 # The screen check, on scenes of their own.
-foreach(scene Apart Overlapping)
+foreach(scene Apart Overlapping Stacked)
     string(TOLOWER ${scene} name)
     add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/${scene})

@@ -70,13 +70,22 @@ void KeepsApart::SpreadAll()
             continue;
         const float rest = box.y;
         const float gap = part->gap * unit;
-        for (std::size_t below = 0; below < i; ++below) {
-            const Rect& other = parts[below].second;
+        const auto isCovering = [&](const Rect& other) {
             const bool isBeside = box.x >= other.Max().x || other.x >= box.Max().x;
             const bool isClear = box.y >= other.Max().y + gap || box.Max().y <= other.y;
-            if (other.IsEmpty() || isBeside || isClear)
-                continue;
-            box.y = other.Max().y + gap;
+            return !other.IsEmpty() && !isBeside && !isClear;
+        };
+        // A lift can bring it onto one that it had been below, so it goes through them all again until none is
+        // left. It only rises, and each lift takes it clear of one of them for good, so a pass for each below it and
+        // one more are always enough.
+        for (std::size_t pass = 0, lifts = 1; lifts > 0 && pass <= i; ++pass) {
+            lifts = 0;
+            for (std::size_t below = 0; below < i; ++below) {
+                if (isCovering(parts[below].second)) {
+                    box.y = parts[below].second.Max().y + gap;
+                    ++lifts;
+                }
+            }
         }
         part->Object()->Rect().SetAnchoredPosition(part->restingPosition + Vec2(0, (box.y - rest) / unit));
     }

@@ -469,6 +469,54 @@ TEST_F(FactoryTest, APartThatStaysIsClearedByTheOthersAndNeverMoves)
     EXPECT_NEAR(low->Rect().WorldRect().y, sign->Rect().WorldRect().Max().y + 10 * unit, 0.5);
 }
 
+// Layouts in which a part lifted clear of one below it would come to stand on another that it had been wholly below:
+// each rises until it is clear of every part placed before it, those that stay among them. Boxes are in units from the
+// middle of the screen, with the bottom where each comes to stand.
+TEST_F(FactoryTest, APartThatKeepsApartRisesUntilItIsClearOfEveryOther)
+{
+    struct Part {
+        float left, right, bottom, top;
+        float placed; // bottom
+        bool stays = false;
+    };
+    struct Layout {
+        std::string_view name;
+        std::vector<Part> parts;
+    };
+    const Layout layouts[] = {
+        // The upper tag, lifted off the lower, lands on the sign.
+        {"two tags below a sign", {{0, 60, 0, 40, 0}, {20, 80, 10, 50, 105}, {70, 130, 55, 95, 55, true}}},
+        // The fourth, beside the first and below the lifted second, is lifted off the third onto the second.
+        {"four tags", {{0, 50, 0, 60, 0}, {0, 100, 10, 70, 70}, {110, 200, 20, 60, 20}, {80, 150, 30, 60, 140}}},
+    };
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    for (const Layout& layout : layouts) {
+        std::vector<ObjectRef> parts;
+        for (const Part& part : layout.parts) {
+            const std::string asset = fmt::format("{} {}", layout.name, parts.size());
+            AddAsset(asset, fmt::format(R"({{"rect": {{"size": [{}, {}]}}, "children": [{{"name": "Part",
+                "KeepsApart": {{"gap": 10, "stays": {}}}, "children": [{{"name": "Plate", "Image": {{"solid": true}}}}]}}]}})",
+                                        part.right - part.left, part.top - part.bottom, part.stays));
+            const ObjectRef tag = Template("Fixture/" + asset).Instantiate(Gui().Canvas());
+            const Vec2 middle((part.left + part.right) / 2, (part.bottom + part.top) / 2);
+            tag->SetPosition(Vec3(Screen::Size() / 2.0f + middle * unit, 0));
+            parts.push_back(tag->Find("Part"));
+        }
+        Step();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect box = DrawnBounds(*parts[i]);
+            EXPECT_NEAR(box.y, Screen::Height() / 2.0f + layout.parts[i].placed * unit, 0.5f)
+                << layout.name << ", part " << i;
+            for (std::size_t other = 0; other < i; ++other)
+                EXPECT_FALSE(box.Overlaps(DrawnBounds(*parts[other])))
+                    << layout.name << ", parts " << other << " and " << i;
+        }
+        for (const ObjectRef& part : parts)
+            part->Parent()->Destroy();
+        Step();
+    }
+}
+
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
 {
     Store("coin", "Templates/Parts/Floating#coin");
