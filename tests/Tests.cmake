@@ -90,6 +90,15 @@ endforeach()
 set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
 # How the driver sails, in the game itself.
 add_test(NAME driver.harbours COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/harbours.play)
+# The screen check in the game: the marked title of the loading screen, and the lesson's finger over the very heap it
+# points at, pass; the same pin under a finger that points at a place does not.
+foreach(name loading pointed)
+    add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play)
+endforeach()
+add_test(NAME driver.pointed_place COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/pointed_place.play
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/finger_on_a_place)
+set_tests_properties(driver.pointed_place PROPERTIES PASS_REGULAR_EXPRESSION
+    "pointed_place.play:6: .*Container/Pin stands over the place at [0-9]+ [0-9]+ that the tutorial points at")
 # The screen check, on scenes of their own.
 foreach(scene Apart Overlapping Stacked)
     string(TOLOWER ${scene} name)

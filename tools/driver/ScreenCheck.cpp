@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/MissionData.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/factory/FadesUnderPanels.h"
@@ -16,6 +17,7 @@
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/MeantOverlap.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Session.h"
@@ -308,6 +310,27 @@ struct Touchable {
     GameEntity entity;
 };
 
+// The object that the tutorial's step pointed its finger at, as the step names it; none where it points at the
+// interface or at a place.
+GameEntity TutorialPointsAt()
+{
+    const ActiveTutorial* tutorial = TutorialService::CurrentTutorial();
+    const TutorialStep* step = tutorial ? tutorial->currentStep() : nullptr;
+    if (!step)
+        return {};
+    constexpr std::string_view kPoint = "pointFinger?";
+    for (const std::vector<std::string>* actions : {&step->awakeActions, &step->startActions}) {
+        for (const std::string& action : *actions) {
+            if (!action.starts_with(kPoint))
+                continue;
+            const std::string_view target = std::string_view(action).substr(kPoint.size());
+            if (!target.empty() && !Contains(target, '.'))
+                return GameSystem<SceneSystem>().GetEntityWithObjectId(target);
+        }
+    }
+    return {};
+}
+
 // What the running tutorial points at, and the objects of the current mission step.
 std::vector<Touchable> AskedToTouch()
 {
@@ -318,7 +341,7 @@ std::vector<Touchable> AskedToTouch()
         if (const std::optional<Vec2> pointed = GameSystem<FactoryGUI>().PointedAt())
             asked.push_back(
                 {fmt::format("the place at {:.0f} {:.0f} that the tutorial points at", pointed->x, pointed->y),
-                 *pointed});
+                 *pointed, TutorialPointsAt()});
     }
     const Ptr<MissionData>& mission = GameSystem<DataProviderSystem>().GetMissionProgressionData()->currentMission;
     if (mission && !mission->triggerObject.empty()) {
@@ -338,7 +361,7 @@ void FindWidgetsOverTheAsked(Frame& frame)
                 continue;
             const auto* widget = drawn.root->FindComponent<HUD_Object>();
             if (asked.entity && widget && widget->entity == asked.entity)
-                continue; // its own widget is a way to touch it
+                continue; // its own widget is a way to touch it, and stands where the finger points at it
             if (std::ranges::none_of(drawn.boxes, [&](const Rect& box) { return box.Contains(asked.point); }))
                 continue;
             // A button of the interface that is asked for stands in front of every widget.
