@@ -350,6 +350,38 @@ TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
     EXPECT_GT(shown, 10);
 }
 
+// What a clip hides of a panel's text is not there: a widget gives way to the words that are seen, and not to those cut
+// off, though they stand where the text's rectangle reaches.
+TEST_F(FactoryTest, AWidgetGivesWayOnlyToWhatAClipLetsBeSeen)
+{
+    AddAsset("sign", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [{"name": "Plate", "rect": {"size": [60, 40]}, "Image": {"solid": true}}]}]})");
+    AddAsset("box",
+             R"({"rect": {"size": [200, 100]}, "Clip": {}, "children": [{"name": "Long", "rect": {"size": [1400, 100]},
+        "Label": {"text": "Far too long a text to be read whole", "wrap": false, "shrinkToFit": false}}]})");
+    const Vec3 middle(Screen::Width() / 2.0f, 40, 0);
+    const ObjectRef box = Template("Fixture/box").Instantiate(Gui().Canvas());
+    box->SetPosition(middle);
+    HUD_Service& huds = Get<HUD_Service>();
+    const Handle<HUD_Object> widget = huds.AssignHUD("sign", Barrel());
+    huds.Execute();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Vec3 cutOff = middle + Vec3(220 * unit, 0, 0);
+    const std::vector<DrawnPiece> text = ListDrawn(*box->Find("Long"));
+    ASSERT_EQ(text.size(), 1u);
+    ASSERT_GT(text[0].bounds.Max().x, cutOff.x + 60 * unit) << "the words reach past the widget";
+    EXPECT_LT(text[0].ShownBounds().Max().x, cutOff.x - 60 * unit) << "and the clip ends before it";
+    const auto seenAt = [&](Vec3 point) {
+        widget->Object()->SetPosition(point);
+        StepSeconds(0.5f);
+        BranchLook look;
+        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        return look.tint.a;
+    };
+    EXPECT_EQ(seenAt(middle), 0);
+    EXPECT_EQ(seenAt(cutOff), 1);
+}
+
 TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
 {
     Store("text", "Templates/Parts/Floating#text");
