@@ -60,6 +60,16 @@ protected:
 
     GameEntity Barrel() { return Factory().CreateGridObjectExtension("barrel"); }
 
+    // How much of the widget is seen once it has stood at the point for a while.
+    float SeenAt(const Handle<HUD_Object>& widget, Vec3 point)
+    {
+        widget->Object()->SetPosition(point);
+        StepSeconds(0.5f);
+        BranchLook look;
+        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        return look.tint.a;
+    }
+
     // A spawner that goes with its one member, which is then sunk.
     GameEntity EmptyASpawner(const std::string& onDestroyCommand)
     {
@@ -285,13 +295,7 @@ TEST_F(FactoryTest, AWidgetHidesUnderAPanelAndUnderAFloatingText)
     const GameEntity barrel = Barrel();
     const Handle<HUD_Object> widget = huds.AssignHUD("sign", barrel);
     huds.Execute();
-    const auto seenAt = [&](Vec3 point) {
-        widget->Object()->SetPosition(point);
-        StepSeconds(0.5f);
-        BranchLook look;
-        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
-        return look.tint.a;
-    };
+    const auto seenAt = [&](Vec3 point) { return SeenAt(widget, point); };
     const Vec3 open(Screen::Width() / 2.0f, 40, 0);
     EXPECT_EQ(seenAt(open), 1);
     EXPECT_EQ(seenAt(Gui().GetPanelView("p1")->ViewObject("go")->Position()), 0);
@@ -371,13 +375,7 @@ TEST_F(FactoryTest, AWidgetGivesWayOnlyToWhatAClipLetsBeSeen)
     ASSERT_EQ(text.size(), 1u);
     ASSERT_GT(text[0].bounds.Max().x, cutOff.x + 60 * unit) << "the words reach past the widget";
     EXPECT_LT(text[0].ShownBounds().Max().x, cutOff.x - 60 * unit) << "and the clip ends before it";
-    const auto seenAt = [&](Vec3 point) {
-        widget->Object()->SetPosition(point);
-        StepSeconds(0.5f);
-        BranchLook look;
-        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
-        return look.tint.a;
-    };
+    const auto seenAt = [&](Vec3 point) { return SeenAt(widget, point); };
     EXPECT_EQ(seenAt(middle), 0);
     EXPECT_EQ(seenAt(cutOff), 1);
 }
