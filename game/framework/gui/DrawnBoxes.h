@@ -46,7 +46,7 @@ struct DrawnPiece {
 
     // The box of each glyph of a text with ink, or the picture's rectangle, not yet clipped.
     std::vector<Rect> Boxes() const;
-    // The same, each cut to the clip; those left empty go. `into` is cleared first, and keeps its room.
+    // The same, each cut to the clip; those left empty go. They take the place of what `into` held.
     void ShownBoxes(std::vector<Rect>& into) const;
     std::vector<Rect> ShownBoxes() const;
     Rect ShownBounds() const { return bounds.Intersection(clip); }
