@@ -21,6 +21,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
