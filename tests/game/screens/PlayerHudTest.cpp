@@ -8,6 +8,8 @@
 #include "game/sea/presenters/SmallPresenters.h"
 #include "tests/game/screens/ScreensTest.h"
 
+#include <set>
+
 namespace saltmarrow {
 namespace {
 
@@ -102,16 +104,58 @@ TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 
 TEST_F(HintsTest, ATutorialStepKeepsTheBoxShut)
 {
-    Levels()[0].hints = {"merge"};
-    EXPECT_EQ(Typed("merge"), "merge");
+    Levels()[0].hints = {"deck"};
+    EXPECT_EQ(Typed("deck"), "deck");
     Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
     TutorialService::Notify("has_spare_hands");
     ASSERT_TRUE(TutorialService::IsTutorialActive());
     Step(1);
-    EXPECT_EQ(Typed("merge"), "");
+    EXPECT_EQ(Typed("deck"), "");
     TutorialService::CompleteCurrentTutorial();
     Step(1);
-    EXPECT_EQ(Typed("merge"), "merge");
+    EXPECT_EQ(Typed("deck"), "deck");
+}
+
+// A hint waits for the place and the step that it speaks of, and gives way to the next in turn.
+TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
+{
+    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    const auto setStep = [&](const char* step) {
+        missions.currentMission = MakePtr(*Data().GetMissionDataFromStep(step));
+        missions.currentMissionStepId = step;
+    };
+    // The hint that the box takes up next, once it is typed out.
+    const auto next = [this] {
+        Hints().SetHint();
+        std::string typed;
+        StepUntil(
+            [&] {
+                for (const char* key : {"tap_heap", "cargo", "missions", "deck", "merge"})
+                    if (Hints().label->Text() == Localization::Translate(std::string("Hint/") + key))
+                        typed = key;
+                return !typed.empty();
+            },
+            30);
+        return typed;
+    };
+    TutorialService::ForceCompleteTutorial("merge_and_order"); // merging has been taught
+    setStep("saw_planks");                                     // the sawmill wants twigs
+    StepSeconds(100);                                          // long enough on the island to be lost
+    std::set<std::string> shown;
+    for (int turn = 0; turn < 6; ++turn)
+        shown.insert(next());
+    // The tip about cargo waits for the sea, and the one about merging is not for a player who has been taught it.
+    EXPECT_EQ(shown, (std::set<std::string>{"deck", "missions", "tap_heap"}));
+
+    setStep("build_ship_hull_0"); // the ship wants worked wood, not twigs
+    Gui().ChangeState(GUIStates::kMissionTimeline);
+    Step(2);
+    Gui().ChangeState(GUIStates::kLevelHud);
+    Step(1);
+    // Nor is the way to the mission button shown just after it was pressed.
+    EXPECT_EQ(next(), "deck");
+    EXPECT_EQ(next(), "deck");
 }
 
 } // namespace
