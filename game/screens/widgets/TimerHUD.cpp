@@ -30,7 +30,10 @@ void TimerHUD::UpdateHUD()
     const bool isRunning = HasRunningTimer(entity);
     const bool isFull = entity.hasObjectContainer() && entity.objectContainer().IsFull();
     speedUpContainer->SetActive(isRunning);
-    timerText->Object()->Parent()->SetActive(isRunning || isFull);
+    const ObjectRef row = timerText->Object()->Parent();
+    row->SetActive(isRunning || isFull);
+    if (const ObjectRef clock = row->Find("Clock"))
+        clock->SetActive(isRunning);
     if (isRunning)
         timerText->SetText(GameUtils::GetFormattedTime(entity.timedCommand().remainingTime, true));
     else if (isFull)
