@@ -70,13 +70,10 @@ void HintsHud::Start()
     SetHint();
 }
 
-// Back from behind a panel: a hint that no longer fits, such as the one about the mission button after its Go!, makes
-// way for the next at once.
+// Back from behind a panel, such as the missions' after their Go!.
 void HintsHud::OnEnable()
 {
     shownAgainAt = Time::RealNow();
-    if (!shownKey.empty() && !Fits(shownKey))
-        SetHint();
 }
 
 // Without a hint the box stays shut for the carousel's rest, and then we look again.
@@ -92,6 +89,9 @@ void HintsHud::SetHint()
 // A tutorial's step is the tip at hand; the box stays shut until it is over.
 void HintsHud::Update()
 {
+    // A hint that has stopped fitting, as the step or the place changed under it, makes way for the next at once.
+    if (!shownKey.empty() && !Fits(shownKey))
+        SetHint();
     if (isHeldBack == TutorialService::IsTutorialActive())
         return;
     isHeldBack = !isHeldBack;

@@ -73,6 +73,22 @@ protected:
     static HintsHud& Hints() { return *Gui().Canvas()->GetComponentInChildren<HintsHud>(true); }
     static std::vector<PirateLevelConfig>& Levels() { return Resolve<GameLogic>().GameConfigs().PirateLevelConfigList; }
 
+    // Moves the box on to its next hint, and gives the key of the one of these that it types out.
+    std::string Next(const std::vector<std::string>& keys)
+    {
+        Hints().SetHint();
+        std::string typed;
+        StepUntil(
+            [&] {
+                for (const std::string& key : keys)
+                    if (Hints().label->Text() == Localization::Translate("Hint/" + key))
+                        typed = key;
+                return !typed.empty();
+            },
+            30);
+        return typed;
+    }
+
     // The key, once its hint stands complete in the open box.
     std::string Typed(const std::string& key)
     {
@@ -84,13 +100,16 @@ protected:
 
 TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 {
-    Levels()[0].hints = {"merge", "sell", "crew"};
+    // Hints that fit anywhere, at any step; the box is brought round to the end of the list first.
+    Levels()[0].hints = {"deck", "gun_ring", "repair"};
     Levels()[1].hints = {};
     Levels().back().hints = {"map"};
-    EXPECT_EQ(Typed("merge"), "merge");
+    for (int turn = 0; turn < 3 && Next(Levels()[0].hints) != "repair"; ++turn) {
+    }
+    EXPECT_EQ(Typed("deck"), "deck");
     Hints().closeButton->Click();
     EXPECT_FALSE(Hints().content->ActiveSelf());
-    EXPECT_EQ(Typed("sell"), "sell");
+    EXPECT_EQ(Typed("gun_ring"), "gun_ring");
 
     PirateLevel() = 1;
     Hints().SetHint();
@@ -125,20 +144,7 @@ TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
         missions.currentMission = MakePtr(*Data().GetMissionDataFromStep(step));
         missions.currentMissionStepId = step;
     };
-    // The hint that the box takes up next, once it is typed out.
-    const auto next = [this] {
-        Hints().SetHint();
-        std::string typed;
-        StepUntil(
-            [&] {
-                for (const char* key : {"tap_heap", "cargo", "missions", "deck", "merge"})
-                    if (Hints().label->Text() == Localization::Translate(std::string("Hint/") + key))
-                        typed = key;
-                return !typed.empty();
-            },
-            30);
-        return typed;
-    };
+    const auto next = [this] { return Next({"tap_heap", "cargo", "missions", "deck", "merge"}); };
     TutorialService::ForceCompleteTutorial("merge_and_order"); // merging has been taught
     setStep("saw_planks");                                     // the sawmill wants twigs
     StepSeconds(100);                                          // long enough on the island to be lost
@@ -156,6 +162,13 @@ TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
     // Nor is the way to the mission button shown just after it was pressed.
     EXPECT_EQ(next(), "deck");
     EXPECT_EQ(next(), "deck");
+
+    // The heap's tip that stands in the box gives way as soon as the step stops wanting twigs.
+    setStep("saw_planks");
+    ASSERT_EQ(next(), "tap_heap");
+    setStep("build_ship_hull_0");
+    Step(2);
+    EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
 }
 
 } // namespace
