@@ -23,7 +23,9 @@ REGISTER_BEHAVIOUR(HintsHud)
 
 namespace {
 
-enum class Shore { Anywhere, AtSea, Ashore };
+// A tip about the sea is of use at sea, or ashore while the story's step is to be done at sea; a tip about work ashore
+// is of use ashore.
+enum class Shore { Anywhere, Sea, Ashore };
 
 // What a hint speaks of, so that it is typed only where and while that is at hand. Hints not listed fit anywhere.
 struct HintFit {
@@ -37,10 +39,10 @@ const std::map<std::string_view, HintFit> kFits = {
     {"merge", {.shore = Shore::Ashore, .lesson = "merge_and_order"}},
     {"tap_heap", {.shore = Shore::Ashore, .wantedType = "wood_raw"}},
     {"missions", {.waitsAWhile = true}},
-    {"cargo", {.shore = Shore::AtSea}},
-    {"broadside", {.shore = Shore::AtSea}},
-    {"mortar", {.shore = Shore::AtSea}},
-    {"bales", {.shore = Shore::AtSea}},
+    {"cargo", {.shore = Shore::Sea}},
+    {"broadside", {.shore = Shore::Sea}},
+    {"mortar", {.shore = Shore::Sea}},
+    {"bales", {.shore = Shore::Sea}},
     {"sell", {.shore = Shore::Ashore}},
     {"crew", {.shore = Shore::Ashore}},
     {"gems", {.shore = Shore::Ashore}},
@@ -128,13 +130,20 @@ bool HintsHud::Fits(const std::string& key)
     const HintFit& fit = found->second;
     const auto level = dataProvider->GetLevelDetails(dataProvider->LevelDataProvider().CurrentLevelId());
     const bool isAtSea = level && level->isZone;
-    if ((fit.shore == Shore::AtSea && !isAtSea) || (fit.shore == Shore::Ashore && isAtSea))
+    if ((fit.shore == Shore::Sea && !isAtSea && !IsStepAtSea()) || (fit.shore == Shore::Ashore && isAtSea))
         return false;
     if (!fit.lesson.empty() && TutorialService::IsTutorialComplete(std::string(fit.lesson)))
         return false;
     if (fit.waitsAWhile && Time::RealNow() - shownAgainAt < kFindsTheWaySeconds)
         return false;
     return fit.wantedType.empty() || StepWants(fit.wantedType);
+}
+
+bool HintsHud::IsStepAtSea()
+{
+    const MissionProgressionData& missions = *dataProvider->MissionProgressionData();
+    return missions.currentMission && missions.currentMission->islandLevelLocation.empty() &&
+           !Contains(missions.completedMissionSteps, missions.currentMissionStepId);
 }
 
 // Whether the story's current step is done with things of that type: made, as a merge step's object is, or delivered.

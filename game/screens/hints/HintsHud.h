@@ -37,6 +37,7 @@ private:
     std::string TakeNextHint();
     bool Fits(const std::string& key);
     bool StepWants(std::string_view typeId);
+    bool IsStepAtSea();
 
     Inject<IGameDataProvider> dataProvider;
     Inject<IGameServiceLocator> serviceLocator;

@@ -77,6 +77,7 @@ protected:
     std::string Next(const std::vector<std::string>& keys)
     {
         Hints().SetHint();
+        Step(1); // the typing starts from an empty label
         std::string typed;
         StepUntil(
             [&] {
@@ -162,6 +163,16 @@ TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
     // Nor is the way to the mission button shown just after it was pressed.
     EXPECT_EQ(next(), "deck");
     EXPECT_EQ(next(), "deck");
+
+    // The tip about cargo waits ashore until the step is to be done at sea.
+    Levels()[0].hints = {"cargo"};
+    Hints().SetHint();
+    EXPECT_FALSE(Hints().content->ActiveSelf());
+    setStep("salvage_timber");
+    Hints().SetHint();
+    EXPECT_TRUE(Hints().content->ActiveSelf());
+    EXPECT_EQ(Typed("cargo"), "cargo");
+    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
 
     // The heap's tip that stands in the box gives way as soon as the step stops wanting twigs.
     setStep("saw_planks");
