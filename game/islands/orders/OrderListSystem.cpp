@@ -158,15 +158,6 @@ bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
     return true;
 }
 
-bool OrderListSystem::MayBeTaken(GameEntity object)
-{
-    for (GameEntity building : Entities(GameMatcher::OrderList)) {
-        if (building != object && (!building.orderList().data || !OrderThatTakes(object, building).empty()))
-            return true;
-    }
-    return false;
-}
-
 GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
 {
     const Handle<Camera> camera = cameraService->activeCamera();

@@ -64,8 +64,6 @@ public:
 
 private:
     void Awake() override;
-    // Whether some building other than the object itself would take it, if it were dropped there.
-    bool MayBeTaken(GameEntity object);
     GameEntity DropTarget(Vec2 screenPos, GameEntity object);
     // What the player is told when the building under the finger refuses the object; empty when it says nothing.
     std::string WhyRefused(GameEntity object, GameEntity building);
