@@ -114,6 +114,12 @@ add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
 set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
     "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")
+# Mission texts that send the player the wrong way: a merge of the beams that the order wants whole, and a rope coil
+# where the order wants a hemp sheaf.
+add_test(NAME content.misleading_missions COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/misleading_missions)
+set_tests_properties(content.misleading_missions PROPERTIES PASS_REGULAR_EXPRESSION
+    "build_boathouse_0: missionDescription: asks to merge Beam.*merging them makes Ship's Ribs.*build_ropewalk_0: missionDescription: names Rope Coil \\(rope_2\\)")
 # The first island is no island, the wreck has lost the tag by which the game finds it, and the last two ship levels
 # change places, so the deck shrinks.
 add_test(NAME content.faulty_world COMMAND saltmarrow-driver check-content

@@ -170,9 +170,11 @@ void Find(CanvasCovers& covers, const SceneObject& canvas)
         if (!IsOfTheWorld(*branch))
             covers.interface.Add(*branch);
         else if (branch->Name() == kFloatingLayer) {
-            // One that is put away draws nothing.
+            // One that is put away draws nothing. One that answers a touch on the interface stands over it, and
+            // over the widget that was touched, which stays to be read.
             for (const SceneObject* floating : branch->ChildList()) {
-                if (floating->ActiveSelf() && floating->FindComponent<FadesUnderPanels>())
+                const auto fade = floating->ActiveSelf() ? floating->FindComponent<FadesUnderPanels>() : nullptr;
+                if (fade && fade->Enabled())
                     covers.floatingTexts.Add(*floating);
             }
         }
