@@ -278,6 +278,23 @@ TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
     EXPECT_TRUE(HudOf<TradeHUD>(trader));
 }
 
+TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
+{
+    const Vec2 window = Screen::Size();
+    const ObjectRef level = Panel("pirate_level_hud")->Find("Level");
+    const ObjectRef purses = Panel("currency_hud")->Find("Purses");
+    for (const auto& [width, height, shrinks] : {std::tuple{640, 760, true}, {1024, 768, false}, {1280, 720, false}}) {
+        Screen::SetSize(width, height);
+        Step(2);
+        const Rect bar = level->Rect().WorldRect();
+        const Rect coins = purses->Find("Gold")->Rect().WorldRect();
+        EXPECT_FALSE(bar.Overlaps(coins)) << width << "x" << height;
+        EXPECT_EQ(purses->LocalScale().x < 1, shrinks) << width << "x" << height;
+        EXPECT_GT(coins.Size().y, 0.5f * 92 * height / 1080) << "still readable";
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
 {
     for (const LootData& table :
