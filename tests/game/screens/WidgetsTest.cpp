@@ -295,6 +295,29 @@ TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
+{
+    const Vec2 window = Screen::Size();
+    Resolve<DataBindingService>().AddData(BindingKeys::kIslandName, std::string("Winnifred's Allotment"));
+    const ObjectRef place = Panel("level_hud")->Find("PlaceName");
+    for (const auto& [width, height] : {std::pair{1024, 768}, {640, 760}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const char* banner : {"mission_completed_dialog", "mission_updated_dialog", "mission_started_dialog"}) {
+            Gui().OpenPanelView(banner, true);
+            const ObjectRef box = Panel(banner)->Find("Banner");
+            // Through the banner's opening, which overshoots.
+            for (int frame = 0; frame < 12; ++frame) {
+                Step();
+                for (const ObjectRef part : {box, box->Find("Ribbon")})
+                    EXPECT_FALSE(part->Rect().WorldRect().Overlaps(place->Rect().WorldRect()))
+                        << banner << " " << width << "x" << height << " frame " << frame;
+            }
+            Gui().ClosePanelView(banner);
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
 {
     for (const LootData& table :
