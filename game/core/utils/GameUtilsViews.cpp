@@ -93,6 +93,20 @@ GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, 
     return cell ? cell.cell().occupant : target;
 }
 
+std::optional<Rect> GetScreenPicture(ObjectRef view, const Camera& camera)
+{
+    std::optional<Rect> picture;
+    for (const Handle<SpriteRenderer>& sprite : AllUnder<SpriteRenderer>(view)) {
+        if (!sprite->IsActiveAndEnabled() || !sprite->sprite)
+            continue;
+        const Rect bounds = sprite->ScreenBounds(camera);
+        picture =
+            picture ? Rect::FromCorners(glm::min(picture->Min(), bounds.Min()), glm::max(picture->Max(), bounds.Max()))
+                    : bounds;
+    }
+    return picture;
+}
+
 void SetSortingLayer(GameEntity entity, const std::string& layerName)
 {
     SetSortingLayer(ViewOf(entity), layerName);

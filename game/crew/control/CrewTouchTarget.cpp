@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/components/CrewComponents.h"
 #include "game/core/entities/Contexts.h"
+#include "game/core/utils/GameUtils.h"
 
 #include <algorithm>
 #include <optional>
@@ -42,20 +43,6 @@ std::optional<Place> FrontOf(ObjectRef object)
     return front;
 }
 
-std::optional<Rect> PictureOf(ObjectRef view, const Camera& camera)
-{
-    std::optional<Rect> picture;
-    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>()) {
-        if (!sprite->IsActiveAndEnabled() || !sprite->sprite)
-            continue;
-        const Rect bounds = sprite->ScreenBounds(camera);
-        picture =
-            picture ? Rect::FromCorners(glm::min(picture->Min(), bounds.Min()), glm::max(picture->Max(), bounds.Max()))
-                    : bounds;
-    }
-    return picture;
-}
-
 bool IsWalking(GameEntity member)
 {
     const Vec3 step = member.crewMember().movePosition - member.position();
@@ -85,7 +72,7 @@ GameEntity MemberAt(Vec2 screenPos, const Camera& camera, ObjectRef picked)
     for (GameEntity member : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember))) {
         if (!IsWalking(member))
             continue;
-        const std::optional<Rect> picture = PictureOf(member.viewObject(), camera);
+        const std::optional<Rect> picture = GameUtils::GetScreenPicture(member.viewObject(), camera);
         const std::optional<Place> place = FrontOf(member.viewObject());
         if (!picture || !place || !TargetOf(*picture, float(Screen::Height())).Contains(screenPos))
             continue;

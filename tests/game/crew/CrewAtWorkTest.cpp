@@ -30,17 +30,7 @@ protected:
     // The screen rectangle of what is drawn of the entity.
     static Rect PictureOf(GameEntity entity)
     {
-        const Camera& camera = *Resolve<CameraService>().activeCamera();
-        Rect picture;
-        bool first = true;
-        for (const Handle<SpriteRenderer>& sprite : entity.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
-            const Rect bounds = sprite->ScreenBounds(camera);
-            picture =
-                first ? bounds
-                      : Rect::FromCorners(glm::min(picture.Min(), bounds.Min()), glm::max(picture.Max(), bounds.Max()));
-            first = false;
-        }
-        return picture;
+        return GameUtils::GetScreenPicture(entity.viewObject(), *Resolve<CameraService>().activeCamera()).value();
     }
 
     GameEntity first, second;

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
+#include "game/core/design/MissionData.h"
+#include "game/core/save/MissionProgressionData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/factory/FadesUnderPanels.h"
@@ -13,6 +15,7 @@
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
+#include "game/screens/widgets/GivesWayToTheStep.h"
 #include "game/screens/widgets/TimerHUD.h"
 #include "game/screens/widgets/TradeHUD.h"
 #include "game/screens/widgets/WidgetParts.h"
@@ -276,6 +279,48 @@ TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
 
     Selector().ResetHUDForAllEntities();
     EXPECT_TRUE(HudOf<TradeHUD>(trader));
+}
+
+TEST_F(WidgetsTest, TheTradersListGivesWayToWhatTheStepAsksFor)
+{
+    PirateLevel() = Data().GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    const GameEntity trader = All("trader_post").at(0);
+    LookAt(trader);
+    Step(2);
+    const Handle<TradeHUD> trade = HudOf<TradeHUD>(trader);
+    ASSERT_TRUE(trade && trade->itemNotPositionedContainer->ActiveInHierarchy());
+    const Handle<GivesWayToTheStep> list = trade->itemNotPositionedContainer->GetComponent<GivesWayToTheStep>();
+    ASSERT_TRUE(list);
+    const auto seen = [&] {
+        BranchLook look{.tint = Color(1, 1, 1, 1)};
+        list->AdjustLook(look);
+        return look.tint.a;
+    };
+
+    // A barrel set down right under the list, and then asked for.
+    const GameEntity barrel = Spawn("wood_1");
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect bubble = list->Object()->Rect().WorldRect();
+    barrel.SetPosition(camera->ScreenToGround(bubble.Center()));
+    Step();
+    ASSERT_TRUE(bubble.Overlaps(GivesWayToTheStep::GripOf(*GameUtils::GetScreenPicture(barrel.viewObject(), *camera))));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "nobody asks for it yet";
+
+    MissionData& step = *Data().GetMissionProgressionData()->currentMission;
+    step.triggerObject = "wood_1";
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 0);
+
+    step.triggerObject = "trader_post";
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "its own trader";
+
+    step.triggerObject = "wood_1";
+    barrel.SetPosition(trader.position() + Vec3(40, 0, 40));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "elsewhere";
 }
 
 TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
