@@ -363,6 +363,30 @@ TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
+{
+    const GameEntity stall = All("market_stall").at(0);
+    const ObjectRef card = View("level_hud", "information_ui");
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const auto read = [&] {
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+        Step(2);
+        EXPECT_TRUE(card->ActiveSelf());
+        const Rect picture = *GameUtils::GetScreenPicture(stall.viewObject(), *camera);
+        EXPECT_FALSE(card->Rect().WorldRect().Overlaps(picture));
+        return card->Rect().WorldRect().Center().y > Screen::Height() * 0.5f;
+    };
+    LookAt(stall);
+    EXPECT_FALSE(read()) << "at the foot while the stall is in the middle";
+
+    // The view moves until the stall stands where the card would.
+    for (int step = 0; step < 40 && camera->WorldToScreenPoint(stall.position()).y > Screen::Height() * 0.2f; ++step) {
+        Resolve<CameraService>().SetPosition(Resolve<CameraService>().position() + Vec3(0, 0, 0.5f));
+        Step();
+    }
+    EXPECT_TRUE(read()) << "at the head while the stall is at the foot";
+}
+
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
 {
     for (const LootData& table :
