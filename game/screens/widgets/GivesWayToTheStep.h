@@ -8,9 +8,9 @@ namespace saltmarrow {
 class CameraService;
 class DataProviderSystem;
 
-// A bubble that only tells (such as a trader's list of wares) fades out while it stands over the middle of what the
-// current mission step asks the player to touch, and comes back once it no longer does. Its own object's widget is
-// never in the way of that object.
+// A bubble or box that only tells (a trader's list of wares, the hint box) fades out while it stands over the middle of
+// what the current mission step asks the player to touch, and lets touches through to it until it comes back, once it
+// no longer stands there. Its own object's widget is never in the way of that object.
 class GivesWayToTheStep final : public Widget {
 public:
     // Real seconds from seen to gone, and back.
@@ -18,6 +18,7 @@ public:
     FIELDS(fadeTime)
 
     void AdjustLook(BranchLook& look) const override { look.tint.a *= shown; }
+    bool LetsPointerIn(Vec2) const override { return shown >= 0.5f; }
 
     // The middle of a picture, where a finger would go to touch it.
     static Rect GripOf(const Rect& picture);

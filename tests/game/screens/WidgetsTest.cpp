@@ -323,6 +323,28 @@ TEST_F(WidgetsTest, TheTradersListGivesWayToWhatTheStepAsksFor)
     EXPECT_EQ(seen(), 1) << "elsewhere";
 }
 
+TEST_F(WidgetsTest, TheHintBoxGivesWayToWhatTheStepAsksForAndLetsTheTouchThrough)
+{
+    const ObjectRef box = Panel("level_hud")->Find("HintBox");
+    box->SetActive(true);
+    const Handle<GivesWayToTheStep> hint = box->GetComponent<GivesWayToTheStep>();
+    ASSERT_TRUE(hint);
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect there = box->Rect().WorldRect();
+    const GameEntity barrel = Spawn("wood_1");
+    barrel.SetPosition(camera->ScreenToGround(there.Center()));
+    Data().GetMissionProgressionData()->currentMission->triggerObject = "wood_1";
+    StepSeconds(0.5f);
+    BranchLook look{.tint = Color(1, 1, 1, 1)};
+    hint->AdjustLook(look);
+    EXPECT_EQ(look.tint.a, 0);
+    EXPECT_FALSE(hint->LetsPointerIn(there.Center()));
+
+    barrel.SetPosition(barrel.position() + Vec3(40, 0, 40));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hint->LetsPointerIn(there.Center()));
+}
+
 TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
 {
     const Vec2 window = Screen::Size();
