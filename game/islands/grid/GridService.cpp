@@ -385,21 +385,21 @@ bool LetsTapsThrough(GameEntity object)
     return !collider || collider->yields;
 }
 
-// Whether the picture of a grid object nearer the front that lets taps through, such as a tall heap, a tree or the fog
-// over a locked area, is drawn at the point over what would stand on the cell. A pick passes such pictures by.
-bool IsBehindAPicture(const Camera& camera, Vec2 point, GameEntity cell, GameEntity entity)
+// Whether the picture of a character, or of a grid object that lets taps through (a tall heap, a tree, the fog over a
+// locked area), is drawn nearer the front at the point, over what would stand on the cell. A pick passes such
+// pictures by, and finds a character only where it stands over the middle of the cell.
+bool IsBehindAPicture(const Camera& camera, const std::vector<Vec2>& points, GameEntity cell, GameEntity entity)
 {
-    if (!entity.hasView())
-        return false;
     const std::tuple wouldBe{std::get<0>(FrontOf(entity.viewObject())),
                              GameUtils::GetBaseSortingOrder(cell) + Constants::SORTING_ORDER_GRID_OBJECTS};
-    for (GameEntity other : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::Grid))) {
+    for (GameEntity other : Entities(GameMatcher::View)) {
         // What stands on the cell itself gives way, or is what the thing takes the place of.
-        if (other == entity || other.hasCell() || Contains(other.grid().cells, cell) || !LetsTapsThrough(other) ||
-            FrontOf(other.viewObject()) <= wouldBe)
+        const bool isThere = other.hasGrid() && Contains(other.grid().cells, cell);
+        const bool counts = IsCharacter(other) || (other.hasGrid() && LetsTapsThrough(other));
+        if (other == entity || other.hasCell() || isThere || !counts || FrontOf(other.viewObject()) <= wouldBe)
             continue;
         for (const Handle<SpriteRenderer>& sprite : other.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
-            if (sprite->IsSeenAt(camera, point))
+            if (std::ranges::any_of(points, [&](Vec2 point) { return sprite->IsSeenAt(camera, point); }))
                 return true;
         }
     }
@@ -446,7 +446,7 @@ bool GridService::IsUnderAPicture(GameEntity cell, GameEntity entity) const
         spots.insert(spots.end(), {middle, middle - Vec2(quarter.x, 0), middle + Vec2(quarter.x, 0),
                                    middle - Vec2(0, quarter.y), middle + Vec2(0, quarter.y)});
     }
-    return std::ranges::any_of(spots, [&](Vec2 spot) { return IsBehindAPicture(*camera, spot, cell, entity); });
+    return IsBehindAPicture(*camera, spots, cell, entity);
 }
 
 GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore) const

@@ -158,10 +158,10 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
     EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
 }
 
-TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapOrFogInFrontHidesIt)
+TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
 {
     const Camera& camera = *Camera::Active();
-    for (const char* blocker : {"wood_source", "cloud_2"}) {
+    for (const char* blocker : {"wood_source", "cloud_2", "npc_maud"}) {
         const GameEntity front = Put(blocker, 4, 2);
         Step();
         GameEntity made;
