@@ -32,14 +32,15 @@ void GivesWayToTheStep::LateUpdate()
 
 bool GivesWayToTheStep::IsOverTheStep() const
 {
-    const Ptr<MissionData>& mission = dataProvider->GetMissionProgressionData()->currentMission;
+    const Ptr<MissionProgressionData> progress = dataProvider->GetMissionProgressionData();
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (!mission || mission->triggerObject.empty() || !camera)
+    if (!progress || !progress->currentMission || progress->currentMission->triggerObject.empty() || !camera)
         return false;
+    const std::string& asked = progress->currentMission->triggerObject;
     const Handle<HUD_Object> widget = Object()->GetComponentInParent<HUD_Object>();
     const Rect bubble = Object()->Rect().WorldRect();
     for (GameEntity object : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity))) {
-        if (object.objectId() != mission->triggerObject || (widget && widget->entity == object))
+        if (object.objectId() != asked || (widget && widget->entity == object))
             continue;
         const std::optional<Rect> picture = GameUtils::GetScreenPicture(object.viewObject(), *camera);
         if (picture && bubble.Overlaps(GripOf(*picture)))
