@@ -420,6 +420,33 @@ TEST_F(FactoryTest, AFloatingTextPutAboveAnotherStaysClearOfItAsItRises)
     }
 }
 
+// A text told of the world, beside a ship with its name above: it neither covers the ship nor rises into the name.
+TEST_F(FactoryTest, AWorldTextKeepsClearOfWhatItIsToldAndRisesPastNoName)
+{
+    AddAsset("named", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [{"name": "Name", "rect": {"size": [300, 50]}, "Label": {"text": "The Heirloom"}}]}]})");
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
+    HUD_Service& huds = Get<HUD_Service>();
+    const GameEntity ship = Barrel();
+    const Handle<HUD_Object> name = huds.AssignHUD("named", ship);
+    huds.Execute();
+    const Vec3 point = Get<CameraService>().activeCamera()->WorldToScreenPoint(ship.position());
+    const Rect hull = Rect::FromCorners(Vec2(point) - Vec2(80, 40), Vec2(point) + Vec2(80, 40));
+    // Alone, and then with the name just above where it would rise.
+    for (const Vec3& nameAt : {point + Vec3(0, 600, 0), point + Vec3(0, 110, 0)}) {
+        name->Object()->SetPosition(nameAt);
+        Get<FactoryGUI>().DisplayFloatingTextWorldPos("COLLECTED", ship.position(), "", 100, hull);
+        const ObjectRef text = Entities(GameMatcher::AutoDestroy).ToList().back().viewObject();
+        for (int step = 0; step < 30 && text->ActiveSelf(); ++step) {
+            const std::vector<DrawnPart> parts = DrawnParts(*text);
+            EXPECT_FALSE(Overlap(parts, {DrawnPart{hull, {hull}}})) << "after " << step << " steps";
+            EXPECT_FALSE(Overlap(parts, DrawnParts(*name->Container))) << "after " << step << " steps";
+            StepSeconds(0.05f);
+        }
+    }
+}
+
 // An island at the edge of a scrolled chart: its name slides in while the island's middle is in sight, and goes with
 // it.
 TEST_F(FactoryTest, ANameStaysWholeInItsScrollViewWhileWhatItNamesIsInSight)
