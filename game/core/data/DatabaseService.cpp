@@ -336,8 +336,21 @@ std::string DatabaseService::FlushFailure()
 {
     if (!sqlDatabase || !hasFailedToFlush)
         return {};
-    return fmt::format("The game cannot be saved to {}. The disk may be full, or the folder read-only.",
-                       SaveFilePath());
+    return fmt::format("The game cannot be saved to {}: {}.", SaveFilePath(), SaveTrouble());
+}
+
+std::string DatabaseService::SaveTrouble() const
+{
+    if (!sqlDatabase || !hasFailedToFlush)
+        return {};
+    switch (sqlDatabase->LastWriteTrouble()) {
+    case tolvane::WriteTrouble::NoRoom:
+        return "the disk is full";
+    case tolvane::WriteTrouble::NoRight:
+        return "the folder it is kept in cannot be written to";
+    default:
+        return "the save file cannot be written to";
+    }
 }
 
 } // namespace saltmarrow

@@ -118,6 +118,8 @@ public:
     void Flush(bool threaded = false);
     // A message for the player when the last flush could not write; otherwise empty.
     std::string FlushFailure();
+    // Why the last flush could not write, in the player's words, such as "the disk is full"; empty when it could.
+    std::string SaveTrouble() const;
 
     // The last moment to change what a flush is about to write.
     Event<> willFlush;

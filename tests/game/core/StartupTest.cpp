@@ -1,7 +1,9 @@
 #include "engine/base/Files.h"
+#include "engine/base/Lists.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "framework/app/context/Context.h"
 #include "framework/datapolicy/GDPRClientServiceConsts.h"
 #include "framework/persistence/sqlite/SqliteDatabase.h"
@@ -9,12 +11,19 @@
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/loading/DesignTables.h"
+#include "game/core/save/SaveNoticeSystem.h"
 #include "game/core/startup/GameServices.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "tests/game/support/GameTest.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
 
 namespace saltmarrow {
 namespace {
@@ -264,6 +273,87 @@ TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
     EXPECT_THAT(Application::AbortMessage(), HasSubstr("cannot be saved"));
     EXPECT_FALSE(TakeErrors().empty());
 }
+
+// While it lives, the kernel lets no file grow, as on a full disk: a write fails rather than ending the process.
+class NoRoom {
+public:
+    NoRoom()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before); }
+    NoRoom(const NoRoom&) = delete;
+    NoRoom& operator=(const NoRoom&) = delete;
+
+private:
+    rlimit before{};
+};
+
+// What the notice over the game says, or nothing while it is not up.
+std::string SaveNotice()
+{
+    GUIService& gui = Container::Current().Resolve<GUIService>();
+    if (!Contains(gui.globalActivePanels(), std::string(GUIPanels::kSaveNotice)))
+        return {};
+    const Handle<GUIPanelView> panel = gui.GetPanelView(GUIPanels::kSaveNotice);
+    return panel->Object()->Find("Head")->GetComponent<Label>()->Text() + " " +
+           panel->ViewObject("save_notice_reason")->GetComponent<Label>()->Text();
+}
+
+struct SaveTrouble {
+    const char* name;
+    // Takes the room or the right away, and gives it back when the returned thing is let go.
+    std::function<std::shared_ptr<void>()> takeAway;
+    const char* reason;
+
+    friend void PrintTo(const SaveTrouble& trouble, std::ostream* out) { *out << trouble.name; }
+};
+
+class SaveNoticeTest : public StartupTest, public testing::WithParamInterface<SaveTrouble> {};
+
+TEST_P(SaveNoticeTest, StaysUpWhileSavingFailsAndGoesOnceAllThatWasPlayedIsSaved)
+{
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(SaveNotice(), "");
+    {
+        const std::shared_ptr<void> trouble = GetParam().takeAway();
+        Data().GetCurrencyData()->softCurrency = 4321;
+        Database().Flush();
+        StepSeconds(0.5f);
+        EXPECT_THAT(SaveNotice(), AllOf(HasSubstr("not being saved"), HasSubstr(GetParam().reason)));
+        // Tried again, and still failing.
+        Data().GetCurrencyData()->softCurrency = 5432;
+        StepSeconds(float(SaveNoticeSystem::kRetrySeconds) * 2);
+        EXPECT_THAT(SaveNotice(), HasSubstr("not being saved"));
+    }
+    EXPECT_THAT(SavedRow("currency_data"), testing::Not(HasSubstr("5432")));
+    // No save point comes; the next try writes what was played in between.
+    StepSeconds(float(SaveNoticeSystem::kRetrySeconds) + 0.5f);
+    EXPECT_EQ(SaveNotice(), "");
+    EXPECT_THAT(SavedRow("currency_data"), HasSubstr("5432"));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, SaveNoticeTest,
+                         testing::Values(SaveTrouble{"FullDisk",
+                                                     [] { return std::shared_ptr<void>(std::make_shared<NoRoom>()); },
+                                                     "The disk is full"},
+                                         // The journal of a transaction cannot be made where a folder is.
+                                         SaveTrouble{"FolderInTheWay",
+                                                     [] {
+                                                         const std::string journal =
+                                                             Files::InDataFolder("saltmarrow.db-journal");
+                                                         std::filesystem::create_directory(journal);
+                                                         return std::shared_ptr<void>(nullptr, [journal](void*) {
+                                                             std::filesystem::remove(journal);
+                                                         });
+                                                     },
+                                                     "cannot be written to"}),
+                         [](auto& info) { return std::string(info.param.name); });
 
 struct DamagedRow {
     const char* key;

@@ -2,9 +2,12 @@
 #include "engine/audio/Music.h"
 #include "engine/base/Files.h"
 #include "engine/time/Time.h"
+#include "framework/persistence/sqlite/SqliteDatabase.h"
 #include "tools/driver/ScreenCheck.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Vocabulary.h"
+
+#include <cerrno>
 
 namespace saltmarrow::driver {
 namespace {
@@ -22,6 +25,15 @@ void Restart(Session& session, Arguments& arguments)
     if (!isKilled)
         session.Quit();
     session.Restart(away);
+}
+
+// The save's writes fail as they would on a full disk, until there is room again.
+void Disk(Session&, Arguments& arguments)
+{
+    const bool isFull = arguments.Accept("full");
+    if (!isFull)
+        arguments.Require("room");
+    tolvane::SqliteDatabase::refusedWrites = isFull ? ENOSPC : 0;
 }
 
 void GoAway(Session& session, Arguments& arguments)
@@ -42,6 +54,7 @@ const bool addedWords = Add<Word>({
      [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
     {"locale", "LOCALE", "the system's locale; en_US at first",
      [](Session& session, Arguments& arguments) { session.SetOption("locale", arguments.Text("a locale")); }, true},
+    {"disk", "full | room", "whether writing the save fails as on a full disk; room at first", Disk},
     {"network", "on | off", "whether the system reports a network; on at first",
      [](Session& session, Arguments& arguments) { session.SetOption("network", arguments.OnOrOff() ? "on" : "off"); },
      true},
