@@ -26,13 +26,14 @@ start_from_good_folder() {
 # check CASE OUTCOMES [WRAPPER...]: OUTCOMES is "plays", "stops" or both.
 # What stands at the save's place, read without following a link to a device that never ends.
 fingerprint() {
-    [[ -L $save ]] && echo "a link to $(readlink "$save")" || cksum <"$save"
+    if [[ -L $save ]]; then echo "a link to $(readlink "$save")"; elif [[ -p $save ]]; then echo "a pipe"; else cksum <"$save"; fi
 }
 
 check() {
-    local before status=0
+    local before status=0 started=$SECONDS
     before=$(fingerprint)
     output=$(timeout 600 "${@:3}" "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) || status=$?
+    took=$((SECONDS - started))
     if ((status == 0)); then
         [[ $2 == *plays* ]] || fail "$1: the game carried on"
         [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "$1: the game wrote into a damaged save"
@@ -40,7 +41,7 @@ check() {
         [[ $2 == *stops* && $status == 1 && $output == *"gave up: "*"$save"* ]] || fail "$1: it ended with status $status"
         [[ $(fingerprint) == "$before" ]] || fail "$1: the game stopped, but changed the save"
     fi
-    echo "$1: $( ((status)) && echo stops || echo plays)"
+    echo "$1: $( ((status)) && echo stops || echo plays) in ${took} s"
 }
 
 # garble FILE OFFSET LENGTH: the same noise at every run.
@@ -62,6 +63,8 @@ damage() {
     # A link to a device that never ends, and a file grown far past anything the game writes.
     endless) ln -sf /dev/zero "$1" ;;
     swollen) truncate -s +70M "$1" ;;
+    # A pipe that nobody writes to, which a reader that waits would wait on for ever.
+    piped) rm "$1" && mkfifo "$1" ;;
     esac
 }
 
@@ -75,14 +78,50 @@ start_from_good_folder
 echo "-- Damaged files"
 for file in "$work"/good/*; do
     name=$(basename "$file")
-    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen; do
+    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen piped; do
         start_from_good_folder
         damage "$data/$name" $harm
         outcomes=plays
-        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen ]] && echo stops || echo plays,stops)
+        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen || $harm == piped ]] && echo stops || echo plays,stops)
         check "$name $harm" $outcomes
+        [[ $harm != piped ]] || ((took < 60)) || fail "$name piped: the game took $took s"
     done
 done
+
+echo "-- A journal beside the save"
+# leave_unfinished_write: the file and its journal as a write cut short leaves them, part of it spilled into the file.
+journal=$save-journal
+leave_unfinished_write() {
+    start_from_good_folder
+    sqlite3 "$save" >/dev/null <<EOF
+PRAGMA cache_size = 1;
+BEGIN IMMEDIATE;
+UPDATE storage SET data = '{"value":{"softCurrency":9999,"hardCurrency":0},"persist":true}' WHERE file = 'currency_data';
+INSERT INTO storage VALUES ('padding', '{"value":"' || hex(randomblob(20000)) || '"}');
+.system cp "$save" "$work/crash.db" && cp "$journal" "$work/crash.db-journal"
+ROLLBACK;
+EOF
+    mv "$work/crash.db" "$save"
+    mv "$work/crash.db-journal" "$journal"
+}
+journal_print() { [[ -p $journal ]] && echo "a pipe" || cksum <"$journal"; }
+leave_unfinished_write
+check "an unfinished write with its journal" plays
+[[ $(sqlite3 "$save" "SELECT count(*) FROM storage WHERE file = 'padding'") == 0 ]] || fail "the write was not undone"
+for harm in garbled-start halved piped; do
+    leave_unfinished_write
+    damage "$journal" $harm
+    journal_before=$(journal_print)
+    check "an unfinished write with its journal $harm" stops
+    [[ $output == *"remove the journal $journal"* ]] || fail "journal $harm: the message does not say to remove it"
+    [[ $(journal_print) == "$journal_before" ]] || fail "journal $harm: the journal was changed"
+    ((took < 60)) || fail "journal $harm: the game took $took s"
+done
+
+echo "-- The disk fills while playing"
+start_from_good_folder
+output=$("$driver" play tests/saves/full-disk.play --data-dir "$data" --errors allowed 2>&1) || fail "full disk: the notice"
+echo "full disk: the notice came and went, and what was played was kept"
 start_from_good_folder
 sqlite3 "$save" 'DROP TABLE storage'
 check "saltmarrow.db without its table" stops
