@@ -63,6 +63,8 @@ damage() {
     # A link to a device that never ends, and a file grown far past anything the game writes.
     endless) ln -sf /dev/zero "$1" ;;
     swollen) truncate -s +70M "$1" ;;
+    # Cut within its first pages, where a journal holds the pages that the file has been written over.
+    cut-early) truncate -s $((size > 2048 ? 2048 : size / 2)) "$1" ;;
     # A pipe that nobody writes to, which a reader that waits would wait on for ever.
     piped) rm "$1" && mkfifo "$1" ;;
     esac
@@ -108,7 +110,7 @@ journal_print() { [[ -p $journal ]] && echo "a pipe" || cksum <"$journal"; }
 leave_unfinished_write
 check "an unfinished write with its journal" plays
 [[ $(sqlite3 "$save" "SELECT count(*) FROM storage WHERE file = 'padding'") == 0 ]] || fail "the write was not undone"
-for harm in garbled-start halved piped; do
+for harm in garbled-start cut-early piped; do
     leave_unfinished_write
     damage "$journal" $harm
     journal_before=$(journal_print)
@@ -133,6 +135,10 @@ start_from_good_folder
 rm "$save"
 sqlite3 "$save" 'CREATE TABLE storage (file TEXT PRIMARY KEY, data TEXT NOT NULL, owner INTEGER)'
 check "saltmarrow.db whose table has other columns" stops
+# Rows that read as JSON, but whose records have lost their members: the home island would come up bare.
+start_from_good_folder
+sqlite3 "$save" "UPDATE storage SET data = '{\"value\":{},\"isReadonly\":false,\"persist\":true}' WHERE file = 'runtime_island_level_0'"
+check "saltmarrow.db with a hollow island" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24

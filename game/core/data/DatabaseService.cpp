@@ -246,7 +246,9 @@ bool DatabaseService::IsUnread(const DBData& record)
 
 void DatabaseService::ReadSaved(std::string_view key, const DBData& record, const Delegate<void(const JsonIn&)>& read)
 {
-    read(JsonIn(record.ValueAs<JsonDocument>()->Root(), JsonContext{std::string(key)}));
+    // Every field is written, so a record that lacks one has lost it.
+    read(JsonIn(record.ValueAs<JsonDocument>()->Root(),
+                JsonContext{.source = std::string(key), .requiresMembers = true}));
 }
 
 void DatabaseService::Replace(DBData& record, DBData newValue)
