@@ -123,7 +123,7 @@ int SqliteDatabase::ReplaceRowInTable(const std::string& tableName, const Sqlite
 int SqliteDatabase::ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows)
 {
     if (const int refused = refusedWrites; refused != 0 && connection) {
-        NoteWriteTrouble(refused == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE, refused);
+        NoteWriteTrouble(refused == ENOSPC ? SQLITE_FULL : SQLITE_READONLY, refused);
         Log::Error(fmt::format("[SQLITE] writing rows in table {} failed: {}", tableName,
                                std::generic_category().message(refused)));
         return Failed;

@@ -383,7 +383,7 @@ std::string DatabaseService::SaveTrouble() const
     case tolvane::WriteTrouble::NoRoom:
         return "the disk is full";
     case tolvane::WriteTrouble::NoRight:
-        return "the folder it is kept in cannot be written to";
+        return "the folder cannot be written to";
     default:
         return "the save file cannot be written to";
     }

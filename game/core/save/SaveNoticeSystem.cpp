@@ -37,7 +37,7 @@ void SaveNoticeSystem::Show(const std::string& trouble)
     reason.front() = char(std::toupper(static_cast<unsigned char>(reason.front())));
     const Handle<GUIPanelView> panel = guiService->OpenPanelView(GUIPanels::kSaveNotice, true);
     WidgetParts::SetViewText(panel, "save_notice_reason",
-                             reason + ". Keep the game open: it tries again every few seconds.");
+                             reason + ". Keep the game open while it tries again.");
 }
 
 // An arena is never saved while it is fought; the records of the last save point wait for its end.

@@ -27,13 +27,17 @@ void Restart(Session& session, Arguments& arguments)
     session.Restart(away);
 }
 
-// The save's writes fail as they would on a full disk, until there is room again.
+// The save's writes fail as they would on a full disk or in a read-only folder, until there is room again.
 void Disk(Session&, Arguments& arguments)
 {
-    const bool isFull = arguments.Accept("full");
-    if (!isFull)
+    int refusal = 0;
+    if (arguments.Accept("full"))
+        refusal = ENOSPC;
+    else if (arguments.Accept("read-only"))
+        refusal = EACCES;
+    else
         arguments.Require("room");
-    tolvane::SqliteDatabase::refusedWrites = isFull ? ENOSPC : 0;
+    tolvane::SqliteDatabase::refusedWrites = refusal;
 }
 
 void GoAway(Session& session, Arguments& arguments)
@@ -54,7 +58,8 @@ const bool addedWords = Add<Word>({
      [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
     {"locale", "LOCALE", "the system's locale; en_US at first",
      [](Session& session, Arguments& arguments) { session.SetOption("locale", arguments.Text("a locale")); }, true},
-    {"disk", "full | room", "whether writing the save fails as on a full disk; room at first", Disk},
+    {"disk", "full | read-only | room",
+     "whether writing the save fails as on a full disk or a read-only folder; room at first", Disk},
     {"network", "on | off", "whether the system reports a network; on at first",
      [](Session& session, Arguments& arguments) { session.SetOption("network", arguments.OnOrOff() ? "on" : "off"); },
      true},
