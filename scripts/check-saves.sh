@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
-# and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
+# puts pipes and damaged journals where files should be, and takes away its room and its right to write. It must carry on
+# with its save, or say why not and leave it alone, and never wait for ever. A disk that fills while it plays must be
+# told at once, and what was played kept once there is room again.
 # Last, in a window, it tells the game to end and closes its window while it starts, while it reads a long save, and
 # while it shows why it cannot start.
 set -euo pipefail
@@ -219,3 +221,40 @@ for how in signal close; do
     told_to_end "starting" starting $how
     [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting ($how): the save was lost"
 done
+
+echo "-- The disk fills while the window plays"
+# await WHAT FILE TENTHS: until the file says so.
+await() {
+    local tenths
+    for ((tenths = 0; tenths < $3; ++tenths)); do
+        grep -qs "$1" "$2" && return
+        sleep 0.1
+    done
+    output=$(cat "$work/game.out")
+    fail "the window: \"$1\" did not come within $(($3 / 10)) s"
+}
+start_from_good_folder
+# Once the limit is lowered the kernel lets no file grow, as on a full disk; the game's output goes through a pipe,
+# which the limit spares.
+XDG_DATA_HOME=$work bash -c 'trap "" XFSZ; exec "$0"' "$build/saltmarrow" > >(cat >"$work/game.out") 2>&1 &
+game=$!
+await "The game is running" "$data/log.txt" 600
+before=$(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'")
+prlimit --pid $game --fsize=0:
+# The game saves as it loses the focus.
+window=$(xdotool search --name '^Saltmarrow$' | head -1)
+xdotool windowminimize "$window"
+sleep 1
+xdotool windowactivate "$window"
+await "The game is not being saved: the disk is full" "$work/game.out" 100
+[[ $(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'") == "$before" ]] ||
+    fail "the window: the save was written on a full disk"
+prlimit --pid $game --fsize=unlimited:
+await "The game is saved again" "$data/log.txt" 100
+[[ $(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'") != "$before" ]] ||
+    fail "the window: the save was not written once there was room"
+kill -TERM $game
+wait $game || fail "the window: the game ended with status $?"
+echo "the window: the notice came on a full disk and went once there was room, and the game saved"
+told_to_end "after a full disk" starting signal
+[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "after a full disk: the save was lost"

@@ -265,6 +265,9 @@ bool SqliteDatabase::WriteInTransaction(const std::string& tableName, const std:
 void SqliteDatabase::RollBack()
 {
     Log::Error("[SQLITE] Transaction failed -- rolling back");
+    // A full disk, among other errors, has SQLite roll the transaction back by itself.
+    if (sqlite3_get_autocommit(connection.get()))
+        return;
     try {
         Execute("ROLLBACK;");
     } catch (const SqliteError& error) {

@@ -1,6 +1,7 @@
 #include "game/core/save/SaveNoticeSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
@@ -19,8 +20,10 @@ void SaveNoticeSystem::Execute()
     const std::string trouble = database->SaveTrouble();
     const bool isShown = Contains(guiService->globalActivePanels(), std::string(GUIPanels::kSaveNotice));
     if (trouble.empty()) {
-        if (isShown)
+        if (isShown) {
             guiService->ClosePanelView(GUIPanels::kSaveNotice);
+            Log::Info("The game is saved again");
+        }
         return;
     }
     if (!isShown || trouble != shownTrouble)
@@ -35,9 +38,9 @@ void SaveNoticeSystem::Show(const std::string& trouble)
     lastTry = Time::RealNow();
     std::string reason = trouble;
     reason.front() = char(std::toupper(static_cast<unsigned char>(reason.front())));
+    Log::Warning(fmt::format("The game is not being saved: {}", trouble));
     const Handle<GUIPanelView> panel = guiService->OpenPanelView(GUIPanels::kSaveNotice, true);
-    WidgetParts::SetViewText(panel, "save_notice_reason",
-                             reason + ". Keep the game open while it tries again.");
+    WidgetParts::SetViewText(panel, "save_notice_reason", reason + ". Keep the game open while it tries again.");
 }
 
 // An arena is never saved while it is fought; the records of the last save point wait for its end.
