@@ -439,9 +439,9 @@ TEST_F(FactoryTest, AWorldTextKeepsClearOfWhatItIsToldAndRisesPastNoName)
         Get<FactoryGUI>().DisplayFloatingTextWorldPos("COLLECTED", ship.position(), "", 100, hull);
         const ObjectRef text = Entities(GameMatcher::AutoDestroy).ToList().back().viewObject();
         for (int step = 0; step < 30 && text->ActiveSelf(); ++step) {
-            const std::vector<DrawnPart> parts = DrawnParts(*text);
-            EXPECT_FALSE(Overlap(parts, {DrawnPart{hull, {hull}}})) << "after " << step << " steps";
-            EXPECT_FALSE(Overlap(parts, DrawnParts(*name->Container))) << "after " << step << " steps";
+            const std::vector<DrawnPiece> pieces = ListDrawn(*text);
+            EXPECT_FALSE(Overlap(pieces, {DrawnPiece{.bounds = hull, .clip = hull}})) << "after " << step << " steps";
+            EXPECT_FALSE(Overlap(pieces, ListDrawn(*name->Container))) << "after " << step << " steps";
             StepSeconds(0.05f);
         }
     }
