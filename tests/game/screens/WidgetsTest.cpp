@@ -8,6 +8,7 @@
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
@@ -331,14 +332,18 @@ TEST_F(WidgetsTest, TheHintBoxGivesWayToWhatTheStepAsksForAndLetsTheTouchThrough
     Resolve<GameLogic>().GameConfigs().PirateLevelConfigList[0].hints = {"deck"};
     Gui().Canvas()->GetComponentInChildren<HintsHud>(true)->SetHint();
     const ObjectRef box = Panel("level_hud")->Find("HintBox");
-    box->SetActive(true);
     const Handle<GivesWayToTheStep> hint = box->GetComponent<GivesWayToTheStep>();
     ASSERT_TRUE(hint);
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
     const Rect there = box->Rect().WorldRect();
+    const float height = ExtensionMethods::GetHeight(box);
     const GameEntity barrel = Spawn("wood_1");
     barrel.SetPosition(camera->ScreenToGround(there.Center()));
+    // No hint fits this step, so the box shuts and shrinks: held open, it keeps the size that a hint gave it.
     Data().GetMissionProgressionData()->currentMission->triggerObject = "wood_1";
+    Step();
+    box->SetActive(true);
+    ExtensionMethods::SetHeight(box, height);
     StepSeconds(0.5f);
     BranchLook look{.tint = Color(1, 1, 1, 1)};
     hint->AdjustLook(look);
