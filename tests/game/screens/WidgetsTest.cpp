@@ -14,14 +14,12 @@
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
 #include "game/screens/chests/LootPreviews.h"
-#include "game/screens/hints/HintsHud.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
 #include "game/screens/widgets/GivesWayToTheStep.h"
 #include "game/screens/widgets/TimerHUD.h"
 #include "game/screens/widgets/TradeHUD.h"
 #include "game/screens/widgets/WidgetParts.h"
-#include "game/sea/logic/GameLogic.h"
 #include "tests/game/screens/ScreensTest.h"
 
 #include <gmock/gmock.h>
@@ -328,9 +326,6 @@ TEST_F(WidgetsTest, TheTradersListGivesWayToWhatTheStepAsksFor)
 
 TEST_F(WidgetsTest, TheHintBoxGivesWayToWhatTheStepAsksForAndLetsTheTouchThrough)
 {
-    // A hint that fits at every step stands in the box, which would otherwise shut.
-    Resolve<GameLogic>().GameConfigs().PirateLevelConfigList[0].hints = {"deck"};
-    Gui().Canvas()->GetComponentInChildren<HintsHud>(true)->SetHint();
     const ObjectRef box = Panel("level_hud")->Find("HintBox");
     const Handle<GivesWayToTheStep> hint = box->GetComponent<GivesWayToTheStep>();
     ASSERT_TRUE(hint);
