@@ -1,15 +1,19 @@
 #include "engine/animation/IdleMotion.h"
 
+#include "engine/app/Engine.h"
 #include "engine/scene/BehaviourRegistry.h"
 
 namespace saltmarrow {
 namespace {
 
+float lastPhase = 0;
+// Each engine hands out the same phases, so that the same seed and touches give the same game.
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] { lastPhase = 0; }), true);
+
 // Steps of the golden ratio keep any run of neighbours well apart, and take nothing from the game's generator.
 float NextPhase()
 {
-    static float phase = 0;
-    return phase = Repeat(phase + 0.618034f, 1);
+    return lastPhase = Repeat(lastPhase + 0.618034f, 1);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/physics/Picking.h"
 
+#include "engine/app/Engine.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderGrid.h"
 #include "engine/physics/Physics.h"
@@ -102,6 +103,10 @@ private:
     std::uint64_t gridVersion = 0;
 };
 
+// Its lists point at the engine's colliders and sprites, and go with them.
+SpriteList spriteList;
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] { spriteList = {}; }), true);
+
 // Whether the plain walk from the collider's object reaches the sprite: every object below the collider's, down to the
 // sprite's own, is switched on.
 bool IsReachedFrom(const SceneObject& top, const SpriteRenderer& sprite)
@@ -153,13 +158,12 @@ namespace picking {
 
 ObjectRef PickSprite(const Camera& camera, Vec2 screenPoint, ObjectRef ignored)
 {
-    static SpriteList list;
     const Camera::DrawPoints toDraw = camera.DrawMapping();
     const float pixelScale = camera.PixelScale();
     const SpriteCollider* picked = nullptr;
     Place frontmost;
     // The checks come cheapest first; each only reads, so their order does not change the answer.
-    for (const SpriteList::Branch& branch : list.Current()) {
+    for (const SpriteList::Branch& branch : spriteList.Current()) {
         if (!branch.collider)
             continue;
         const SpriteCollider& collider = *branch.collider;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/app/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugDraw.h"
@@ -20,6 +21,7 @@
 #include <numeric>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace saltmarrow {
 namespace {
@@ -78,20 +80,29 @@ void FindLive(const std::vector<SceneObject*>& objects, Live& live)
     }
 }
 
+Live liveNow;
+std::optional<std::uint64_t> liveVersion; // the scene's arrangement that `liveNow` lists
+Queue drawQueue;
+// The lists point into the engine's scene, and go with it.
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] {
+                                           liveNow = {};
+                                           liveVersion.reset();
+                                           drawQueue = {};
+                                       }),
+                                       true);
+
 // Most frames rearrange nothing, and then the tree need not be walked again: the list holds no drawable that has
 // been destroyed since, for that would have stopped it being live.
 const Live& LiveDrawables()
 {
-    static Live live;
-    static std::optional<std::uint64_t> version;
-    if (version != Scene::ArrangementVersion()) {
-        version.reset();
-        live.drawables.clear();
-        live.sprites.clear();
-        FindLive(Scene::Roots(), live);
-        version = Scene::ArrangementVersion();
+    if (liveVersion != Scene::ArrangementVersion()) {
+        liveVersion.reset();
+        liveNow.drawables.clear();
+        liveNow.sprites.clear();
+        FindLive(Scene::Roots(), liveNow);
+        liveVersion = Scene::ArrangementVersion();
     }
-    return live;
+    return liveNow;
 }
 
 // The drawables and their objects lie all over memory, and the walk would mostly wait for them: each is asked for a
@@ -195,11 +206,10 @@ void Draw(const Queue& queue, Painter& painter, const Camera& camera)
 void DrawScene(Painter& painter)
 {
     if (const Handle<Camera> camera = Camera::Active()) {
-        static Queue queue;
-        queue.queued.clear();
-        Guard("Drawing the world", [&] { Collect(*camera, queue); });
-        Sort(queue);
-        Draw(queue, painter, *camera);
+        drawQueue.queued.clear();
+        Guard("Drawing the world", [&] { Collect(*camera, drawQueue); });
+        Sort(drawQueue);
+        Draw(drawQueue, painter, *camera);
         DebugDraw::Draw(painter, *camera);
     }
     Canvas::DrawAll(painter);

@@ -294,12 +294,12 @@ private:
     Color perColumn, perRow;
 };
 
-template <class Kind, class... Arguments>
+template <class Made, class... Arguments>
 Shape* Make(ShapeStore& store, Arguments&&... arguments)
 {
-    static_assert(std::is_trivially_destructible_v<Kind>);
-    static_assert(alignof(Kind) <= alignof(std::max_align_t));
-    return new (store.Allocate(sizeof(Kind))) Kind(std::forward<Arguments>(arguments)...);
+    static_assert(std::is_trivially_destructible_v<Made>);
+    static_assert(alignof(Made) <= alignof(std::max_align_t));
+    return new (store.Allocate(sizeof(Made))) Made(std::forward<Arguments>(arguments)...);
 }
 
 // Gives each round of each store a mark of its own.

@@ -18,7 +18,7 @@ public:
 
     // This platform shows no badge.
     static int applicationIconBadgeNumber() { return 0; }
-    static void setApplicationIconBadgeNumber(int) {}
+    static void SetApplicationIconBadgeNumber(int) {}
 };
 
 class TvDeviceInfo {

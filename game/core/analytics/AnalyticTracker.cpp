@@ -34,6 +34,8 @@ int loadFunnelStep = 0;
 double levelStartTime = 0;
 double sessionDuration = 0;
 float pingTime = 0;
+// The frame whose heap reading the events share; frames are counted afresh by each engine.
+std::optional<std::int64_t> memoryReadInFrame;
 
 // A game that an engine starts after another one counts its fights and its time afresh.
 void Forget()
@@ -41,6 +43,7 @@ void Forget()
     arenaUniqueId = loadFunnelStep = 0;
     levelStartTime = sessionDuration = 0;
     pingTime = 0;
+    memoryReadInFrame.reset();
     ArmedShipKilled = NonArmedShipKilled = DamageTaken = DamageDealt = 0;
 }
 
@@ -145,11 +148,10 @@ int Stock(GameEntity object)
 // Reading the heap's figures walks the whole heap, so the events sent in one frame share a reading.
 const MemoryUsage& MemoryThisFrame()
 {
-    static std::optional<std::int64_t> readInFrame;
     static MemoryUsage memory;
-    if (readInFrame != Time::FrameCount()) {
+    if (memoryReadInFrame != Time::FrameCount()) {
         memory = Device::Memory();
-        readInFrame = Time::FrameCount();
+        memoryReadInFrame = Time::FrameCount();
     }
     return memory;
 }

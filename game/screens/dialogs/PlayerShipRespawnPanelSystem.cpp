@@ -19,10 +19,6 @@
 
 namespace saltmarrow {
 
-namespace {
-constexpr float kHpShareAfterSinking = 0.15f;
-}
-
 void PlayerShipRespawnPanelSystem::Initialize()
 {
     view = guiService->GetPanelView(GUIPanels::kRespawn)->AssignController(this);

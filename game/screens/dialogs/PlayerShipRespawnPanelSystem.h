@@ -22,6 +22,9 @@ class PlayerShipRespawnPanelSystem final : public IInitializeSystem,
                                            public IGUIController,
                                            public IEventListener<GameEntity> {
 public:
+    // Of its full hull, what a ship that sank has when it is back on the water.
+    static constexpr float kHpShareAfterSinking = 0.15f;
+
     void Initialize() override;
     void Receive(const std::string& eventId, const GameEntity& entity) override;
 

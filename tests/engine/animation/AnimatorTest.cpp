@@ -90,5 +90,23 @@ TEST_F(AnimatorTest, IdleMotionFollowsWhereTheObjectIsPutAndNeverDrifts)
     EXPECT_EQ(buoy->Rotation(), kNoRotation);
 }
 
+// Each engine hands out the same phases, so that the same seed and touches give the same game however many engines
+// the process has run before.
+TEST_F(AnimatorTest, IdleMotionsMoveAlikeInEveryEngine)
+{
+    const auto poses = [&] {
+        const std::vector<ObjectRef> buoys{Make("buoy"), Make("buoy"), Make("buoy")};
+        StepSeconds(0.3f);
+        std::vector<Vec3> places;
+        for (const ObjectRef& buoy : buoys)
+            places.push_back(buoy->Position());
+        return places;
+    };
+    const std::vector<Vec3> first = poses();
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    EXPECT_EQ(poses(), first);
+}
+
 } // namespace
 } // namespace saltmarrow

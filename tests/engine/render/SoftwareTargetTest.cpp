@@ -221,6 +221,49 @@ TEST(SoftwareTargetTest, WhatStaysAtTheBackComesOutAsIfPaintedAfresh)
     ExpectEachAsIfPaintedAfresh(frames, paint);
 }
 
+// Painting only what changed is told by how much is painted, not by what: a target that painted each picture whole
+// would come out just as right. A picture like the last paints nothing; one in which a ring moves paints little more
+// than the chunks it left and entered; and once the shapes at the back have stayed as they are for a while, what
+// changes in front of them is painted over a copy of what they paint, rather than painting them all again.
+TEST(SoftwareTargetTest, APictureMuchLikeTheLastPaintsLittle)
+{
+    const std::shared_ptr<Raster> raster = Ring();
+    const Box<float> whole{-0.5f, -0.5f, 40.5f, 30.5f};
+    // The boxes reach only into the two bands of rows at the top, so that what changes as the bands below them come
+    // to keep their base is not most of the picture, after which pictures would be painted whole for a while.
+    constexpr int kWidth = 640, kHeight = 160, kBoxRows = 64, kLayers = 6;
+    const auto paint = [&](SoftwareTarget& target, float ringX, float frontAlpha) {
+        target.Begin(kWidth, kHeight, {0.1f, 0.2f, 0.3f, 1});
+        // Boxes across the picture, one over another, as sea and shallows.
+        for (int layer = 0; layer < kLayers; ++layer)
+            target.FillBox({0, 0, kWidth, kBoxRows}, {0.1f * float(layer), 0.5f, 0.4f, 0.5f});
+        target.Draw(*raster, whole, Affine::Translation({ringX, 30}), {{1, 1, 1, frontAlpha}});
+        target.End();
+    };
+    SoftwareTarget target;
+    paint(target, 100, 1);
+    const std::int64_t wholePicture = target.PaintedPixels();
+    EXPECT_GE(wholePicture, std::int64_t(kWidth) * (kHeight + kBoxRows * kLayers));
+
+    paint(target, 100, 1);
+    EXPECT_EQ(target.PaintedPixels(), 0) << "the same picture again";
+
+    // The ring, 40 pixels wide, moves within two or three chunks of 32 columns, in the two bands of rows it reaches.
+    paint(target, 103, 1);
+    const std::int64_t moved = target.PaintedPixels();
+    EXPECT_GT(moved, 0);
+    EXPECT_LE(moved, 3 * 32 * 64 * (kLayers + 2)) << "of " << wholePicture;
+
+    // The ring fades while the boxes stay: at first each box is painted again under it, and then the bands keep what
+    // the boxes paint and copy that back, once, under the ring.
+    std::vector<std::int64_t> fading;
+    for (int step = 0; step < 12; ++step) {
+        paint(target, 103, 0.9f - 0.05f * float(step));
+        fading.push_back(target.PaintedPixels());
+    }
+    EXPECT_LT(fading.back() * 3, fading.front()) << "from " << fading.front() << " to " << fading.back();
+}
+
 // Shapes are kept from one picture to the next in blocks of room; a picture of many needs several, and a raster that
 // its owner lets go of before the picture is painted must still be there to paint from.
 TEST(SoftwareTargetTest, ManyShapesAndRastersLetGoOfBeforeThePaintingComeOutWhole)

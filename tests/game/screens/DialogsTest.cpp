@@ -1,6 +1,7 @@
 #include "game/core/time/GameTimeSystem.h"
 #include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 #include "game/screens/dialogs/GenericYesNoPanelSystem.h"
+#include "game/screens/dialogs/PlayerShipRespawnPanelSystem.h"
 #include "tests/game/screens/ScreensTest.h"
 
 #include <gmock/gmock.h>
@@ -90,7 +91,8 @@ TEST_F(RespawnTest, LimpingHomeLeavesTheShipDamaged)
     Travel("zone_level_0");
     Sink();
     Click(kPanel, "respaw_island");
-    EXPECT_FLOAT_EQ(Player().currentShipHp, Player().maxShipExtendedHp() * 0.15f);
+    EXPECT_FLOAT_EQ(Player().currentShipHp,
+                    Player().maxShipExtendedHp() * PlayerShipRespawnPanelSystem::kHpShareAfterSinking);
     EXPECT_TRUE(StepUntil([&] { return Player().currentLevelId == home && Gui().IsInState(GUIStates::kLevelHud); }));
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/screens/GUIStates.h"
+#include "game/screens/dialogs/PlayerShipRespawnPanelSystem.h"
 #include "game/sea/combat/BulletHitSystem.h"
 #include "game/sea/combat/WeaponShooterSystem.h"
 #include "tests/game/sea/SeaTest.h"
@@ -164,7 +165,8 @@ TEST_F(SeaTest, WhenBothShipsSinkInTheArenaThePlayerWinsAndCanSailAgain)
 
         Travel(kZone);
         ASSERT_TRUE(Ship());
-        EXPECT_FLOAT_EQ(Ship().zoneObjectStats().hp, Player().maxShipExtendedHp() * 0.15f);
+        EXPECT_FLOAT_EQ(Ship().zoneObjectStats().hp,
+                        Player().maxShipExtendedHp() * PlayerShipRespawnPanelSystem::kHpShareAfterSinking);
     }
 }
 
