@@ -468,6 +468,15 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
     return {};
 }
 
+bool GridService::HasRoomAbout(GameEntity cell) const
+{
+    for (int row = -1; row <= 1; ++row)
+        for (int column = -1; column <= 1; ++column)
+            if (IsOccupied(cell.row() + row, cell.column() + column))
+                return false;
+    return true;
+}
+
 GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore) const
 {
     const Handle<Camera> camera = Camera::Active();
@@ -482,16 +491,9 @@ GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wante
         }
         return true;
     };
-    const auto hasRoomAbout = [&](GameEntity cell) {
-        for (int row = -1; row <= 1; ++row)
-            for (int column = -1; column <= 1; ++column)
-                if (IsOccupied(cell.row() + row, cell.column() + column))
-                    return false;
-        return true;
-    };
     std::vector<std::pair<float, GameEntity>> free;
     for (const auto& [key, cell] : AllCells()) {
-        if (!cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) && hasRoomAbout(cell))
+        if (!cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) && HasRoomAbout(cell))
             free.emplace_back(SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y)), cell);
     }
     std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });
