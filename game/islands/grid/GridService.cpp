@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Constants.h"
@@ -463,6 +464,42 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
         if (!pivot || (!IsOutOfSight(pivot, entity) && !IsUnderAPicture(pivot, entity)))
             return pivot;
         hidden.push_back(pivot);
+    }
+    return {};
+}
+
+bool GridService::HasRoomAbout(GameEntity cell) const
+{
+    for (int row = -1; row <= 1; ++row)
+        for (int column = -1; column <= 1; ++column)
+            if (IsOccupied(cell.row() + row, cell.column() + column))
+                return false;
+    return true;
+}
+
+GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore) const
+{
+    const Handle<Camera> camera = Camera::Active();
+    if (!wanted.hasCell() || !camera)
+        return {};
+    const auto isOnScreen = [&](GameEntity cell) {
+        // The ground of the cell and the top of a thing standing on it.
+        for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 1)}) {
+            const Vec3 point = camera->WorldToScreenPoint(cell.position() + spot);
+            if (point.x < 0 || point.y < 0 || point.x > Screen::Width() || point.y > Screen::Height())
+                return false;
+        }
+        return true;
+    };
+    std::vector<std::pair<float, GameEntity>> free;
+    for (const auto& [key, cell] : AllCells()) {
+        if (!cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) && HasRoomAbout(cell))
+            free.emplace_back(SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y)), cell);
+    }
+    std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });
+    for (const auto& [distance, cell] : free) {
+        if (isOnScreen(cell) && !IsOutOfSight(cell, entity) && !IsUnderAPicture(cell, entity))
+            return cell;
     }
     return {};
 }

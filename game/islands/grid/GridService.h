@@ -88,6 +88,12 @@ public:
     // neither out of sight nor under a picture, passing over the ignored cells; null when the nearest few are all
     // hidden.
     GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
+    // Whether the cell and the eight about it are all free, or missing.
+    bool HasRoomAbout(GameEntity cell) const;
+    // The nearest cell to `wanted` where the entity fits, can be seen whole on the screen, is neither out of sight nor
+    // under a picture, and has no neighbour taken, so that things brought in one after another lie apart rather than
+    // in a heap; null when there is no such cell.
+    GameEntity GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
 
     // Does nothing where the entity does not fit. Neither moves the view.
     void Attach(GameEntity entity, GameEntity cell);

@@ -81,7 +81,9 @@ GameEntity PointOfInterestHUDSystem::MarkerOf(GameEntity ship)
     const GameEntity marker = factoryEntity->CreateWithView(Constants::PREFAB_POINT_INTEREST_PIVOT);
     marker.AddPointOfInterest({ship});
     pointOfInterest.push_back(marker);
-    hudService->AssignHUD("point_of_interest_hud", marker);
+    // A pin only hints at a ship beyond sight, and fades in from nothing, too faint at first for the others to give
+    // way to it: it is drawn behind every other widget, so that it never shows through an island's sign or a name.
+    hudService->AssignHUD("point_of_interest_hud", marker)->Object()->SetAsFirstSibling();
     return marker;
 }
 

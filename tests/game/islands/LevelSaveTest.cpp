@@ -106,6 +106,24 @@ TEST_F(LevelSaveTest, SalvageThatFindsNoDeckCellStaysOnTheList)
     EXPECT_THAT(Player().collectedObjectsFromZone, ElementsAre("cloth_1"));
 }
 
+TEST_F(LevelSaveTest, SalvageLiesApartOnTheDeckWhileThereIsRoom)
+{
+    Player().collectedObjectsFromZone = {"crate_wood", "crate_wood", "crate_rope"};
+    ComeBackAfter(1);
+    std::vector<GameEntity> crates;
+    for (GameEntity cell : Grid().GetAllCellsWithTypeId(GridService::TypeIds{"ship", "extension"}))
+        if (Grid().IsOccupied(cell) && cell.cell().occupant.objectId().starts_with("crate_"))
+            crates.push_back(cell);
+    ASSERT_EQ(crates.size(), 3);
+    for (std::size_t i = 0; i < crates.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(std::max(std::abs(crates[i].row() - crates[j].row()),
+                               std::abs(crates[i].column() - crates[j].column())),
+                      1)
+                << "crates on " << crates[i].row() << " " << crates[i].column() << " and " << crates[j].row() << " "
+                << crates[j].column();
+}
+
 TEST_F(LevelSaveTest, QuittingSavesUnlessATutorialForbidsIt)
 {
     Put("iron_4", 4, 4);

@@ -188,6 +188,37 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
     }
 }
 
+TEST_F(SpawnTest, PurchasesInARowLieApartInViewRatherThanInAHeap)
+{
+    const GameEntity middle = Cell(4, 2);
+    Put("npc_maud", 3, 2);
+    Step();
+    std::vector<GameEntity> made;
+    for (int bought = 0; bought < 3; ++bought) {
+        Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); },
+                           SpawnApartOnGridRecord("wood_1"), middle.position(), GameEntity());
+        Step();
+    }
+    ASSERT_EQ(made.size(), 3);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const GameEntity pivot = made[i].grid().pivot;
+        EXPECT_FALSE(Grid().IsOutOfSight(pivot, made[i])) << i;
+        EXPECT_FALSE(Grid().IsUnderAPicture(pivot, made[i])) << i;
+        EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 5) << i << ": near the middle of the view";
+        for (std::size_t j = 0; j < i; ++j) {
+            const GameEntity other = made[j].grid().pivot;
+            EXPECT_GT(std::max(std::abs(pivot.row() - other.row()), std::abs(pivot.column() - other.column())), 1)
+                << i << " lies against " << j;
+        }
+    }
+
+    // With no room about any cell, a purchase still comes, on any free cell.
+    FillWith("coin_4");
+    Remove(At(4, 2));
+    Commands().Execute({}, SpawnApartOnGridRecord("rope_1"), middle.position(), GameEntity());
+    EXPECT_EQ(IdAt(4, 2), "rope_1");
+}
+
 TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)
 {
     const CommandData draw{.type = "SPAWN_CREW_GOTCHA", .count = 1};

@@ -55,6 +55,9 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     const GridService::Cells mats =
         run.cell && IsMat(run.cell) ? GridService::Cells{} : gridService->GetAllCells(IsMat);
     const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
+    if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart)
+        if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats))
+            return apart;
     // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
     if (run.commandData.animate)
         if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, mats))

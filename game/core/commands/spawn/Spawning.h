@@ -11,6 +11,11 @@ class StarMissionSystem;
 
 // A record that spawns one object on the grid, with the animation and the object's spawn command.
 CommandData SpawnOnGridRecord(std::string objectId);
+// The same, for a thing that comes from a panel rather than from a place on the island, as a purchase does: it goes to
+// a free cell in view with room about it, near the middle of the view, so that several in a row lie apart.
+CommandData SpawnApartOnGridRecord(std::string objectId);
+inline constexpr char kPlacementKey[] = "placement";
+inline constexpr char kPlaceApart[] = "apart";
 
 std::string PayloadOr(const CommandData& record, const std::string& key, const std::string& fallback);
 
