@@ -6,11 +6,14 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/core/components/OrderListComponent.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/LevelData.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/design/ObjectData.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/save/PlayerData.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/hints/TextTypingCarouselView.h"
@@ -32,6 +35,7 @@ struct HintFit {
     Shore shore = Shore::Anywhere;
     std::string_view wantedType; // only while the story's step asks for things of this type
     std::string_view lesson;     // only until this tutorial, which teaches the same, is done
+    std::string_view ownedKind;  // only once the player has had a thing of this kind, or the step asks for one
     bool waitsAWhile = false;    // only once the player has stayed a while on the screen, not just after a panel
 };
 
@@ -40,6 +44,7 @@ const std::map<std::string_view, HintFit> kFits = {
     {"tap_heap", {.shore = Shore::Ashore, .wantedType = "wood_raw"}},
     {"missions", {.waitsAWhile = true}},
     {"cargo", {.shore = Shore::Sea}},
+    {"gun_ring", {.ownedKind = "weapon"}},
     {"broadside", {.shore = Shore::Sea}},
     {"mortar", {.shore = Shore::Sea}},
     {"bales", {.shore = Shore::Sea}},
@@ -136,7 +141,18 @@ bool HintsHud::Fits(const std::string& key)
         return false;
     if (fit.waitsAWhile && Time::RealNow() - shownAgainAt < kFindsTheWaySeconds)
         return false;
+    if (!fit.ownedKind.empty() && !HasHadKind(fit.ownedKind) && !StepWants(fit.ownedKind, true))
+        return false;
     return fit.wantedType.empty() || StepWants(fit.wantedType);
+}
+
+bool HintsHud::HasHadKind(std::string_view kind)
+{
+    const auto isOfKind = [&](const std::string& objectId) {
+        const auto object = dataProvider->GetData<GridObjectDataExtension>(objectId);
+        return object && object->typeId.starts_with(kind);
+    };
+    return std::ranges::any_of(dataProvider->ProgressionData()->discoveredItems, isOfKind);
 }
 
 bool HintsHud::IsStepAtSea()
@@ -146,8 +162,9 @@ bool HintsHud::IsStepAtSea()
            !Contains(missions.completedMissionSteps, missions.currentMissionStepId);
 }
 
-// Whether the story's current step is done with things of that type: made, as a merge step's object is, or delivered.
-bool HintsHud::StepWants(std::string_view typeId)
+// Whether the story's current step is done with things of that type: made, as a merge step's object is, or delivered
+// to a building that still waits for them. A kind is the start of a type's id, as "weapon" is of every cannon's.
+bool HintsHud::StepWants(std::string_view typeId, bool isKind)
 {
     const MissionProgressionData& missions = *dataProvider->MissionProgressionData();
     if (!missions.currentMission || Contains(missions.completedMissionSteps, missions.currentMissionStepId))
@@ -155,17 +172,23 @@ bool HintsHud::StepWants(std::string_view typeId)
     const auto object = dataProvider->GetData<GridObjectDataExtension>(missions.currentMission->triggerObject);
     if (!object)
         return false;
-    if (object->typeId == typeId)
+    const auto isOfType = [&](std::string_view id) { return isKind ? id.starts_with(typeId) : id == typeId; };
+    if (isOfType(object->typeId))
         return true;
+    // A building whose order is full, and at work on it, wants nothing more.
+    const GameEntity building = sceneSystem->GetEntityWithObjectIdOnGrid(missions.currentMission->triggerObject);
+    if (building && building.hasOrderList() &&
+        (building.orderList().Filled() || building.orderList().currentState != OrderListComponent::States::ORDER))
+        return false;
     const auto order = dataProvider->GetData<OrderListData>(object->orderListId);
     if (!order)
         return false;
     const auto isWanted = [&](const auto& entry) {
         const auto wanted = dataProvider->GetData<GridObjectDataExtension>(entry.first);
-        return wanted && wanted->typeId == typeId;
+        return wanted && isOfType(wanted->typeId);
     };
     return std::ranges::any_of(order->objectOrderList, isWanted) ||
-           std::ranges::any_of(order->typeOrderList, [&](const auto& entry) { return entry.first == typeId; });
+           std::ranges::any_of(order->typeOrderList, [&](const auto& entry) { return isOfType(entry.first); });
 }
 
 void HintsHud::OnCloseClicked()

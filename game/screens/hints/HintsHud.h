@@ -12,6 +12,7 @@ class Button;
 class IGameDataProvider;
 class IGameServiceLocator;
 class Label;
+class SceneSystem;
 class TextTypingCarouselView;
 struct HintsTutorialEvent;
 
@@ -36,11 +37,13 @@ private:
     void Update() override;
     std::string TakeNextHint();
     bool Fits(const std::string& key);
-    bool StepWants(std::string_view typeId);
+    bool StepWants(std::string_view typeId, bool isKind = false);
+    bool HasHadKind(std::string_view kind);
     bool IsStepAtSea();
 
     Inject<IGameDataProvider> dataProvider;
     Inject<IGameServiceLocator> serviceLocator;
+    Inject<SceneSystem> sceneSystem;
     std::size_t hintsIndex = 0;
     bool isHeldBack = false;
     std::string shownKey;

@@ -25,6 +25,7 @@ void SailReminderSystem::Awake()
     const Handle<GUIPanelView> hud = guiService->GetPanelView(GUIPanels::kLevelHud);
     reminder = hud->ViewObject("sail_reminder");
     sailButton = hud->ViewObject("goto_zone");
+    dialogs = guiService->GetPanelView(GUIPanels::kDialogs)->Object();
 }
 
 void SailReminderSystem::Initialize()
@@ -61,8 +62,10 @@ void SailReminderSystem::Reset()
 
 void SailReminderSystem::Execute()
 {
-    // The arrow points only at a button that is there to be pressed, and only while sailing is the thing to do.
-    const bool mayPoint = !TutorialService::IsTutorialActive() && sailButton->ActiveInHierarchy() && !HasStepAshore();
+    // The arrow points only at a button that is there to be pressed, and only while sailing is the thing to do: not
+    // while someone of the story is speaking, who may be about to give the player something else to do.
+    const bool mayPoint = !TutorialService::IsTutorialActive() && sailButton->ActiveInHierarchy() &&
+                          !dialogs->ActiveSelf() && !HasStepAshore();
     if (displayReminder && !mayPoint)
         Reset();
     if (!fulfillsDisplayRequisites || displayReminder)

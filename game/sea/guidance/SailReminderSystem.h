@@ -40,6 +40,7 @@ private:
 
     ObjectRef reminder;
     ObjectRef sailButton;
+    ObjectRef dialogs; // the story's dialog panel
     Ptr<const GameConfig> gameConfig;
     Ptr<ProgressionData> progressionData;
     GameEntity playerShip; // the hull on the grid

@@ -102,7 +102,7 @@ protected:
 TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 {
     // Hints that fit anywhere, at any step; the box is brought round to the end of the list first.
-    Levels()[0].hints = {"deck", "gun_ring", "repair"};
+    Levels()[0].hints = {"deck", "gift", "repair"};
     Levels()[1].hints = {};
     Levels().back().hints = {"map"};
     for (int turn = 0; turn < 3 && Next(Levels()[0].hints) != "repair"; ++turn) {
@@ -110,7 +110,7 @@ TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
     EXPECT_EQ(Typed("deck"), "deck");
     Hints().closeButton->Click();
     EXPECT_FALSE(Hints().content->ActiveSelf());
-    EXPECT_EQ(Typed("gun_ring"), "gun_ring");
+    EXPECT_EQ(Typed("gift"), "gift");
 
     PirateLevel() = 1;
     Hints().SetHint();
@@ -180,6 +180,32 @@ TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
     setStep("build_ship_hull_0");
     Step(2);
     EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
+
+    // Nor is the heap the tip once the sawmill has all its twigs and is at work on them.
+    setStep("saw_planks");
+    const GameEntity sawmill = Spawn("sawmill_1");
+    ASSERT_TRUE(sawmill.hasOrderList());
+    ASSERT_EQ(next(), "tap_heap");
+    sawmill.orderList().ForceFillAllOders();
+    Step(2);
+    EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
+    for (int turn = 0; turn < 4; ++turn)
+        EXPECT_NE(next(), "tap_heap");
+}
+
+// The tip about gun rings waits until the player has had a cannon, or the step asks for one.
+TEST_F(HintsTest, TheGunRingsTipWaitsForACannon)
+{
+    Levels()[0].hints = {"gun_ring"};
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    missions.currentMission = MakePtr(*Data().GetMissionDataFromStep("saw_planks"));
+    missions.currentMissionStepId = "saw_planks";
+    std::erase_if(Data().GetProgressionData()->discoveredItems,
+                  [](const std::string& id) { return id.starts_with("weapon"); });
+    Hints().SetHint();
+    EXPECT_FALSE(Hints().content->ActiveSelf());
+    Data().Discover("weapon_1_0");
+    EXPECT_EQ(Typed("gun_ring"), "gun_ring");
 }
 
 } // namespace

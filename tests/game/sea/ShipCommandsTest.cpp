@@ -221,6 +221,17 @@ TEST_F(InPortTest, TheSailReminderPointsOnlyAtAButtonToPressWhenTheWorkAshoreIsD
     hud->ViewObject("goto_zone")->SetActive(true);
     StepSeconds(2);
     EXPECT_TRUE(reminder->ActiveSelf());
+
+    // Nor while someone of the story is speaking.
+    Run("say_meet_maud");
+    Step();
+    ASSERT_TRUE(Gui().GetPanelView("dialogs_panel")->Object()->ActiveSelf());
+    EXPECT_FALSE(reminder->ActiveSelf());
+    StepSeconds(2);
+    EXPECT_FALSE(reminder->ActiveSelf());
+    Gui().ClosePanelView("dialogs_panel");
+    StepSeconds(2);
+    EXPECT_TRUE(reminder->ActiveSelf());
     setStep("build_boathouse_0", "island_level_0");
     Step();
     EXPECT_FALSE(reminder->ActiveSelf());
