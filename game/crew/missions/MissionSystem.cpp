@@ -116,13 +116,7 @@ void MissionSystem::StartOnIsland(const MissionData& mission)
 
 void MissionSystem::MarkWayAtSea(const MissionData& mission)
 {
-    pathMarkerSystem->TearDown();
-    const GameEntity target = mission.islandLevelLocation.empty()
-                                  ? sceneSystem->GetEntityWithObjectId(mission.triggerObject)
-                                  : sceneSystem->GetEntityThatRepresentsLevel(mission.islandLevelLocation);
-    if (target)
-        pathMarkerSystem->DrawPathTo(target.objectId());
-    pathMarkerSystem->DrawPathTo(mission.triggerObject);
+    pathMarkerSystem->DrawPathForStep(mission);
 }
 
 void MissionSystem::CenterOn(GameEntity entity)

@@ -5,7 +5,12 @@
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/components/Components.h"
+#include "game/core/data/DataProviderSystem.h"
+#include "game/core/design/LevelData.h"
+#include "game/core/design/MissionData.h"
 #include "game/core/entities/SceneSystem.h"
+#include "game/core/save/MissionProgressionData.h"
+#include "game/core/save/PlayerData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/hud/HUD_Service.h"
@@ -39,6 +44,7 @@ void PathMarkerSystem::DrawPathTo(const std::string& objectId)
     }
     if (nearest)
         markedEntites.push_back(nearest);
+    drawnForStep = StepKey();
 }
 
 std::optional<Vec3> PathMarkerSystem::WayEnd() const
@@ -64,8 +70,49 @@ void PathMarkerSystem::DrawPathToIsland(const std::string& islandId)
     DrawPathTo(islandId);
 }
 
+void PathMarkerSystem::DrawPathForStep(const MissionData& mission)
+{
+    TearDown();
+    const GameEntity target = mission.islandLevelLocation.empty()
+                                  ? sceneSystem->GetEntityWithObjectId(mission.triggerObject)
+                                  : sceneSystem->GetEntityThatRepresentsLevel(mission.islandLevelLocation);
+    if (target)
+        DrawPathTo(target.objectId());
+    DrawPathTo(mission.triggerObject);
+    drawnForStep = StepKey();
+}
+
+std::string PathMarkerSystem::StepKey()
+{
+    const MissionProgressionData& missions = *dataProvider->GetMissionProgressionData();
+    const bool isDone = dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
+    return missions.currentMissionStepId + (isDone ? "/done" : "");
+}
+
+void PathMarkerSystem::FollowTheStep()
+{
+    if (!drawnForStep || *drawnForStep == StepKey())
+        return;
+    const MissionProgressionData& missions = *dataProvider->GetMissionProgressionData();
+    const PlayerData& player = *dataProvider->GetPlayerData();
+    const auto level = dataProvider->GetLevelDetails(player.currentLevelId);
+    const bool isPlayedHere = missions.currentMission && level && level->isZone &&
+                              missions.currentMission->zoneLevelLocation == player.currentZoneLevelId &&
+                              !dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
+    // A step that is done, or played elsewhere, has no way here: none is drawn, and the next step is waited for.
+    const std::string step = StepKey();
+    if (isPlayedHere) {
+        DrawPathForStep(*missions.currentMission);
+    } else {
+        RemoveMarker();
+        markedEntites.clear();
+    }
+    drawnForStep = step;
+}
+
 void PathMarkerSystem::Execute()
 {
+    FollowTheStep();
     if (markedEntites.empty())
         RemoveMarker();
     else if (!IsAfloat(markedEntites.front()))
@@ -79,6 +126,7 @@ void PathMarkerSystem::TearDown()
     RemoveMarker();
     markedEntites.clear();
     playerShip = {};
+    drawnForStep.reset();
 }
 
 void PathMarkerSystem::DrawTo(GameEntity target)

@@ -201,6 +201,27 @@ TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
         EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
 }
 
+// The way drawn at sea follows the story: once the step is done the old way goes, and the next step's way is drawn.
+TEST_F(MissionChainTest, TheWayAtSeaFollowsTheStepWhenItChanges)
+{
+    JumpTo("meet_fennick");
+    Resolve<MissionSystem>().StartCurrentMission();
+    ASSERT_TRUE(StepUntil([] { return !Entities(GameMatcher::MarkerPath).empty(); }));
+    JumpTo("salvage_timber");
+    Resolve<MissionSystem>().StartCurrentMission();
+    Step(2);
+    ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
+    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "flotsam_wood");
+
+    Chain().completedMissionSteps.push_back("salvage_timber");
+    Step(2);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
+    JumpTo("build_boathouse_0");
+    Step(2);
+    ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
+    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "island_driftwood");
+}
+
 TEST_F(MissionChainTest, ASideMissionNeedsAKnownSeaAndComesOneAtATime)
 {
     auto& sideMissions = Resolve<SideMissionInstatiationSystem>();
