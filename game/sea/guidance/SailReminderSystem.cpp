@@ -1,6 +1,7 @@
 #include "game/sea/guidance/SailReminderSystem.h"
 
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/Constants.h"
 #include "game/core/components/OrderListComponent.h"
 #include "game/core/data/DataProviderSystem.h"
@@ -39,6 +40,7 @@ void SailReminderSystem::Initialize()
 
 void SailReminderSystem::TearDown()
 {
+    HoldBackTheWayToSea(false);
     EventDispatcherService<GameEntity>::Unsubscribe(this);
     EventDispatcherService<std::string>::Unsubscribe(this);
     playerShip = {};
@@ -60,8 +62,19 @@ void SailReminderSystem::Reset()
         levels.min <= progressionData->pirateLevel && progressionData->pirateLevel <= levels.max;
 }
 
+// The way to sea, and the hull's bar on it, wait out of sight while someone of the story speaks, so that nothing the
+// player needs next comes up under the dialog.
+void SailReminderSystem::HoldBackTheWayToSea(bool isHeldBack)
+{
+    if (const Handle<CanvasGroup> group = sailButton->GetComponent<CanvasGroup>()) {
+        group->alpha = isHeldBack ? 0.0f : 1.0f;
+        group->blocksPointer = !isHeldBack;
+    }
+}
+
 void SailReminderSystem::Execute()
 {
+    HoldBackTheWayToSea(dialogs->ActiveSelf());
     // The arrow points only at a button that is there to be pressed, and only while sailing is the thing to do: not
     // while someone of the story is speaking, who may be about to give the player something else to do.
     const bool mayPoint = !TutorialService::IsTutorialActive() && sailButton->ActiveInHierarchy() &&

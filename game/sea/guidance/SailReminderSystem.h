@@ -13,7 +13,8 @@ class DataProviderSystem;
 class GUIService;
 class SceneSystem;
 
-// Nudges an idle beginner to set sail once there is nothing left to do ashore.
+// Nudges an idle beginner to set sail once there is nothing left to do ashore, and keeps the way to sea out of sight
+// while the story speaks.
 class SailReminderSystem final : public AwakeStateSystem,
                                  public IExecuteSystem,
                                  public ITearDownSystem,
@@ -29,6 +30,7 @@ public:
 private:
     void Awake() override;
     void Reset();
+    void HoldBackTheWayToSea(bool isHeldBack);
     bool IsBlocked();
     bool IsShipReadyForUpgrade();
     // The current step of the story is still to be done on this island.

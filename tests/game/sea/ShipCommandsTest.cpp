@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
@@ -222,16 +223,20 @@ TEST_F(InPortTest, TheSailReminderPointsOnlyAtAButtonToPressWhenTheWorkAshoreIsD
     StepSeconds(2);
     EXPECT_TRUE(reminder->ActiveSelf());
 
-    // Nor while someone of the story is speaking.
+    // Nor while someone of the story is speaking, when the button itself waits out of sight and out of reach.
+    const Handle<CanvasGroup> sail = hud->ViewObject("goto_zone")->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(sail);
     Run("say_meet_maud");
     Step();
     ASSERT_TRUE(Gui().GetPanelView("dialogs_panel")->Object()->ActiveSelf());
     EXPECT_FALSE(reminder->ActiveSelf());
     StepSeconds(2);
     EXPECT_FALSE(reminder->ActiveSelf());
+    EXPECT_TRUE(sail->alpha == 0 && !sail->blocksPointer);
     Gui().ClosePanelView("dialogs_panel");
     StepSeconds(2);
     EXPECT_TRUE(reminder->ActiveSelf());
+    EXPECT_TRUE(sail->alpha == 1 && sail->blocksPointer);
     setStep("build_boathouse_0", "island_level_0");
     Step();
     EXPECT_FALSE(reminder->ActiveSelf());
