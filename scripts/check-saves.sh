@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # check-saves.sh BUILD_FOLDER [KILLS]: kills the game at random moments, damages each file of its data folder in turn,
-# and takes away its room and its right to write. It must carry on with its save, or say why not and leave it alone.
+# puts pipes and damaged journals where files should be, and takes away its room and its right to write. It must carry on
+# with its save, or say why not and leave it alone, and never wait for ever. A disk that fills while it plays must be
+# told at once, and what was played kept once there is room again.
 # Last, in a window, it tells the game to end and closes its window while it starts, while it reads a long save, and
 # while it shows why it cannot start.
 set -euo pipefail
@@ -26,13 +28,14 @@ start_from_good_folder() {
 # check CASE OUTCOMES [WRAPPER...]: OUTCOMES is "plays", "stops" or both.
 # What stands at the save's place, read without following a link to a device that never ends.
 fingerprint() {
-    [[ -L $save ]] && echo "a link to $(readlink "$save")" || cksum <"$save"
+    if [[ -L $save ]]; then echo "a link to $(readlink "$save")"; elif [[ -p $save ]]; then echo "a pipe"; else cksum <"$save"; fi
 }
 
 check() {
-    local before status=0
+    local before status=0 started=$SECONDS
     before=$(fingerprint)
     output=$(timeout 600 "${@:3}" "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) || status=$?
+    took=$((SECONDS - started))
     if ((status == 0)); then
         [[ $2 == *plays* ]] || fail "$1: the game carried on"
         [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "$1: the game wrote into a damaged save"
@@ -40,7 +43,7 @@ check() {
         [[ $2 == *stops* && $status == 1 && $output == *"gave up: "*"$save"* ]] || fail "$1: it ended with status $status"
         [[ $(fingerprint) == "$before" ]] || fail "$1: the game stopped, but changed the save"
     fi
-    echo "$1: $( ((status)) && echo stops || echo plays)"
+    echo "$1: $( ((status)) && echo stops || echo plays) in ${took} s"
 }
 
 # garble FILE OFFSET LENGTH: the same noise at every run.
@@ -62,6 +65,10 @@ damage() {
     # A link to a device that never ends, and a file grown far past anything the game writes.
     endless) ln -sf /dev/zero "$1" ;;
     swollen) truncate -s +70M "$1" ;;
+    # Cut within its first pages, where a journal holds the pages that the file has been written over.
+    cut-early) truncate -s $((size > 2048 ? 2048 : size / 2)) "$1" ;;
+    # A pipe that nobody writes to, which a reader that waits would wait on for ever.
+    piped) rm "$1" && mkfifo "$1" ;;
     esac
 }
 
@@ -75,14 +82,50 @@ start_from_good_folder
 echo "-- Damaged files"
 for file in "$work"/good/*; do
     name=$(basename "$file")
-    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen; do
+    for harm in emptied halved clipped zeroed garbled-start garbled-middle endless swollen piped; do
         start_from_good_folder
         damage "$data/$name" $harm
         outcomes=plays
-        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen ]] && echo stops || echo plays,stops)
+        [[ $data/$name != "$save" ]] || outcomes=$([[ $harm == endless || $harm == swollen || $harm == piped ]] && echo stops || echo plays,stops)
         check "$name $harm" $outcomes
+        [[ $harm != piped ]] || ((took < 60)) || fail "$name piped: the game took $took s"
     done
 done
+
+echo "-- A journal beside the save"
+# leave_unfinished_write: the file and its journal as a write cut short leaves them, part of it spilled into the file.
+journal=$save-journal
+leave_unfinished_write() {
+    start_from_good_folder
+    sqlite3 "$save" >/dev/null <<EOF
+PRAGMA cache_size = 1;
+BEGIN IMMEDIATE;
+UPDATE storage SET data = '{"value":{"softCurrency":9999,"hardCurrency":0},"persist":true}' WHERE file = 'currency_data';
+INSERT INTO storage VALUES ('padding', '{"value":"' || hex(randomblob(20000)) || '"}');
+.system cp "$save" "$work/crash.db" && cp "$journal" "$work/crash.db-journal"
+ROLLBACK;
+EOF
+    mv "$work/crash.db" "$save"
+    mv "$work/crash.db-journal" "$journal"
+}
+journal_print() { [[ -p $journal ]] && echo "a pipe" || cksum <"$journal"; }
+leave_unfinished_write
+check "an unfinished write with its journal" plays
+[[ $(sqlite3 "$save" "SELECT count(*) FROM storage WHERE file = 'padding'") == 0 ]] || fail "the write was not undone"
+for harm in garbled-start cut-early piped; do
+    leave_unfinished_write
+    damage "$journal" $harm
+    journal_before=$(journal_print)
+    check "an unfinished write with its journal $harm" stops
+    [[ $output == *"remove the journal $journal"* ]] || fail "journal $harm: the message does not say to remove it"
+    [[ $(journal_print) == "$journal_before" ]] || fail "journal $harm: the journal was changed"
+    ((took < 60)) || fail "journal $harm: the game took $took s"
+done
+
+echo "-- The disk fills while playing"
+start_from_good_folder
+output=$("$driver" play tests/saves/full-disk.play --data-dir "$data" --errors allowed 2>&1) || fail "full disk: the notice"
+echo "full disk: the notice came and went, and what was played was kept"
 start_from_good_folder
 sqlite3 "$save" 'DROP TABLE storage'
 check "saltmarrow.db without its table" stops
@@ -94,6 +137,10 @@ start_from_good_folder
 rm "$save"
 sqlite3 "$save" 'CREATE TABLE storage (file TEXT PRIMARY KEY, data TEXT NOT NULL, owner INTEGER)'
 check "saltmarrow.db whose table has other columns" stops
+# Rows that read as JSON, but whose records have lost their members: the home island would come up bare.
+start_from_good_folder
+sqlite3 "$save" "UPDATE storage SET data = '{\"value\":{},\"isReadonly\":false,\"persist\":true}' WHERE file = 'runtime_island_level_0'"
+check "saltmarrow.db with a hollow island" stops
 for ((end = 4096; end <= $(stat -c %s "$work/good/saltmarrow.db"); end += 4096)); do
     start_from_good_folder
     garble "$save" $((end - 40)) 24
@@ -174,3 +221,40 @@ for how in signal close; do
     told_to_end "starting" starting $how
     [[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "starting ($how): the save was lost"
 done
+
+echo "-- The disk fills while the window plays"
+# await WHAT FILE TENTHS: until the file says so.
+await() {
+    local tenths
+    for ((tenths = 0; tenths < $3; ++tenths)); do
+        grep -qs "$1" "$2" && return
+        sleep 0.1
+    done
+    output=$(cat "$work/game.out")
+    fail "the window: \"$1\" did not come within $(($3 / 10)) s"
+}
+start_from_good_folder
+# Once the limit is lowered the kernel lets no file grow, as on a full disk; the game's output goes through a pipe,
+# which the limit spares.
+XDG_DATA_HOME=$work bash -c 'trap "" XFSZ; exec "$0"' "$build/saltmarrow" > >(cat >"$work/game.out") 2>&1 &
+game=$!
+await "The game is running" "$data/log.txt" 600
+before=$(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'")
+prlimit --pid $game --fsize=0:
+# The game saves as it loses the focus.
+window=$(xdotool search --name '^Saltmarrow$' | head -1)
+xdotool windowminimize "$window"
+sleep 1
+xdotool windowactivate "$window"
+await "The game is not being saved: the disk is full" "$work/game.out" 100
+[[ $(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'") == "$before" ]] ||
+    fail "the window: the save was written on a full disk"
+prlimit --pid $game --fsize=unlimited:
+await "The game is saved again" "$data/log.txt" 100
+[[ $(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'") != "$before" ]] ||
+    fail "the window: the save was not written once there was room"
+kill -TERM $game
+wait $game || fail "the window: the game ended with status $?"
+echo "the window: the notice came on a full disk and went once there was room, and the game saved"
+told_to_end "after a full disk" starting signal
+[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] && keeps_the_gold || fail "after a full disk: the save was lost"

@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
-# story-seeds.sh [-j JOBS] [-b BUILD_FOLDER] [-s SCRIPT] [-l LOG_FOLDER] SEED... | FIRST..LAST
-# Plays a script (the whole story unless -s says otherwise) on each seed, several at once, and prints the share that
-# finish and, for each one that did not, the line that failed and why. Exits non-zero when any failed.
+# story-seeds.sh [-j JOBS] [-b BUILD_FOLDER] [-s SCRIPT] [-z WxH] [-l LOG_FOLDER] [-p SHOTS_FOLDER] SEED... | FIRST..LAST
+# Plays a script (the whole story unless -s says otherwise) on each seed, several at once, in a window of the given
+# size (1280x720 unless -z says otherwise), and prints the share that finish and, for each one that did not, the line
+# that failed and why. With -p, each seed's screenshots go to a folder of its own below SHOTS_FOLDER. Exits non-zero when
+# any failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(($(nproc) / 3 > 0 ? $(nproc) / 3 : 1))
 build=build/release
 script=tests/play/campaign.play
+size=1280x720
 logs=
-while getopts "j:b:s:l:" option; do
+shots=
+while getopts "j:b:s:z:l:p:" option; do
     case $option in
     j) jobs=$OPTARG ;;
     b) build=$OPTARG ;;
     s) script=$OPTARG ;;
+    z) size=$OPTARG ;;
     l) logs=$OPTARG ;;
+    p) shots=$(realpath -m "$OPTARG") ;;
     *) exit 2 ;;
     esac
 done
@@ -32,7 +38,7 @@ for word in "$@"; do
     fi
 done
 if ((${#seeds[@]} == 0)); then
-    echo "usage: $0 [-j JOBS] [-b BUILD_FOLDER] [-s SCRIPT] [-l LOG_FOLDER] SEED... | FIRST..LAST" >&2
+    echo "usage: $0 [-j JOBS] [-b BUILD_FOLDER] [-s SCRIPT] [-z WxH] [-l LOG_FOLDER] [-p SHOTS_FOLDER] SEED... | FIRST..LAST" >&2
     exit 2
 fi
 
@@ -43,14 +49,15 @@ fi
 mkdir -p "$logs"
 # A copy, so that a build meanwhile changes nothing under the runs.
 cp "$build/saltmarrow-driver" "$logs/saltmarrow-driver"
-export driver=$logs/saltmarrow-driver script logs
+export driver=$logs/saltmarrow-driver script size logs shots
 
 # One seed: its output kept, and a line that says how it went.
 play_one() {
-    local seed=$1 began status=0
+    local seed=$1 began status=0 keep=()
     began=$SECONDS
     rm -f "$logs/$seed.failed"
-    "$driver" play "$script" --seed "$seed" >"$logs/$seed.log" 2>&1 || status=$?
+    [[ -z $shots ]] || keep=(--shots "$shots/$seed")
+    "$driver" play "$script" --seed "$seed" --size "$size" "${keep[@]}" >"$logs/$seed.log" 2>&1 || status=$?
     if ((status == 0)); then
         echo "seed $seed: finished in $((SECONDS - began)) s"
     else
@@ -76,7 +83,7 @@ for seed in "${seeds[@]}"; do
     fi
 done
 total=${#seeds[@]}
-echo "$((total - failed)) of $total seeds finished $(basename "$script") ($((100 * (total - failed) / total)) %)" \
+echo "$((total - failed)) of $total seeds finished $(basename "$script") at $size ($((100 * (total - failed) / total)) %)" \
     "in $((SECONDS - began)) s"
 echo "$((total - failed)) passed, $failed failed"
 ((failed == 0))

@@ -90,8 +90,17 @@ endforeach()
 set_tests_properties(driver.covered PROPERTIES PASS_REGULAR_EXPRESSION "covered.play:2: .*would land on .*Lid")
 # How the driver sails, in the game itself.
 add_test(NAME driver.harbours COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/harbours.play)
+# The screen check in the game: the marked title of the loading screen, and the lesson's finger over the very heap it
+# points at, pass; the same pin under a finger that points at a place does not.
+foreach(name loading pointed)
+    add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play)
+endforeach()
+add_test(NAME driver.pointed_place COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/pointed_place.play
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/finger_on_a_place)
+set_tests_properties(driver.pointed_place PROPERTIES PASS_REGULAR_EXPRESSION
+    "pointed_place.play:6: .*Container/Pin stands over the place at [0-9]+ [0-9]+ that the tutorial points at")
 # The screen check, on scenes of their own.
-foreach(scene Apart Overlapping)
+foreach(scene Apart Overlapping Stacked)
     string(TOLOWER ${scene} name)
     add_test(NAME driver.${name} COMMAND saltmarrow-driver play ${PROJECT_SOURCE_DIR}/tests/driver/${name}.play
         --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures --scene Templates/Driver/${scene})
@@ -105,6 +114,12 @@ add_test(NAME content.faulty COMMAND saltmarrow-driver check-content
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/faulty_content)
 set_tests_properties(content.faulty PROPERTIES PASS_REGULAR_EXPRESSION
     "sparkle: unknown member.*wood_raw_1: output: 'wood_raw_two' is no.*order_sawmill_0: wood_raw_2: cannot be had")
+# Mission texts that send the player the wrong way: a merge of the beams that the order wants whole, and a rope coil
+# where the order wants a hemp sheaf.
+add_test(NAME content.misleading_missions COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/misleading_missions)
+set_tests_properties(content.misleading_missions PROPERTIES PASS_REGULAR_EXPRESSION
+    "build_boathouse_0: missionDescription: asks to merge Beam.*merging them makes Ship's Ribs.*build_ropewalk_0: missionDescription: names Rope Coil \\(rope_2\\)")
 # The first island is no island, the wreck has lost the tag by which the game finds it, and the last two ship levels
 # change places, so the deck shrinks.
 add_test(NAME content.faulty_world COMMAND saltmarrow-driver check-content

@@ -10,6 +10,8 @@
 #include <memory>
 #include <mutex>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace saltmarrow {
@@ -19,6 +21,25 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// A file descriptor that is closed when it goes; false when the opening failed.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    explicit operator bool() const { return descriptor >= 0; }
+    int get() const { return descriptor; }
+
+private:
+    int descriptor;
+};
 
 std::mutex dataFolderMutex;
 std::string dataFolder;
@@ -56,19 +77,29 @@ bool Files::Exists(const std::string& path)
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
+    // Opened without waiting, since a pipe would otherwise wait for a writer for ever.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file)
         return std::nullopt;
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode))
+        Fail("{} is not a plain file", path);
     std::string content;
     std::array<char, 16384> buffer;
-    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
-        if (count > maxBytes - content.size())
+    for (;;) {
+        const ssize_t count = read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return content;
+        if (std::size_t(count) > maxBytes - content.size())
             Fail("{} is longer than {} bytes", path, maxBytes);
-        content.append(buffer.data(), count);
+        content.append(buffer.data(), std::size_t(count));
     }
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return content;
 }
 
 void Files::WriteAtomically(const std::string& path, std::string_view content)

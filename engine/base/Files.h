@@ -11,8 +11,8 @@ namespace saltmarrow {
 class Files {
 public:
     static bool Exists(const std::string& path);
-    // Nothing when the file is missing or cannot be read. Throws when it holds more than `maxBytes`, which also stops
-    // at once on a device or a pipe that never ends.
+    // Nothing when the file is missing or cannot be read. Throws when it is no plain file, such as a device or a pipe,
+    // which it never waits for, or when it holds more than `maxBytes`.
     static std::optional<std::string> Read(const std::string& path, std::size_t maxBytes = SIZE_MAX);
     // Writes `path` + ".tmp" and renames it, so a crash leaves the old content or the new. Throws on failure.
     static void WriteAtomically(const std::string& path, std::string_view content);

@@ -3,9 +3,12 @@
 //
 // Small objects are searched from the front, which is quickest for them. From kIndexedFrom members on, a table of
 // positions hashed by key finds a member at once, so that reading an object of n members takes time in n, not n².
+// The hash takes a key chosen at random as the process starts, so that nobody can choose member names that all land
+// in the same place of the table, as they could with a hash whose seed is known.
 #pragma once
 
 #include "engine/json/JsonFwd.h"
+#include "engine/json/KeyedHash.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -167,12 +170,21 @@ public:
         return static_cast<const Container&>(a) == static_cast<const Container&>(b);
     }
 
+    // How many names this thread's lookups have compared so far, in every object; for tests of what a lookup costs.
+    static std::size_t Comparisons() { return comparisons; }
+
 private:
     static constexpr size_type npos = static_cast<size_type>(-1);
     // A slot holds a member's position plus one; zero is free.
     using Slot = std::uint32_t;
 
-    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    static std::size_t Hash(std::string_view key) { return KeyedHash(key); }
+
+    static bool IsNamed(const value_type& member, std::string_view wanted)
+    {
+        ++comparisons;
+        return std::string_view(member.first) == wanted;
+    }
 
     template <class K>
     size_type Position(const K& key) const
@@ -180,7 +192,7 @@ private:
         const std::string_view wanted(key);
         if (slots.empty()) {
             for (size_type i = 0; i < size(); ++i) {
-                if (std::string_view(Container::operator[](i).first) == wanted)
+                if (IsNamed(Container::operator[](i), wanted))
                     return i;
             }
             return npos;
@@ -188,7 +200,7 @@ private:
         const std::size_t mask = slots.size() - 1;
         for (std::size_t slot = Hash(wanted) & mask; slots[slot] != 0; slot = (slot + 1) & mask) {
             const size_type position = slots[slot] - 1;
-            if (std::string_view(Container::operator[](position).first) == wanted)
+            if (IsNamed(Container::operator[](position), wanted))
                 return position;
         }
         return npos;
@@ -241,6 +253,7 @@ private:
     }
 
     std::vector<Slot> slots;
+    static inline thread_local std::size_t comparisons = 0;
 };
 
 } // namespace saltmarrow

@@ -354,12 +354,14 @@ FieldReader::FieldReader(const JsonIn& in) : in(in)
     Expect(in, in.Value().is_object(), "an object");
 }
 
-void FieldReader::Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*))
+void FieldReader::Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*), bool mayBeMissing)
 {
     if (const auto member = in.Member(name)) {
         if (in.Context().unknownMembers && !HasRead(name))
             known.push_back(name);
         read(*member, field);
+    } else if (in.Context().requiresMembers && !mayBeMissing) {
+        in.Reject(fmt::format("the member '{}' is missing", name));
     }
 }
 

@@ -27,6 +27,9 @@ struct JsonContext {
     std::vector<std::string>* unknownMembers = nullptr;
     // The scene object from which a template's references start.
     Tracked* origin = nullptr;
+    // When set, an object that lacks the member of a field is refused, unless the field may be empty: an optional or a
+    // pointer. Stored records are read so, since everything writes every field.
+    bool requiresMembers = false;
 };
 
 // A JSON value being read, which knows its place for error messages. It must not outlive the value it came from.
@@ -119,6 +122,14 @@ void WriteJson(JsonOut out, const Vec3& value);
 void WriteJson(JsonOut out, const Color& value);
 void WriteJson(JsonOut out, const JsonDocument& value);
 
+// Fields that a missing member may leave empty.
+template <class T>
+inline constexpr bool kMayBeEmpty = false;
+template <class T>
+inline constexpr bool kMayBeEmpty<std::optional<T>> = true;
+template <class T>
+inline constexpr bool kMayBeEmpty<std::shared_ptr<T>> = true;
+
 // Visits a field list, filling each field from the member of its name.
 class FieldReader {
 public:
@@ -127,14 +138,16 @@ public:
     template <class T>
     void operator()(std::string_view name, T& field)
     {
-        Read(name, &field, [](const JsonIn& member, void* target) { ReadJson(member, *static_cast<T*>(target)); });
+        Read(
+            name, &field, [](const JsonIn& member, void* target) { ReadJson(member, *static_cast<T*>(target)); },
+            kMayBeEmpty<T>);
     }
     // These two work only when the context collects unknown members.
     bool HasRead(std::string_view name) const;
     void ReportUnknownMembers() const;
 
 private:
-    void Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*));
+    void Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*), bool mayBeMissing);
 
     const JsonIn& in;
     std::vector<std::string_view> known;

@@ -26,6 +26,8 @@ void LogFile::Write(LogType type, std::string_view message)
                     now.second, LogTypeName(type), message.substr(0, maxBytes / 2));
     if (written + line.size() > maxBytes)
         BeginFile();
+    // A line that a full disk refused must not silence the ones after it, once there is room again.
+    file.clear();
     file << line << std::flush;
     written += line.size();
 }

@@ -41,6 +41,8 @@ void OpenPage(const char* siteSetting, const char* path, const char* shippedPage
         Platform::OpenUrl(FileUrl(*file));
 }
 
+const OptionMap kNoServer = {{DialogOptions::NO_SERVER, true}};
+
 OptionMap WithEmail(const std::string& email)
 {
     return {{DialogOptions::CONFIRMATION_EMAIL, email}};
@@ -137,6 +139,9 @@ void GDPRClientService::OnShowMyData(const std::string& email)
 {
     if (ConnectionErrorOccured(kPolicyServer))
         return;
+    // Without a server the request would fail as if the network were down.
+    if (!HasServer(kPolicyServer))
+        return ShowNextFrame(DialogType::Error, kNoServer);
     dialogController->ShowLoading();
     auto request = NewRequest<ShowPersonalDataRequestRESTRequest>();
     request.email = email;
@@ -149,6 +154,8 @@ void GDPRClientService::OnConfirmation(const std::string& email, const std::stri
 {
     if (ConnectionErrorOccured(kPolicyServer))
         return;
+    if (!HasServer(kPolicyServer))
+        return ShowNextFrame(DialogType::Error, kNoServer);
     dialogController->ShowLoading();
     auto request = NewRequest<VerifyEmailForShowPersonalDataRESTRequest>();
     request.email = email;
@@ -162,6 +169,8 @@ void GDPRClientService::OnRequestCode(const std::optional<std::string>& email)
     TrackFunnel(kShowMyData, "enter_code");
     if (email)
         return ShowNextFrame(DialogType::Confirmation, WithEmail(*email));
+    if (!HasServer(kPolicyServer))
+        return ShowNextFrame(DialogType::Error, kNoServer);
     dialogController->ShowLoading();
     adapter->GetUserData(
         NewRequest<GetUserDataRESTRequest>(),

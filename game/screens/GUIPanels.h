@@ -43,5 +43,6 @@ inline constexpr char kYesNo[] = "generic_yes_no_panel";
 inline constexpr char kConfirmation[] = "generic_confirmation_panel";
 inline constexpr char kIntroTutorial[] = "intro_tutorial_panel";
 inline constexpr char kProgressReset[] = "progress_reset_panel";
+inline constexpr char kSaveNotice[] = "save_notice";
 
 } // namespace saltmarrow::GUIPanels

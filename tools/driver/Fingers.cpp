@@ -14,6 +14,10 @@ namespace {
 
 constexpr float kPatienceSeconds = 3;
 constexpr float kSettleSeconds = 1;
+// A target is at rest once it moves less than this share of the screen's height in a frame: a pixel on a screen of 720
+// lines. The interface and the view of the world both scale with the height, so a drift that passes for rest on one
+// screen passes on every other; a fixed pixel would keep a tap waiting on a taller screen while its aim drifts.
+constexpr float kRestingShareOfHeight = 1.0f / 720;
 constexpr float kSecondsBetweenTaps = 0.4f;
 
 double releasedAt = -kSecondsBetweenTaps;
@@ -76,7 +80,7 @@ Target Reach(Session& session, Arguments& arguments)
         const Vec2 before = target->position;
         session.Step();
         awaitClear();
-        if (Distance(before, target->position) < 1)
+        if (Distance(before, target->position) < kRestingShareOfHeight * static_cast<float>(Screen::Height()))
             break;
     }
     return *target;

@@ -6,15 +6,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/MissionData.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/MeantOverlap.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Session.h"
@@ -28,8 +31,6 @@ namespace {
 constexpr float kSlack = 2;
 // The longest a screenshot waits for the widgets that come back from under a panel.
 constexpr float kFadesSettle = 1;
-// Fainter than this, a thing is fading in or out and reads as nothing.
-constexpr float kSeenAlpha = 0.25f;
 // At least this solid, an image hides what lies under it.
 constexpr float kSolidAlpha = 0.9f;
 
@@ -41,10 +42,9 @@ struct Drawn {
     int order = 0; // in the order of drawing
     bool isText = false;
     bool isSolid = false;
-    std::vector<Rect> boxes; // a text's glyphs, or an image's rectangle
+    std::vector<Rect> boxes; // a text's glyphs, or an image's rectangle, before the clip
     Rect bounds;
     Rect clip;
-    // The widget that narrowed the clip last, and whether it scrolls its content.
     const SceneObject* clipper = nullptr;
     const ScrollView* scroller = nullptr;
     Layer layer = Layer::Interface;
@@ -81,22 +81,12 @@ bool SticksOut(const Rect& box, const Rect& room)
            box.Max().y > room.Max().y + kSlack;
 }
 
-Rect BoundsOf(const std::vector<Rect>& boxes)
-{
-    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-    for (const Rect& box : boxes) {
-        low = glm::min(low, box.Min());
-        high = glm::max(high, box.Max());
-    }
-    return boxes.empty() ? Rect{} : Rect::FromCorners(low, high);
-}
-
 void Place(Drawn& drawn)
 {
     const SceneObject* below = drawn.object;
     for (ObjectRef parent = drawn.object->Parent(); parent; below = &*parent, parent = parent->Parent()) {
-        if (parent->Name() == "_HUDParent" || parent->Name() == "_FloatingUI") {
-            drawn.layer = parent->Name() == "_HUDParent" ? Layer::World : Layer::Floating;
+        if (parent->Name() == kWidgetLayer || parent->Name() == kFloatingLayer) {
+            drawn.layer = parent->Name() == kWidgetLayer ? Layer::World : Layer::Floating;
             drawn.root = below;
             return;
         }
@@ -106,60 +96,24 @@ void Place(Drawn& drawn)
     drawn.root = below;
 }
 
-bool IsPicture(const Image& image)
+// What the canvases draw, from the back, with the hiding of what fades under panels.
+void List(Frame& frame)
 {
-    return (image.sprite || image.texture || image.solid) && image.hole.IsEmpty();
-}
-
-// As the canvas draws the branch: what it hands on to the children, and what is seen of each widget.
-void Walk(const SceneObject& object, BranchLook look, const SceneObject* clipper, const ScrollView* scroller,
-          Frame& frame)
-{
-    std::vector<const Widget*> widgets;
-    for (const Behaviour* behaviour : object.BehaviourList()) {
-        const auto* widget = dynamic_cast<const Widget*>(behaviour);
-        if (widget && widget->IsActiveAndEnabled() && object.HasRect())
-            widgets.push_back(widget);
-    }
-    for (const Widget* widget : widgets) {
-        const Rect clip = look.clip;
-        widget->AdjustLook(look);
-        const auto* scrolls = dynamic_cast<const ScrollView*>(widget);
-        if (look.clip != clip || scrolls) {
-            clipper = &object;
-            scroller = scrolls;
-        }
-    }
-    if (look.tint.a <= 0 || look.clip.IsEmpty())
-        return;
-    for (const Widget* widget : widgets) {
-        Drawn drawn{.object = &object,
+    std::vector<DrawnPiece> pieces;
+    for (const Canvas* canvas : Canvas::All())
+        ListDrawn(canvas->ObjectUnchecked(), pieces, Fading::Counted);
+    for (const DrawnPiece& piece : pieces) {
+        Drawn drawn{.object = piece.object,
                     .order = Count(frame.drawn),
-                    .clip = look.clip,
-                    .clipper = clipper,
-                    .scroller = scroller};
-        if (const auto* label = dynamic_cast<const Label*>(widget)) {
-            if (label->color.a * look.tint.a < kSeenAlpha)
-                continue;
-            drawn.isText = true;
-            for (const Rect& box : label->GlyphBoxes())
-                drawn.boxes.push_back(look.distortion.Bounds(box));
-        } else if (const auto* image = dynamic_cast<const Image*>(widget); image && IsPicture(*image)) {
-            const float alpha = image->color.a * look.tint.a;
-            if (alpha < kSeenAlpha)
-                continue;
-            drawn.isSolid = alpha >= kSolidAlpha && image->fill == Fill::None;
-            drawn.boxes.push_back(look.distortion.Bounds(object.Rect().WorldRect()));
-        }
-        if (drawn.boxes.empty())
-            continue;
+                    .isText = piece.label != nullptr,
+                    .isSolid = piece.image && piece.alpha >= kSolidAlpha && piece.image->fill == Fill::None,
+                    .boxes = piece.Boxes(),
+                    .clip = piece.clip,
+                    .clipper = piece.clipper,
+                    .scroller = piece.scroller};
         drawn.bounds = BoundsOf(drawn.boxes);
         Place(drawn);
         frame.drawn.push_back(std::move(drawn));
-    }
-    for (const SceneObject* child : object.ChildList()) {
-        if (Canvas::BelongsToParent(*child))
-            Walk(*child, look, clipper, scroller, frame);
     }
 }
 
@@ -356,6 +310,27 @@ struct Touchable {
     GameEntity entity;
 };
 
+// The object that the tutorial's step pointed its finger at, as the step names it; none where it points at the
+// interface or at a place.
+GameEntity TutorialPointsAt()
+{
+    const ActiveTutorial* tutorial = TutorialService::CurrentTutorial();
+    const TutorialStep* step = tutorial ? tutorial->currentStep() : nullptr;
+    if (!step)
+        return {};
+    constexpr std::string_view kPoint = "pointFinger?";
+    for (const std::vector<std::string>* actions : {&step->awakeActions, &step->startActions}) {
+        for (const std::string& action : *actions) {
+            if (!action.starts_with(kPoint))
+                continue;
+            const std::string_view target = std::string_view(action).substr(kPoint.size());
+            if (!target.empty() && !Contains(target, '.'))
+                return GameSystem<SceneSystem>().GetEntityWithObjectId(target);
+        }
+    }
+    return {};
+}
+
 // What the running tutorial points at, and the objects of the current mission step.
 std::vector<Touchable> AskedToTouch()
 {
@@ -366,7 +341,7 @@ std::vector<Touchable> AskedToTouch()
         if (const std::optional<Vec2> pointed = GameSystem<FactoryGUI>().PointedAt())
             asked.push_back(
                 {fmt::format("the place at {:.0f} {:.0f} that the tutorial points at", pointed->x, pointed->y),
-                 *pointed});
+                 *pointed, TutorialPointsAt()});
     }
     const Ptr<MissionData>& mission = GameSystem<DataProviderSystem>().GetMissionProgressionData()->currentMission;
     if (mission && !mission->triggerObject.empty()) {
@@ -386,7 +361,7 @@ void FindWidgetsOverTheAsked(Frame& frame)
                 continue;
             const auto* widget = drawn.root->FindComponent<HUD_Object>();
             if (asked.entity && widget && widget->entity == asked.entity)
-                continue; // its own widget is a way to touch it
+                continue; // its own widget is a way to touch it, and stands where the finger points at it
             if (std::ranges::none_of(drawn.boxes, [&](const Rect& box) { return box.Contains(asked.point); }))
                 continue;
             // A button of the interface that is asked for stands in front of every widget.
@@ -420,8 +395,7 @@ std::vector<std::string> CheckScreen()
 {
     Frame frame;
     Canvas::FitAllToScreen();
-    for (const Canvas* canvas : Canvas::All())
-        Walk(canvas->ObjectUnchecked(), {.clip = ScreenRect()}, nullptr, nullptr, frame);
+    List(frame);
     FindTextsOverTexts(frame);
     FindCutTexts(frame);
     FindWorldOverInterface(frame);

@@ -30,6 +30,7 @@ enum class DialogOptions {
     SHOW_ENTER_EMAIL_ERROR,
     CONSENT_STATUS, // ConsentStatus
     CONNECTION_ERROR,
+    NO_SERVER, // the request has nowhere to go
 };
 
 using OptionMap = std::map<DialogOptions, AnyValue>;

@@ -92,6 +92,7 @@ void SuccessDialog::Retranslate()
 bool ErrorDialog::RequestShow(const OptionMap& options)
 {
     connectionError = OptionValue<bool>(options, DialogOptions::CONNECTION_ERROR);
+    hasNoServer = OptionValue<bool>(options, DialogOptions::NO_SERVER);
     Retranslate();
     return PolicyDialog::RequestShow(options);
 }
@@ -99,7 +100,9 @@ bool ErrorDialog::RequestShow(const OptionMap& options)
 void ErrorDialog::Retranslate()
 {
     SetRichText(errorTitle, connectionError ? Phrase::Connection_Error_Title : Phrase::Error_Title);
-    SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body : Phrase::Error_Body);
+    SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body
+                           : hasNoServer   ? Phrase::NoServer_Body
+                                           : Phrase::Error_Body);
     SetCaption(okButton, connectionError ? Phrase::Connection_Error_Ok : Phrase::Error_Ok);
 }
 

@@ -74,6 +74,7 @@ private:
     void SetUp() override { HideOnClick(okButton, false); }
 
     bool connectionError = false;
+    bool hasNoServer = false;
 };
 
 } // namespace saltmarrow::tolvane::datapolicy

@@ -70,6 +70,8 @@ EN::EN()
         {Phrase::Connection_Error_Body, "The action you are trying to perform requires an active internet connection. "
                                         "Please check your connection and try again."},
         {Phrase::Connection_Error_Ok, "OK"},
+        {Phrase::NoServer_Body,
+         "This game has no server to send your request to. All it keeps about you is on this device."},
     };
 }
 

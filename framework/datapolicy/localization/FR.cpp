@@ -72,6 +72,8 @@ FR::FR()
         {Phrase::Connection_Error_Body,
          "Cette action nécessite une connexion Internet active. Vérifiez votre connexion et réessayez."},
         {Phrase::Connection_Error_Ok, "OK"},
+        {Phrase::NoServer_Body, "Ce jeu n'a aucun serveur auquel envoyer votre demande. Tout ce qu'il conserve sur "
+                                "vous se trouve sur cet appareil."},
     };
 }
 

@@ -71,6 +71,8 @@ IT::IT()
         {Phrase::Connection_Error_Body,
          "Questa azione richiede una connessione a Internet attiva. Controlla la connessione e riprova."},
         {Phrase::Connection_Error_Ok, "OK"},
+        {Phrase::NoServer_Body, "Questo gioco non ha un server a cui inviare la tua richiesta. Tutto ciò che conserva "
+                                "su di te si trova su questo dispositivo."},
     };
 }
 

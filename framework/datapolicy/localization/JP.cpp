@@ -70,6 +70,8 @@ JP::JP()
         {Phrase::Connection_Error_Body,
          "この操作にはインターネット接続が必要です。接続を確認して、もう一度お試しください。"},
         {Phrase::Connection_Error_Ok, "OK"},
+        {Phrase::NoServer_Body, "このゲームにはリクエストの送信先となるサーバーがありません。あなたに関する情報はすべて"
+                                "この端末に保存されています。"},
     };
 }
 

@@ -5,8 +5,10 @@
 #include "framework/persistence/sqlite/SqliteUtilities.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <system_error>
 
 namespace saltmarrow::tolvane {
 namespace {
@@ -105,8 +107,10 @@ int SqliteDatabase::ReplaceRowInTable(const std::string& tableName, const Sqlite
     const std::string statement = ReplaceStatement(tableName, row);
     try {
         const int changed = Execute(statement, row);
-        if (changed == 1)
+        if (changed == 1) {
+            lastWriteTrouble = WriteTrouble::None;
             return changed;
+        }
         Log::Error(
             fmt::format("[SQLITE] Tried to update a row in table {} but got unexpected result={}", tableName, changed));
     } catch (const SqliteError& error) {
@@ -118,6 +122,12 @@ int SqliteDatabase::ReplaceRowInTable(const std::string& tableName, const Sqlite
 
 int SqliteDatabase::ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows)
 {
+    if (const int refused = refusedWrites; refused != 0 && connection) {
+        NoteWriteTrouble(refused == ENOSPC ? SQLITE_FULL : SQLITE_READONLY, refused);
+        Log::Error(fmt::format("[SQLITE] writing rows in table {} failed: {}", tableName,
+                               std::generic_category().message(refused)));
+        return Failed;
+    }
     if (!connection || rows.empty()) {
         Log::Error(fmt::format("[SQLITE] tried to replace rows in table {} but {}", tableName,
                                connection ? "no data was provided" : "database connection is closed"));
@@ -129,6 +139,7 @@ int SqliteDatabase::ReplaceRowsInTable(const std::string& tableName, const std::
     const auto isValid = [&](const SqliteRow& row) { return PassesValidation(tableName, row, "multiple rows"); };
     if (!std::ranges::all_of(rows, isValid) || !WriteInTransaction(tableName, rows))
         return Failed;
+    lastWriteTrouble = WriteTrouble::None;
     return static_cast<int>(rows.size());
 }
 
@@ -186,7 +197,42 @@ int SqliteDatabase::Execute(const std::string& statement, const std::vector<Sqli
 {
     if (!connection)
         throw SqliteError("database connection is closed");
-    return SqliteStatement(connection.get(), statement, parameters).Execute();
+    try {
+        return SqliteStatement(connection.get(), statement, parameters).Execute();
+    } catch (const SqliteError&) {
+        NoteWriteTrouble(sqlite3_extended_errcode(connection.get()), sqlite3_system_errno(connection.get()));
+        throw;
+    }
+}
+
+// The system's own error comes first, since SQLite gives one code to a full disk and a file that cannot grow.
+void SqliteDatabase::NoteWriteTrouble(int code, int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        lastWriteTrouble = WriteTrouble::NoRoom;
+        return;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        lastWriteTrouble = WriteTrouble::NoRight;
+        return;
+    default:
+        break;
+    }
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        lastWriteTrouble = WriteTrouble::NoRoom;
+        return;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        lastWriteTrouble = WriteTrouble::NoRight;
+        return;
+    default:
+        lastWriteTrouble = WriteTrouble::Other;
+    }
 }
 
 bool SqliteDatabase::PassesValidation(const std::string& tableName, const SqliteRow& row, std::string_view extent) const
@@ -219,6 +265,9 @@ bool SqliteDatabase::WriteInTransaction(const std::string& tableName, const std:
 void SqliteDatabase::RollBack()
 {
     Log::Error("[SQLITE] Transaction failed -- rolling back");
+    // A full disk, among other errors, has SQLite roll the transaction back by itself.
+    if (sqlite3_get_autocommit(connection.get()))
+        return;
     try {
         Execute("ROLLBACK;");
     } catch (const SqliteError& error) {

@@ -4,6 +4,7 @@
 #include "framework/persistence/sqlite/SqliteQuery.h"
 #include "framework/persistence/sqlite/SqliteSchema.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +18,16 @@ using SqliteRow = std::vector<SqliteField>;
 
 enum class ConnectionState { Closed, Open };
 
+// Why a write could not be made, as far as the system says.
+enum class WriteTrouble { None, NoRoom, NoRight, Other };
+
 class SqliteDatabase {
 public:
     // Checks the names and types of what is written against the schema, for every database of the process.
     static inline bool EnableSchemaValidation = false;
+    // While not 0, every write fails as though the system had answered with this error number: a full disk or a
+    // read-only folder, to try out by hand what a player then sees.
+    static inline std::atomic<int> refusedWrites = 0;
 
     // Creates the file and, unless told not to, the tables that are missing; an existing table is left as it is.
     explicit SqliteDatabase(const SqliteSchema& schema, bool createMissingTables = true);
@@ -48,6 +55,8 @@ public:
     // Stores all of the rows or none.
     int ReplaceRowsInTable(const std::string& tableName, const std::vector<SqliteRow>& rows);
     int DeleteRowInTable(const std::string& tableName, const SqliteField& index);
+    // What stopped the last write that failed; None once a write has succeeded since.
+    WriteTrouble LastWriteTrouble() const { return lastWriteTrouble; }
 
     void CreateSchema(const SqliteSchema& schema);
     std::optional<std::string> ValidateSchemaTable(const std::string& tableName, const SqliteRow& fields) const;
@@ -60,7 +69,10 @@ private:
     void RollBack();
     std::string MissingTableText(const std::string& tableName) const;
 
+    void NoteWriteTrouble(int code, int systemError);
+
     SqliteSchema validationSchema;
+    WriteTrouble lastWriteTrouble = WriteTrouble::None;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
 };
 

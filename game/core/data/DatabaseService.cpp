@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
 #include "framework/persistence/sqlite/SqliteDatabase.h"
+#include "framework/persistence/sqlite/SqliteJournal.h"
 #include "game/core/Constants.h"
 #include "game/core/design/ApplicationConfig.h"
 #include "game/framework/core/LogWrapper.h"
@@ -70,6 +71,7 @@ void DatabaseService::Initialize()
         RefuseUnfitFile();
         KeepUnfinishedWrite();
         ConnectDatabase();
+        TellWhatTheJournalDid();
         // Reading the rows does not touch the index, and a damaged one would spoil every later save.
         if (!sqlDatabase->IsIntact())
             Fail("The file is damaged.");
@@ -82,20 +84,29 @@ void DatabaseService::Initialize()
 void DatabaseService::FailOnSaveFile(const std::string& reason)
 {
     Close();
-    // SQLite passes over a journal whose start is damaged, and deletes it without undoing anything.
+    const std::string journal = SaveFilePath() + "-journal";
+    if (isJournalUnusable)
+        Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
+             "It held a write that had not been finished, which cannot be undone, so the file may hold part of it. "
+             "The file and the journal are kept as {} and {}.\n\n"
+             "Put a copy of the save in its place and remove the journal {} beside it, or move both away to begin a "
+             "new game.",
+             SaveFilePath(), reason, keptFile, keptJournal, journal);
     if (!keptFile.empty())
         Fail("The saved game {} cannot be read.\n{}\n\n"
              "It held a write that had not been finished, which {}. The file and the journal as they were before that "
              "are kept as {} and {}.\n\n"
-             "Put a copy of the save in its place, or move it away to begin a new game.",
+             "Put a copy of the save in its place, and remove the journal {} beside it if there is one, or move it "
+             "away to begin a new game.",
              SaveFilePath(), reason,
              Files::Read(SaveFilePath(), kMaxSaveBytes) == Files::Read(keptFile, kMaxSaveBytes)
-                 ? "its journal has not undone"
+                 ? "had not reached the file"
                  : "has been undone from its journal",
-             keptFile, keptJournal);
+             keptFile, keptJournal, journal);
     Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
-         "Put a copy of it in its place, or move it away to begin a new game.",
-         SaveFilePath(), reason);
+         "Put a copy of it in its place, and remove the journal {} beside it if there is one, or move it away to "
+         "begin a new game.",
+         SaveFilePath(), reason, journal);
 }
 
 void DatabaseService::ReadApplicationConfig()
@@ -130,25 +141,48 @@ void DatabaseService::RefuseUnfitFile()
 
 // SQLite undoes an unfinished write from the journal beside the file as it opens it, and deletes the journal. Should
 // the journal have been damaged rather than unfinished, that would spoil the save for good, so both are copied first.
+// A journal that SQLite would pass over, or mix into a file that it does not belong to, leaves the file as it stands,
+// maybe with part of a write in it, so it is never opened so.
 void DatabaseService::KeepUnfinishedWrite()
 {
     const std::string journal = SaveFilePath() + "-journal";
-    std::error_code error;
-    if (!Files::Exists(SaveFilePath()) || !Files::Exists(journal) || std::filesystem::file_size(journal, error) == 0 ||
-        error)
+    if (!Files::Exists(SaveFilePath()))
         return;
+    const tolvane::JournalVerdict verdict = tolvane::JudgeJournalOf(SaveFilePath(), kMaxSaveBytes);
+    if (verdict.kind == tolvane::JournalVerdict::None)
+        return;
+    if (verdict.kind == tolvane::JournalVerdict::NotAFile)
+        Fail("Beside it, {} {}, so whether it holds a write that was not finished cannot be told.", journal,
+             verdict.flaw);
     const std::filesystem::path save = SaveFilePath();
     const std::string file = (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
     const std::string copiedJournal = file + "-journal";
     const auto copy = std::filesystem::copy_options::overwrite_existing;
+    std::error_code error;
     if (!std::filesystem::copy_file(save, file, copy, error) ||
         !std::filesystem::copy_file(journal, copiedJournal, copy, error))
         Fail("It holds a write that has not been finished, and the file cannot be copied before that is undone: {}",
              error.message());
     keptFile = file;
     keptJournal = copiedJournal;
-    Log::Warning(fmt::format("The save held an unfinished write, which is undone; it was kept as {} and {}", keptFile,
-                             keptJournal));
+    if (verdict.kind == tolvane::JournalVerdict::Unusable) {
+        isJournalUnusable = true;
+        Fail("The journal {} beside it {}.", journal, verdict.flaw);
+    }
+}
+
+void DatabaseService::TellWhatTheJournalDid()
+{
+    if (keptFile.empty())
+        return;
+    if (Files::Read(SaveFilePath(), kMaxSaveBytes) == Files::Read(keptFile, kMaxSaveBytes))
+        Log::Warning(fmt::format("The save had the journal of a write that had not reached it; the file and the "
+                                 "journal were kept as {} and {}",
+                                 keptFile, keptJournal));
+    else
+        Log::Warning(fmt::format("The save held an unfinished write, which has been undone from its journal; the file "
+                                 "and the journal as they were are kept as {} and {}",
+                                 keptFile, keptJournal));
 }
 
 void DatabaseService::ConnectDatabase()
@@ -212,7 +246,9 @@ bool DatabaseService::IsUnread(const DBData& record)
 
 void DatabaseService::ReadSaved(std::string_view key, const DBData& record, const Delegate<void(const JsonIn&)>& read)
 {
-    read(JsonIn(record.ValueAs<JsonDocument>()->Root(), JsonContext{std::string(key)}));
+    // Every field is written, so a record that lacks one has lost it.
+    read(JsonIn(record.ValueAs<JsonDocument>()->Root(),
+                JsonContext{.source = std::string(key), .requiresMembers = true}));
 }
 
 void DatabaseService::Replace(DBData& record, DBData newValue)
@@ -336,8 +372,21 @@ std::string DatabaseService::FlushFailure()
 {
     if (!sqlDatabase || !hasFailedToFlush)
         return {};
-    return fmt::format("The game cannot be saved to {}. The disk may be full, or the folder read-only.",
-                       SaveFilePath());
+    return fmt::format("The game cannot be saved to {}: {}.", SaveFilePath(), SaveTrouble());
+}
+
+std::string DatabaseService::SaveTrouble() const
+{
+    if (!sqlDatabase || !hasFailedToFlush)
+        return {};
+    switch (sqlDatabase->LastWriteTrouble()) {
+    case tolvane::WriteTrouble::NoRoom:
+        return "the disk is full";
+    case tolvane::WriteTrouble::NoRight:
+        return "the folder cannot be written to";
+    default:
+        return "the save file cannot be written to";
+    }
 }
 
 } // namespace saltmarrow

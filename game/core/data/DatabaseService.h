@@ -118,6 +118,8 @@ public:
     void Flush(bool threaded = false);
     // A message for the player when the last flush could not write; otherwise empty.
     std::string FlushFailure();
+    // Why the last flush could not write, in the player's words, such as "the disk is full"; empty when it could.
+    std::string SaveTrouble() const;
 
     // The last moment to change what a flush is about to write.
     Event<> willFlush;
@@ -157,6 +159,7 @@ private:
     void RefuseEmptiedFile();
     void RefuseUnfitFile();
     void KeepUnfinishedWrite();
+    void TellWhatTheJournalDid();
     void ConnectDatabase();
     void TryLoadDatabase();
 
@@ -165,6 +168,8 @@ private:
     // Where the file and its journal are kept as they were before SQLite undid an unfinished write.
     std::string keptFile;
     std::string keptJournal;
+    // Whether the journal beside the file could not undo its write, so that the file may hold part of it.
+    bool isJournalUnusable = false;
     bool hasFailedToFlush = false;
     // The text of each row as the open save file holds it since a flush, so that a flush rewrites only what changed.
     std::unordered_map<std::string, std::string> writtenRows;

@@ -57,6 +57,7 @@ constexpr std::string_view kGlobalSystems[] = {
     "GridRendererSystem",
     "GameBackgroundCalculator",
     "LevelPersistentSystem",
+    "SaveNoticeSystem",
     "UIEnablerSystem",
     "ObjectSelectorHUDSystem",
     "ExpeditionStateUpdateSystem",

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera);
 // grid object gives way to the cell's occupant too.
 GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
                                 GridService& gridService, bool forceOnGrid);
+// The screen rectangle that the sprites of a view that are switched on fill; none when it shows none.
+std::optional<Rect> GetScreenPicture(ObjectRef view, const Camera& camera);
 
 // Drawing order. The entity forms do nothing without a view.
 

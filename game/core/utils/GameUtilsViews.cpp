@@ -8,6 +8,7 @@
 #include "game/core/components/Components.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
+#include "game/crew/control/CrewTouchTarget.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/grid/GridService.h"
 
@@ -70,7 +71,11 @@ ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera)
 GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera)
 {
     const ObjectRef target = GetInputTarget(screenPos, camera);
-    return target ? sceneSystem.GetEntityWithView(target) : GameEntity();
+    const GameEntity picked = target ? sceneSystem.GetEntityWithView(target) : GameEntity();
+    if (picked.hasCrewMember())
+        return picked;
+    const GameEntity walker = CrewTouchTarget::MemberAt(screenPos, *camera, target);
+    return walker ? walker : picked;
 }
 
 Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)
@@ -86,6 +91,20 @@ GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, 
         return target;
     const GameEntity cell = gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
     return cell ? cell.cell().occupant : target;
+}
+
+std::optional<Rect> GetScreenPicture(ObjectRef view, const Camera& camera)
+{
+    std::optional<Rect> picture;
+    for (const Handle<SpriteRenderer>& sprite : AllUnder<SpriteRenderer>(view)) {
+        if (!sprite->IsActiveAndEnabled() || !sprite->sprite)
+            continue;
+        const Rect bounds = sprite->ScreenBounds(camera);
+        picture =
+            picture ? Rect::FromCorners(glm::min(picture->Min(), bounds.Min()), glm::max(picture->Max(), bounds.Max()))
+                    : bounds;
+    }
+    return picture;
 }
 
 void SetSortingLayer(GameEntity entity, const std::string& layerName)

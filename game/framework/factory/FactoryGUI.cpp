@@ -18,6 +18,7 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 
@@ -60,12 +61,7 @@ std::optional<Rect> BoundsOf(const SceneObject& branch)
     const std::vector<Rect> boxes = DrawnBoxes(branch);
     if (boxes.empty())
         return std::nullopt;
-    Vec2 low = boxes.front().Min(), high = boxes.front().Max();
-    for (const Rect& box : boxes) {
-        low = glm::min(low, box.Min());
-        high = glm::max(high, box.Max());
-    }
-    return Rect::FromCorners(low, high);
+    return BoundsOf(boxes);
 }
 
 // What a new floating text must not stand on: the texts that still float, up to where they will have risen, and for a
@@ -95,15 +91,17 @@ std::vector<Rect> TextsBeside(ObjectRef text, bool isOfTheWorld, const std::vect
         other->SetLocalScale(scale);
     }
     const ObjectRef canvas = text->Parent()->Parent();
-    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find("_HUDParent") : ObjectRef();
+    const ObjectRef widgets = isOfTheWorld && canvas ? canvas->Find(kWidgetLayer) : ObjectRef();
     if (widgets)
         addTextsOf(*widgets);
     return taken;
 }
 
-// Where the text is whole on the screen and clear of other texts, as near the wanted point as that allows: it goes in
-// from the edges, and above another that stands there. It is measured at its full size.
-Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::vector<FloatingTextRise>& rises)
+// Where the text is whole on the screen and clear of other texts all the way up that it rises, as near the wanted
+// point as that allows: it goes in from the edges, and above another that stands there or in its way, such as a
+// ship's name. It is measured at its full size.
+Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::vector<FloatingTextRise>& rises,
+                float rise, std::optional<Rect> clearOf)
 {
     constexpr int kMostStacked = 4;
     text->SetLocalScale(Vec3(1));
@@ -116,9 +114,12 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
         return screenPos;
     const float margin = Units(16);
     Vec2 shift(std::max(margin - bounds->x, 0.0f) - std::max(bounds->Max().x - (Screen::Width() - margin), 0.0f), 0);
-    const std::vector<Rect> taken = TextsBeside(text, isOfTheWorld, rises);
+    std::vector<Rect> taken = TextsBeside(text, isOfTheWorld, rises);
+    if (clearOf)
+        taken.push_back(*clearOf);
     for (int stacked = 0; stacked < kMostStacked; ++stacked) {
-        const Rect placed{bounds->x + shift.x, bounds->y + shift.y, bounds->width, bounds->height};
+        const Rect placed{bounds->x + shift.x, bounds->y + shift.y, bounds->width,
+                          bounds->height + std::max(rise, 0.0f)};
         const Rect* below = FindIf(taken, [&](const Rect& there) { return there.Overlaps(placed); });
         if (!below)
             break;
@@ -131,7 +132,7 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
 
 void FactoryGUI::Initialize()
 {
-    floatingUIParent = SceneObject::CreateUI("_FloatingUI", guiService->Canvas());
+    floatingUIParent = SceneObject::CreateUI(std::string(kFloatingLayer), guiService->Canvas());
 }
 
 ObjectRef FactoryGUI::Take(const std::string& id, ObjectRef parent)
@@ -164,9 +165,9 @@ Handle<FloatingUI> FactoryGUI::AnimateFloatingUIWorldPos(const std::string& id, 
 }
 
 void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId,
-                                             float moveAmount)
+                                             float moveAmount, std::optional<Rect> clearOf)
 {
-    DisplayFloatingTextScreenPos(message, ToScreen(worldPos), vfxId, moveAmount);
+    ShowFloatingText(message, ToScreen(worldPos), vfxId, moveAmount, true, clearOf);
 }
 
 void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
@@ -186,7 +187,7 @@ void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 s
 }
 
 void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId,
-                                  float moveAmount, bool isOfTheWorld)
+                                  float moveAmount, bool isOfTheWorld, std::optional<Rect> clearOf)
 {
     const Ptr<const VFXData> effect =
         database->Get<VFXData>(vfxId.empty() ? Constants::DB_KEY_FLOATING_TEXT_VFX : vfxId);
@@ -194,7 +195,7 @@ void FactoryGUI::ShowFloatingText(const std::string& message, Vec3 screenPos, co
     Tween::Cancel(text, true);
     for (Handle<Label> label : text->GetComponentsInChildren<Label>(true))
         label->SetText(message);
-    const Vec3 placed = PlaceClear(text, screenPos, isOfTheWorld, rises);
+    const Vec3 placed = PlaceClear(text, screenPos, isOfTheWorld, rises, moveAmount, clearOf);
     text->SetPosition(placed);
     std::erase_if(rises, [&](const FloatingTextRise& rise) {
         return !rise.text || !rise.text->ActiveSelf() || rise.text == text;

@@ -37,9 +37,10 @@ public:
     Handle<FloatingUI> AnimateFloatingUIWorldPos(const std::string& id, Vec3 worldPos, Vec3 targetScreenPos,
                                                  float duration);
 
-    // The text pops up, then rises by `moveAmount` pixels and fades. An empty effect id is the plain text.
+    // The text pops up, then rises by `moveAmount` pixels and fades. An empty effect id is the plain text. It keeps
+    // clear of `clearOf` too, a place of the screen such as the player's ship.
     void DisplayFloatingTextWorldPos(const std::string& message, Vec3 worldPos, const std::string& vfxId = {},
-                                     float moveAmount = 100);
+                                     float moveAmount = 100, std::optional<Rect> clearOf = std::nullopt);
     void DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                       float moveAmount);
 
@@ -65,7 +66,7 @@ private:
     ObjectRef Take(const std::string& id, ObjectRef parent = {});
     // A text of the world fades while it stands over a panel; an answer to a tap on the interface does not.
     void ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId, float moveAmount,
-                          bool isOfTheWorld);
+                          bool isOfTheWorld, std::optional<Rect> clearOf = std::nullopt);
     Vec3 ToScreen(Vec3 worldPos) const;
     void PointFinger(Vec2 screenPos, float angle);
     void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);

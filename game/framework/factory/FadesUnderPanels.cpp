@@ -1,17 +1,16 @@
 #include "game/framework/factory/FadesUnderPanels.h"
 
+#include "engine/app/Engine.h"
+#include "engine/base/Lists.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Label.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 
 namespace saltmarrow {
 namespace {
 
-// The layers of the canvas that are not the interface itself.
-constexpr std::string_view kWidgetLayer = "_HUDParent";
-constexpr std::string_view kFloatingLayer = "_FloatingUI";
 constexpr std::string_view kWorldLayers[] = {kWidgetLayer, kFloatingLayer};
 
 // A branch of the canvas that is the world's: a layer of widgets or floating things, or a thing that fades itself.
@@ -42,35 +41,42 @@ bool AnyTouch(const std::vector<Rect>& boxes, const std::vector<Rect>& others)
 class Pieces {
 public:
     void Clear() { pieces.clear(); }
-    void Add(const SceneObject& branch) { AddDrawnPieces(branch, pieces); }
+    void Add(const SceneObject& branch) { ListDrawn(branch, pieces); }
 
     // Readies what was added to be asked about.
     void Close()
     {
+        // What its clip hides wholly is not there.
+        std::erase_if(pieces, [](const DrawnPiece& piece) { return piece.ShownBounds().IsEmpty(); });
+        shownBounds.clear();
+        for (const DrawnPiece& piece : pieces)
+            shownBounds.push_back(piece.ShownBounds());
         if (boxes.size() < pieces.size())
             boxes.resize(pieces.size());
         isListed.assign(pieces.size(), false);
     }
 
     std::size_t Count() const { return pieces.size(); }
-    const Rect& BoundsOf(std::size_t index) const { return pieces[index].bounds; }
+    const Rect& BoundsOf(std::size_t index) const { return shownBounds[index]; }
+    // Holds every piece.
+    Rect Bounds() const { return saltmarrow::BoundsOf(shownBounds); }
 
     const std::vector<Rect>& BoxesOf(std::size_t index)
     {
         std::vector<Rect>& listed = boxes[index];
         if (!isListed[index]) {
             isListed[index] = true;
-            listed.clear();
-            if (const Label* label = pieces[index].label)
-                listed = label->GlyphBoxes();
+            if (pieces[index].label)
+                pieces[index].ShownBoxes(listed);
             else
-                listed.push_back(pieces[index].bounds);
+                listed.assign(1, shownBounds[index]);
         }
         return listed;
     }
 
 private:
     std::vector<DrawnPiece> pieces;
+    std::vector<Rect> shownBounds;
     std::vector<std::vector<Rect>> boxes;
     std::vector<bool> isListed;
 };
@@ -101,13 +107,7 @@ private:
 void CoverSet::File()
 {
     Close();
-    area = {};
-    for (std::size_t index = 0; index < Count(); ++index) {
-        const Rect& bounds = BoundsOf(index);
-        area = area.IsEmpty()
-                   ? bounds
-                   : Rect::FromCorners(glm::min(area.Min(), bounds.Min()), glm::max(area.Max(), bounds.Max()));
-    }
+    area = Bounds();
     for (std::vector<std::uint32_t>& cell : cells)
         cell.clear();
     for (std::uint32_t index = 0; index < Count(); ++index) {
@@ -147,35 +147,54 @@ bool CoverSet::AnyNear(const Rect& bounds, const Near& near) const
 
 // What covers the widgets of a canvas, found once a frame: the panels and bars, and the floating texts.
 struct CanvasCovers {
+    Handle<Canvas> canvas;
+    std::int64_t frame = -1;
     CoverSet interface;
     CoverSet floatingTexts;
 };
 
-CanvasCovers& CoversOf(const SceneObject& canvas)
+// The covers of each canvas that has faders, and a list for the pieces of the one that is asked about, both kept from
+// frame to frame for their room. A canvas that has gone takes its covers with it, and a new engine begins afresh.
+struct Kept {
+    std::vector<CanvasCovers> covers;
+    Pieces own;
+};
+Kept kept;
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] { kept = {}; }), true);
+
+void Find(CanvasCovers& covers, const SceneObject& canvas)
 {
-    static const SceneObject* seenCanvas = nullptr;
-    static std::int64_t seenFrame = -1;
-    static CanvasCovers covers;
-    if (seenCanvas == &canvas && seenFrame == Time::FrameCount())
-        return covers;
-    seenCanvas = &canvas;
-    seenFrame = Time::FrameCount();
     covers.interface.Clear();
     covers.floatingTexts.Clear();
     for (const SceneObject* branch : canvas.ChildList()) {
         if (!IsOfTheWorld(*branch))
             covers.interface.Add(*branch);
         else if (branch->Name() == kFloatingLayer) {
-            // One that is put away draws nothing.
+            // One that is put away draws nothing. One that answers a touch on the interface stands over it, and
+            // over the widget that was touched, which stays to be read.
             for (const SceneObject* floating : branch->ChildList()) {
-                if (floating->ActiveSelf() && floating->FindComponent<FadesUnderPanels>())
+                const auto fade = floating->ActiveSelf() ? floating->FindComponent<FadesUnderPanels>() : nullptr;
+                if (fade && fade->Enabled())
                     covers.floatingTexts.Add(*floating);
             }
         }
     }
     covers.interface.File();
     covers.floatingTexts.File();
-    return covers;
+}
+
+CanvasCovers& CoversOf(Canvas& canvas)
+{
+    std::erase_if(kept.covers, [](const CanvasCovers& covers) { return !covers.canvas; });
+    CanvasCovers* covers =
+        FindIf(kept.covers, [&](const CanvasCovers& known) { return known.canvas.Get() == &canvas; });
+    if (!covers)
+        covers = &kept.covers.emplace_back(CanvasCovers{.canvas = &canvas});
+    if (covers->frame != Time::FrameCount()) {
+        covers->frame = Time::FrameCount();
+        Find(*covers, canvas.ObjectUnchecked());
+    }
+    return *covers;
 }
 
 // Whether the object is part of an entity's widget, which a floating text stands in front of.
@@ -232,20 +251,18 @@ bool FadesUnderPanels::IsOverInterface() const
 {
     if (!canvas)
         return false;
-    CanvasCovers& covers = CoversOf(canvas->ObjectUnchecked());
-    // Most things stand far from every cover, and are let go on their whole bounds before a piece is listed.
-    const Rect bounds = DrawnBounds(*Object());
+    CanvasCovers& covers = CoversOf(*canvas);
+    // Most things stand far from every cover, and are let go on their whole bounds before a glyph is listed.
+    Pieces& own = kept.own;
+    own.Clear();
+    own.Add(*Object());
+    own.Close();
+    const Rect bounds = own.Bounds();
     const auto isNear = [&](const CoverSet& some) { return some.AnyNear(bounds, [](std::size_t) { return true; }); };
     // A widget also gives way to a floating text that has come to stand on it as the camera moved: the text says
     // what just happened, and goes soon.
     const bool nearInterface = isNear(covers.interface);
     const bool nearText = isWidget && isNear(covers.floatingTexts);
-    if (!nearInterface && !nearText)
-        return false;
-    static Pieces own;
-    own.Clear();
-    own.Add(*Object());
-    own.Close();
     return (nearInterface && Touches(own, covers.interface)) || (nearText && Touches(own, covers.floatingTexts));
 }
 

@@ -7,6 +7,7 @@
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/GUIService.h"
 
 namespace saltmarrow {
@@ -39,7 +40,7 @@ void KeepUnderInterface(HUD_Object& hud)
 
 void HUD_Service::Initialize()
 {
-    HUDParent = SceneObject::CreateUI("_HUDParent", guiService->Canvas());
+    HUDParent = SceneObject::CreateUI(std::string(kWidgetLayer), guiService->Canvas());
     HUDParent->SetAsFirstSibling();
 }
 

@@ -1,5 +1,6 @@
 #include "game/framework/hud/KeepsApart.h"
 
+#include "engine/app/Engine.h"
 #include "engine/base/Lists.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -15,6 +16,11 @@ namespace {
 
 std::vector<Handle<KeepsApart>> enabledParts;
 std::int64_t spreadFrame = -1;
+[[maybe_unused]] const bool forgets = (Engine::ForgetAtEnd([] {
+                                           enabledParts.clear();
+                                           spreadFrame = -1;
+                                       }),
+                                       true);
 
 } // namespace
 
@@ -63,14 +69,23 @@ void KeepsApart::SpreadAll()
         if (box.IsEmpty() || part->stays)
             continue;
         const float rest = box.y;
-        for (std::size_t below = 0; below < i; ++below) {
-            const Rect& other = parts[below].second;
-            const float gap = part->gap * unit;
+        const float gap = part->gap * unit;
+        const auto isCovering = [&](const Rect& other) {
             const bool isBeside = box.x >= other.Max().x || other.x >= box.Max().x;
             const bool isClear = box.y >= other.Max().y + gap || box.Max().y <= other.y;
-            if (other.IsEmpty() || isBeside || isClear)
-                continue;
-            box.y = other.Max().y + gap;
+            return !other.IsEmpty() && !isBeside && !isClear;
+        };
+        // A lift can bring it onto one that it had been below, so it goes through them all again until none is
+        // left. It only rises, and each lift takes it clear of one of them for good, so a pass for each below it and
+        // one more are always enough.
+        for (std::size_t pass = 0, lifts = 1; lifts > 0 && pass <= i; ++pass) {
+            lifts = 0;
+            for (std::size_t below = 0; below < i; ++below) {
+                if (isCovering(parts[below].second)) {
+                    box.y = parts[below].second.Max().y + gap;
+                    ++lifts;
+                }
+            }
         }
         part->Object()->Rect().SetAnchoredPosition(part->restingPosition + Vec2(0, (box.y - rest) / unit));
     }

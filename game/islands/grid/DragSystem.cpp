@@ -13,6 +13,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/EventDispatcherService.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gesture/GestureService.h"
 #include "game/islands/grid/GridService.h"
 
@@ -130,11 +131,15 @@ bool DragSystem::HandleDragEnd(Vec2 screenPos)
     if (dragged.hasGrid() && GridService::StandsOnLockedCell(dragged))
         return HandleDragCancel(screenPos);
     const GameEntity object = dragged;
+    const std::string why = answer;
     ForgetDrag();
     inertia = true;
     timer = 0;
-    if (object)
-        Drop(object, GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    if (!object)
+        return false;
+    Drop(object, GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    if (!why.empty())
+        factoryGUI->DisplayFloatingTextAtPointer(why);
     return false;
 }
 
@@ -180,6 +185,7 @@ void DragSystem::Cancel()
 void DragSystem::ForgetDrag()
 {
     dragged = {};
+    answer.clear();
     isDragging = false;
 }
 

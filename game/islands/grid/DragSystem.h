@@ -13,6 +13,7 @@ class CameraService;
 class CommandSystem;
 class DataProviderSystem;
 class DatabaseService;
+class FactoryGUI;
 class GridService;
 class SceneSystem;
 
@@ -41,6 +42,8 @@ public:
     void ForgetDrag();
     // The object goes back to its cells.
     void Cancel();
+    // Said at the finger if this drag ends with the object set down on a cell, as nothing else took it.
+    void AnswerOnDrop(std::string text) { answer = std::move(text); }
 
 private:
     void PickUp(GameEntity object);
@@ -55,9 +58,11 @@ private:
     Inject<GridService> gridService;
     Inject<CommandSystem> commandSystem;
     Inject<DatabaseService> database;
+    Inject<FactoryGUI> factoryGUI;
 
     Ptr<const GameConfig> gameConfig;
     GameEntity touched;
+    std::string answer;
     GameEntity dragged;
     bool isDragging = false;
     Vec2 currentPos{0}; // of a pan, on the screen

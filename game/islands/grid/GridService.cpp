@@ -4,14 +4,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/GameMatcher.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <unordered_set>
 
 namespace saltmarrow {
@@ -364,6 +370,42 @@ bool IsCharacter(GameEntity entity)
                                       (entity.objectId().starts_with("npc_") || entity.typeId() == "dynamic_trader"));
 }
 
+// The place in the drawing order of what is drawn frontmost of a view.
+std::tuple<int, int> FrontOf(ObjectRef view)
+{
+    std::tuple<int, int> front{-1, std::numeric_limits<int>::min()};
+    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>())
+        front = std::max(front, std::tuple{sprite->sortingLayer.Index(), sprite->sortingOrder});
+    return front;
+}
+
+bool LetsTapsThrough(GameEntity object)
+{
+    const Handle<SpriteCollider> collider = object.viewObject()->GetComponent<SpriteCollider>();
+    return !collider || collider->yields;
+}
+
+// Whether the picture of a character, or of a grid object that lets taps through (a tall heap, a tree, the fog over a
+// locked area), is drawn nearer the front at the point, over what would stand on the cell. A pick passes such
+// pictures by, and finds a character only where it stands over the middle of the cell.
+bool IsBehindAPicture(const Camera& camera, const std::vector<Vec2>& points, GameEntity cell, GameEntity entity)
+{
+    const std::tuple wouldBe{std::get<0>(FrontOf(entity.viewObject())),
+                             GameUtils::GetBaseSortingOrder(cell) + Constants::SORTING_ORDER_GRID_OBJECTS};
+    for (GameEntity other : Entities(GameMatcher::View)) {
+        // What stands on the cell itself gives way, or is what the thing takes the place of.
+        const bool isThere = other.hasGrid() && Contains(other.grid().cells, cell);
+        const bool counts = IsCharacter(other) || (other.hasGrid() && LetsTapsThrough(other));
+        if (other == entity || other.hasCell() || isThere || !counts || FrontOf(other.viewObject()) <= wouldBe)
+            continue;
+        for (const Handle<SpriteRenderer>& sprite : other.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
+            if (std::ranges::any_of(points, [&](Vec2 point) { return sprite->IsSeenAt(camera, point); }))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
@@ -387,6 +429,26 @@ bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
     return false;
 }
 
+bool GridService::IsUnderAPicture(GameEntity cell, GameEntity entity) const
+{
+    const Handle<Camera> camera = Camera::Active();
+    if (!camera || !cell.hasCell() || !entity.hasView())
+        return false;
+    const Vec3 ground = camera->WorldToScreenPoint(cell.position());
+    // The middle of the thing's own picture, as it would be drawn on the cell, and of the cell's body. A picture's
+    // edge may sway, as the fog's does, so more than the very middle is looked at.
+    std::vector<Vec2> spots;
+    for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 0.75f), Vec3(-0.3f, 0, 0.5f), Vec3(0.3f, 0, 0.5f)})
+        spots.push_back(Vec2(camera->WorldToScreenPoint(cell.position() + spot)));
+    if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(entity.viewObject(), *camera)) {
+        const Vec2 middle = picture->Center() + Vec2(ground - camera->WorldToScreenPoint(entity.position()));
+        const Vec2 quarter = picture->Size() * 0.25f;
+        spots.insert(spots.end(), {middle, middle - Vec2(quarter.x, 0), middle + Vec2(quarter.x, 0),
+                                   middle - Vec2(0, quarter.y), middle + Vec2(0, quarter.y)});
+    }
+    return IsBehindAPicture(*camera, spots, cell, entity);
+}
+
 GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore) const
 {
     constexpr int kTries = 8;
@@ -398,7 +460,7 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
     hidden.push_back(wanted);
     for (int tries = 0; tries < kTries; ++tries) {
         const GameEntity pivot = GetClosestFitPivotCell(entity, wanted, hidden);
-        if (!pivot || !IsOutOfSight(pivot, entity))
+        if (!pivot || (!IsOutOfSight(pivot, entity) && !IsUnderAPicture(pivot, entity)))
             return pivot;
         hidden.push_back(pivot);
     }

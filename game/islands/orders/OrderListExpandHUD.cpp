@@ -223,12 +223,19 @@ void OrderListExpandHUD::AddMissionRow(const OrderListData& data)
 void OrderListExpandHUD::ShowHint(const std::string& orderId)
 {
     const auto* row = FindIf(orderListComponents, [&](const auto& each) { return each->orderId == orderId; });
-    if (!row || !entity.hasOrderList())
-        return;
-    if ((*row)->HasHint())
+    if (row && (*row)->HasHint())
         (*row)->ClearHint();
-    else if (const std::string hint = HintOf(*entity.orderList().data, orderId); !hint.empty())
+    else
+        PutUpHint(orderId);
+}
+
+bool OrderListExpandHUD::PutUpHint(const std::string& orderId)
+{
+    const auto* row = FindIf(orderListComponents, [&](const auto& each) { return each->orderId == orderId; });
+    const std::string hint = row && entity.hasOrderList() ? HintOf(*entity.orderList().data, orderId) : "";
+    if (!hint.empty())
         (*row)->ShowHint(hint, dataProvider->GetGameConfig()->orderHintMaxShowTime);
+    return !hint.empty();
 }
 
 std::vector<GameEntity> OrderListExpandHUD::Candidates(const std::string& orderId, bool isObjectOrder)
@@ -242,17 +249,15 @@ std::vector<GameEntity> OrderListExpandHUD::Candidates(const std::string& orderI
 
 void OrderListExpandHUD::CollectObjectOrder(const std::string& objectId)
 {
-    Collect(objectId, true, 0);
+    Collect(objectId, true);
 }
 
 void OrderListExpandHUD::CollectTypeOrder(const std::string& typeId)
 {
-    const float buttonHeight =
-        orderListComponents.empty() ? 0 : orderListComponents.front()->collect->Object()->Rect().Size().y;
-    Collect(typeId, false, 0.3f * buttonHeight);
+    Collect(typeId, false);
 }
 
-void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder, float noticeRaise)
+void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder)
 {
     if (!enableCollection || !entity.hasOrderList() || !entity.orderList().CanAddOrder(orderId))
         return;
@@ -260,8 +265,9 @@ void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder,
         SceneAttachment::AttachRoutine(CollectRoutine(objects.front(), orderId));
         return;
     }
-    ShowNotice("NOT FOUND", noticeRaise);
-    ShowHint(orderId);
+    // The row's hint, where there is one, says where such things come from, and stands where the notice would.
+    if (!PutUpHint(orderId))
+        ShowNotice("NOT FOUND");
 }
 
 Routine OrderListExpandHUD::CollectRoutine(GameEntity object, std::string orderId)
@@ -335,9 +341,10 @@ void OrderListExpandHUD::Complete()
         ShowNotice(kNoSpaceText);
 }
 
-void OrderListExpandHUD::ShowNotice(const std::string& text, float raise)
+// An answer to a touch on the card stands over the card, which a text of the world would hide.
+void OrderListExpandHUD::ShowNotice(const std::string& text)
 {
-    factoryGUI->DisplayFloatingTextScreenPos(text, Vec3(Input::PointerPosition() + Vec2(0, raise), 0), "", kNoticeRise);
+    factoryGUI->DisplayFloatingTextAtPointer(text);
 }
 
 } // namespace saltmarrow

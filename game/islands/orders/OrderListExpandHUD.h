@@ -38,6 +38,8 @@ public:
     void CollectTypeOrder(const std::string& typeId);
     // Hides the hint when it is shown already.
     void ShowHint(const std::string& orderId);
+    // Shows the row's hint, or keeps it up; false when the row has none.
+    bool PutUpHint(const std::string& orderId);
     bool HasEnoughSpaceForCompletion();
     // In gems.
     int ForceFillCost();
@@ -59,13 +61,13 @@ private:
 
     // The objects that could be delivered, lowest level first.
     std::vector<GameEntity> Candidates(const std::string& orderId, bool isObjectOrder);
-    void Collect(const std::string& orderId, bool isObjectOrder, float noticeRaise);
+    void Collect(const std::string& orderId, bool isObjectOrder);
     Routine CollectRoutine(GameEntity object, std::string orderId);
     void PayPrice();
     void OfferForceFill(int cost);
     void ForceFill(GameEntity building, int cost);
     void Complete();
-    void ShowNotice(const std::string& text, float raise = 0);
+    void ShowNotice(const std::string& text);
 
     Inject<DatabaseService> database;
     Inject<SpriteAtlasService> spriteAtlas;

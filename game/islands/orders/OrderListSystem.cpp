@@ -1,8 +1,10 @@
 #include "game/islands/orders/OrderListSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Localization.h"
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
@@ -62,6 +64,40 @@ void PassOn(const CountList& surplus, GameEntity heir)
             heir.orderList().AddOrder(id, 1);
 }
 
+std::string NameOf(GameEntity building)
+{
+    return Localization::Translate("GridObjects/" + building.objectId());
+}
+
+// "beams", "raw wood": an object id by its plural, a type id by its kind.
+std::string ManyOf(const std::string& orderId)
+{
+    for (const char* category : {"Plurals/", "Kinds/"}) {
+        if (auto text = Localization::TryTranslate(category + orderId))
+            return *text;
+    }
+    return Localization::Translate("GridObjects/" + orderId);
+}
+
+// "beams", "beams and rope coils", "beams, rope coils and chains".
+std::string ListOf(const std::vector<std::string>& things)
+{
+    if (things.size() < 2)
+        return things.empty() ? "" : things.front();
+    const std::vector<std::string> front(things.begin(), things.end() - 1);
+    return FormatNumbered(Localization::Translate("General/ListAnd"), {Join(front, ", "), things.back()});
+}
+
+// Whether the cells touch, diagonals included.
+bool AreNeighbours(GameEntity cell, const std::vector<GameEntity>& cells)
+{
+    const IntVector2 at = GridService::MapPositionOf(cell);
+    return std::ranges::any_of(cells, [&](GameEntity other) {
+        const IntVector2 there = GridService::MapPositionOf(other);
+        return std::abs(there.x - at.x) <= 1 && std::abs(there.y - at.y) <= 1;
+    });
+}
+
 } // namespace
 
 void OrderListSystem::Awake()
@@ -105,29 +141,21 @@ void OrderListSystem::Execute()
 bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
 {
     const GameEntity object = std::exchange(dragged, {});
-    // Finding the building under the finger takes a pick, and only reads; without a building that would take the
-    // object, it could only end in no order.
-    if (!object.hasObjectIdentity() || !MayBeTaken(object))
+    if (!object.hasObjectIdentity())
         return false;
     const GameEntity building = DropTarget(screenPos, object);
     const std::string orderId = building ? OrderThatTakes(object, building) : "";
-    if (orderId.empty())
+    // Whoever sets the object down tells the player why nothing took it, unless a merge takes it first.
+    if (orderId.empty()) {
+        dragSystem->AnswerOnDrop(building ? WhyRefused(object, building) : WhereToDrop(object, screenPos));
         return false;
+    }
 
     mergeSystem->ForgetDrag();
     dragSystem->ForgetDrag();
     AddOrder(orderId, object.objectIdentity().level, building);
     SceneAttachment::AttachRoutine(Deliver(object, building));
     return true;
-}
-
-bool OrderListSystem::MayBeTaken(GameEntity object)
-{
-    for (GameEntity building : Entities(GameMatcher::OrderList)) {
-        if (building != object && (!building.orderList().data || !OrderThatTakes(object, building).empty()))
-            return true;
-    }
-    return false;
 }
 
 GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
@@ -144,6 +172,54 @@ GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
         return {};
     const GameEntity building = cell.cell().occupant;
     return building != object && building.hasOrderList() ? building : GameEntity();
+}
+
+std::string OrderListSystem::WhyRefused(GameEntity object, GameEntity building)
+{
+    const OrderListComponent& list = building.orderList();
+    if (!list.data)
+        return "";
+    const OrderListData& data = *list.data;
+    const std::string name = NameOf(building);
+    if (list.currentState == States::COMPLETED)
+        return "";
+    if (list.currentState != States::ORDER)
+        return FormatNumbered(Localization::Translate("General/AtWork"), {name});
+    if (!IsDiscoveryMet(data) || !IsMissionStepMet(data))
+        return FormatNumbered(Localization::Translate("General/NotYet"), {name});
+    if (IsLockedByLevel(data))
+        return FormatNumbered(Localization::Translate("General/OpensAtLevel"),
+                              {name, std::to_string(data.minShipLevel)});
+    if (const auto same = list.GetOrder([&](const OrderListComponent::Order& each) {
+            return each.id == object.objectId() || each.id == object.typeId();
+        }))
+        return FormatNumbered(Localization::Translate("General/HasEnough"), {name, ManyOf(same->id)});
+    std::vector<std::string> wanted;
+    for (const auto& order : list.orderList) {
+        if (list.CanAddOrder(order->id))
+            wanted.push_back(ManyOf(order->id));
+    }
+    return wanted.empty() ? "" : FormatNumbered(Localization::Translate("General/Wants"), {name, ListOf(wanted)});
+}
+
+std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
+{
+    const GameEntity cell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    if (!cell.hasCell() || (gridService->IsOccupied(cell) && cell.cell().occupant != object))
+        return "";
+    for (GameEntity building : Entities(GameMatcher::OrderList)) {
+        if (building == object || !building.hasGrid() || !building.orderList().data ||
+            OrderThatTakes(object, building).empty())
+            continue;
+        // The deck is the ship's, but only its cabin takes deliveries.
+        const bool isOnDeck = building.typeId() == OBJECT_TYPE_SHIP &&
+                              (cell.typeId() == TILE_SHIP_ID || cell.typeId() == TILE_EXTENSION_ID);
+        if (isOnDeck)
+            return Localization::Translate("General/DropOnCabin");
+        if (AreNeighbours(cell, building.grid().cells))
+            return FormatNumbered(Localization::Translate("General/DropOn"), {NameOf(building)});
+    }
+    return "";
 }
 
 std::string OrderListSystem::OrderThatTakes(GameEntity object, GameEntity orderEntity)

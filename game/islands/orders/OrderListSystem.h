@@ -64,9 +64,11 @@ public:
 
 private:
     void Awake() override;
-    // Whether some building other than the object itself would take it, if it were dropped there.
-    bool MayBeTaken(GameEntity object);
     GameEntity DropTarget(Vec2 screenPos, GameEntity object);
+    // What the player is told when the building under the finger refuses the object; empty when it says nothing.
+    std::string WhyRefused(GameEntity object, GameEntity building);
+    // What the player is told when the object lands beside a building that would take it.
+    std::string WhereToDrop(GameEntity object, Vec2 screenPos);
     Routine Deliver(GameEntity object, GameEntity orderEntity);
     Routine Remove(GameEntity object, GameEntity cell, float delay);
     void SpawnLeftovers(GameEntity orderEntity);

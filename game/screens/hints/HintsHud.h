@@ -4,6 +4,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <string>
+#include <string_view>
 
 namespace saltmarrow {
 
@@ -31,13 +32,19 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
     std::string TakeNextHint();
+    bool Fits(const std::string& key);
+    bool StepWants(std::string_view typeId);
+    bool IsStepAtSea();
 
     Inject<IGameDataProvider> dataProvider;
     Inject<IGameServiceLocator> serviceLocator;
     std::size_t hintsIndex = 0;
     bool isHeldBack = false;
+    std::string shownKey;
+    double shownAgainAt = 0; // when the box last came back from behind a panel, in real seconds
 };
 
 } // namespace saltmarrow

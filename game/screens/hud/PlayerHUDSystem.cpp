@@ -1,6 +1,9 @@
 #include "game/screens/hud/PlayerHUDSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
@@ -12,6 +15,7 @@
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/save/CrewData.h"
 #include "game/core/save/PlayerData.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
@@ -30,6 +34,7 @@
 #include "game/sea/worldmap/ZoneMapViewPresenter.h"
 
 #include <cmath>
+#include <optional>
 
 namespace saltmarrow {
 
@@ -74,6 +79,7 @@ void PlayerHUDSystem::InitPresenters()
 {
     objectInfo = levelHud->ViewObject("information_ui")->GetComponent<ObjectInfoViewPresenter>();
     objectInfo->Object()->SetActive(false);
+    infoCardAtFoot = objectInfo->Object()->Rect().AnchoredPosition();
 
     pirateLevelView = guiService->OpenPanelView(GUIPanels::kPirateLevelHud)->GetComponent<PirateLevelViewPresenter>();
     pirateLevelView->Init();
@@ -157,11 +163,35 @@ void PlayerHUDSystem::Receive(const std::string& eventId, const GameEntity& enti
         return;
     if (eventId == EVENT_ENTITY_TAP_DOWN) {
         objectInfo->Object()->SetActive(entity.hasGrid());
-        if (entity.hasGrid())
+        if (entity.hasGrid()) {
             objectInfo->SetData(*database->Get<GridObjectDataExtension>(entity.objectId()), *spriteAtlas);
+            PlaceObjectInfo(entity);
+        }
     } else if (entity.objectId() == objectInfo->ObjectId) {
         objectInfo->Object()->SetActive(false);
     }
+}
+
+// The card stands at the foot of the screen unless it would cover the thing it tells of, or what lies about it, such
+// as a stall's mat or what a crate lets out; then it goes to the head of the screen, below the bars.
+void PlayerHUDSystem::PlaceObjectInfo(GameEntity entity)
+{
+    RectTransform& card = objectInfo->Object()->Rect();
+    const Handle<Camera> camera = Camera::Active();
+    const std::optional<Rect> picture =
+        camera && entity.hasView() ? GameUtils::GetScreenPicture(entity.viewObject(), *camera) : std::nullopt;
+    bool atHead = false;
+    if (picture) {
+        const float scale = float(Screen::Height()) / SCREEN_HEIGHT;
+        const Vec2 middle(Screen::Width() * 0.5f + infoCardAtFoot.x * scale, infoCardAtFoot.y * scale);
+        const Vec2 half = card.Size() * 0.5f * scale;
+        const float cellBreadth = Distance(Vec2(camera->WorldToScreenPoint(entity.position())),
+                                           Vec2(camera->WorldToScreenPoint(entity.position() + Vec3(1, 0, 0))));
+        const Rect about = Rect::FromCorners(picture->Min() - Vec2(cellBreadth), picture->Max() + Vec2(cellBreadth));
+        atHead = about.Overlaps(Rect::FromCorners(middle - half, middle + half));
+    }
+    card.SetAnchors(Vec2(0.5f, atHead ? 1 : 0), Vec2(0.5f, atHead ? 1 : 0));
+    card.SetAnchoredPosition(atHead ? kInfoCardAtHead : infoCardAtFoot);
 }
 
 void PlayerHUDSystem::Receive(const std::string&, const NoValue&)

@@ -56,6 +56,7 @@ private:
     bool CameFromShip() const;
 
     void Travel(const std::string& levelId);
+    void PlaceObjectInfo(GameEntity entity);
     void EnterCamp();
     void LeaveCamp();
     void OpenWorldMap();
@@ -91,6 +92,10 @@ private:
     Handle<GUIPanelView> levelHud;
     Handle<PirateLevelViewPresenter> pirateLevelView;
     Handle<ObjectInfoViewPresenter> objectInfo;
+    // Where the object's card stands, from the foot of the screen, as its template puts it.
+    Vec2 infoCardAtFoot{0};
+    // From the head of the screen: below the bars and the level's name.
+    static constexpr Vec2 kInfoCardAtHead{80, -250};
 
     // What the bindings show now.
     int shipLevel = -1;

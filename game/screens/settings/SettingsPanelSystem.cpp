@@ -38,7 +38,11 @@ void SettingsPanelSystem::Initialize()
 {
     const Handle<GUIPanelView> view = guiService->GetPanelView(GUIPanels::kSettings)->AssignController(this);
     view->OnClick("close", [this] { guiService->ClosePanelView(GUIPanels::kSettings); });
-    view->OnClick("privacy", [] { GameServices::GDPRDClientService().ShowPrivacyPolicySettings(); });
+    // The privacy settings have a close button of their own, and the panel would only show dimmed round them.
+    view->OnClick("privacy", [this] {
+        guiService->ClosePanelView(GUIPanels::kSettings);
+        GameServices::GDPRDClientService().ShowPrivacyPolicySettings();
+    });
     view->OnClick("contactUs", &WriteToSupport);
     guiService->GetPanelView(GUIPanels::kSettingsHud)->OnClick("settings_button", {this, &SettingsPanelSystem::Open});
 

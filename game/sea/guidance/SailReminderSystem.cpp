@@ -5,7 +5,9 @@
 #include "game/core/components/OrderListComponent.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
+#include "game/core/design/MissionData.h"
 #include "game/core/entities/SceneSystem.h"
+#include "game/core/save/MissionProgressionData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
@@ -59,6 +61,10 @@ void SailReminderSystem::Reset()
 
 void SailReminderSystem::Execute()
 {
+    // The arrow points only at a button that is there to be pressed, and only while sailing is the thing to do.
+    const bool mayPoint = !TutorialService::IsTutorialActive() && sailButton->ActiveInHierarchy() && !HasStepAshore();
+    if (displayReminder && !mayPoint)
+        Reset();
     if (!fulfillsDisplayRequisites || displayReminder)
         return;
 
@@ -67,10 +73,18 @@ void SailReminderSystem::Execute()
         return;
 
     TutorialService::Notify("sail_reminder_unblocked");
-    if (TutorialService::IsTutorialActive() || !sailButton->ActiveInHierarchy() || reminderTime > 0)
+    if (!mayPoint || reminderTime > 0)
         return;
     reminder->SetActive(true);
     displayReminder = true;
+}
+
+bool SailReminderSystem::HasStepAshore()
+{
+    const MissionProgressionData& missions = *dataProvider->GetMissionProgressionData();
+    return missions.currentMission &&
+           missions.currentMission->islandLevelLocation == dataProvider->GetPlayerData()->currentLevelId &&
+           !dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
 }
 
 bool SailReminderSystem::IsBlocked()

@@ -31,6 +31,8 @@ private:
     void Reset();
     bool IsBlocked();
     bool IsShipReadyForUpgrade();
+    // The current step of the story is still to be done on this island.
+    bool HasStepAshore();
 
     Inject<GUIService> guiService;
     Inject<DataProviderSystem> dataProvider;

@@ -9,6 +9,7 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/screens/GUIPanels.h"
+#include "game/screens/hud/Announcements.h"
 #include "game/screens/widgets/WidgetParts.h"
 #include "game/sea/logic/IGameServiceLocator.h"
 
@@ -28,10 +29,11 @@ void PirateLevelUpViewPresenter::SetData(int level)
 
 Routine PirateLevelUpViewPresenter::HideLater()
 {
-    // The badge and a dialog's portrait would hide each other, so the badge comes when the dialog has gone.
-    if (banner && IsDialogOpen()) {
+    // The badge and a dialog's portrait would hide each other, and two banners would be drawn over each other, so
+    // the badge comes when they have gone.
+    if (banner && IsSomethingInTheWay()) {
         banner->SetActive(false);
-        while (IsDialogOpen())
+        while (IsSomethingInTheWay())
             co_await NextFrame{};
         banner->SetActive(true);
     }
@@ -40,10 +42,11 @@ Routine PirateLevelUpViewPresenter::HideLater()
     serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelUp);
 }
 
-bool PirateLevelUpViewPresenter::IsDialogOpen() const
+bool PirateLevelUpViewPresenter::IsSomethingInTheWay() const
 {
-    const Handle<GUIPanelView> dialogs = serviceLocator->UiService().GetPanelView(GUIPanels::kDialogs);
-    return dialogs && dialogs->Object()->ActiveSelf();
+    const GUIService& gui = serviceLocator->UiService();
+    const Handle<GUIPanelView> dialogs = gui.GetPanelView(GUIPanels::kDialogs);
+    return (dialogs && dialogs->Object()->ActiveSelf()) || Announcements::IsMissionBannerOpen(gui);
 }
 
 void PirateLevelInfoViewPresenter::Awake()

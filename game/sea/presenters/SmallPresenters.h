@@ -18,7 +18,7 @@ struct GridObjectDataExtension;
 class PirateLevelUpViewPresenter final : public Behaviour {
 public:
     Handle<Label> levelText;
-    // What is shown; it waits while a dialog fills the middle of the screen.
+    // What is shown; it waits while a dialog fills the middle of the screen, or a mission's banner is up.
     ObjectRef banner;
     float timeVisible = 2;
     FIELDS(levelText, banner, timeVisible)
@@ -27,7 +27,7 @@ public:
 
 private:
     Routine HideLater();
-    bool IsDialogOpen() const;
+    bool IsSomethingInTheWay() const;
 
     Inject<IGameServiceLocator> serviceLocator;
     RoutineHandle hiding;

@@ -10,6 +10,7 @@
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/gesture/GestureService.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "game/sea/ships/Afloat.h"
 #include "game/sea/ships/JoystickHUD.h"
 
@@ -26,6 +27,20 @@ void PlayerShipControlSystem::Initialize()
     joystickHud = FactoryPool::GetPooled(database->GetAssetPath("joystick_hud"), guiService->Canvas())
                       ->GetComponent<JoystickHUD>();
     joystickHud->Disable();
+    DrawJoystickUnderPanels();
+}
+
+// A thumb that is still down when a dialog or a panel opens would otherwise leave the ring drawn over it.
+void PlayerShipControlSystem::DrawJoystickUnderPanels()
+{
+    int above = -1;
+    for (const char* hud : {GUIPanels::kZoneHud, GUIPanels::kArenaHud}) {
+        const Handle<GUIPanelView> view = guiService->GetPanelView(hud);
+        if (view && view->Object()->Parent() == joystickHud->Object()->Parent())
+            above = std::max(above, view->Object()->SiblingIndex());
+    }
+    if (above >= 0)
+        joystickHud->Object()->SetSiblingIndex(above + 1);
 }
 
 void PlayerShipControlSystem::TearDown()

@@ -30,6 +30,7 @@ private:
     void Awake() override;
     bool MoveTowardTouchPos(Vec2 finger);
     bool ClearShipTargetDirection();
+    void DrawJoystickUnderPanels();
     GameEntity GetPlayerShip();
     void TrySetCenterPosition(Vec2 finger);
     // Gives the knob's position.

@@ -4,6 +4,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace saltmarrow {
 namespace {
 
@@ -71,23 +76,78 @@ TEST(IndexedObject, ARepeatedMemberKeepsItsFirstPlaceAndItsLastValue)
     EXPECT_EQ(std::next(parsed.begin(), 7).key(), "k7");
 }
 
-// Records read their fields by name, so a record as wide as this must not take the square of its width.
-TEST(IndexedObject, FieldsOfAWideRecordAreReadByName)
+// Names compared while `work` runs, in the objects of the game's JSON type.
+template <class Work>
+std::size_t ComparisonsOf(Work work)
 {
-    const JsonDocument document = JsonDocument::Parse(Numbered(2000), "wide");
-    const JsonContext context{"wide"};
-    const JsonIn in(document.Root(), context);
-    ASSERT_EQ(in.MemberNames().size(), 2000u);
-    EXPECT_EQ(in.Member("k1999")->Value(), 1999);
-    EXPECT_EQ(in.Member("k1999")->Place(), "wide: k1999");
-    EXPECT_FALSE(in.Member("k2000"));
+    const std::size_t before = Json::object_t::Comparisons();
+    work();
+    return Json::object_t::Comparisons() - before;
+}
 
-    Json written;
-    for (int i = 0; i < 2000; ++i)
-        JsonOut(written).Member(fmt::format("k{}", i)).Value() = i;
-    JsonOut(written).Member("k5").Value() = "five";
-    EXPECT_EQ(written.size(), 2000u);
-    EXPECT_EQ(std::next(written.begin(), 5).value(), "five");
+// Records read their fields by name, so a record as wide as this must not take the square of its width: reading it,
+// looking up each member and writing it again compare a few names a member, where searching from the front would
+// compare two million.
+TEST(IndexedObject, FieldsOfAWideRecordAreReadByNameAtAFewComparisonsAMember)
+{
+    constexpr int kWidth = 2000;
+    const std::size_t comparisons = ComparisonsOf([] {
+        const JsonDocument document = JsonDocument::Parse(Numbered(kWidth), "wide");
+        const JsonContext context{"wide"};
+        const JsonIn in(document.Root(), context);
+        ASSERT_EQ(in.MemberNames().size(), std::size_t(kWidth));
+        for (int i = 0; i < kWidth; ++i)
+            ASSERT_EQ(in.Member(fmt::format("k{}", i))->Value(), i);
+        EXPECT_EQ(in.Member("k1999")->Place(), "wide: k1999");
+        EXPECT_FALSE(in.Member("k2000"));
+
+        Json written;
+        for (int i = 0; i < kWidth; ++i)
+            JsonOut(written).Member(fmt::format("k{}", i)).Value() = i;
+        JsonOut(written).Member("k5").Value() = "five";
+        EXPECT_EQ(written.size(), std::size_t(kWidth));
+        EXPECT_EQ(std::next(written.begin(), 5).value(), "five");
+    });
+    EXPECT_LT(comparisons, std::size_t(kWidth) * 3 * 4);
+}
+
+// Names whose standard hashes fall in one small stretch of the table, as a file or a server could choose them, since
+// that hash is the same in every process.
+std::vector<std::string> NamesCollidingUnderAFixedHash(int count, std::size_t tableSize)
+{
+    std::vector<std::string> names;
+    for (int i = 0; int(names.size()) < count; ++i) {
+        std::string name = fmt::format("n{:x}", i);
+        if ((std::hash<std::string_view>{}(name) & (tableSize - 1)) < 16)
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+TEST(IndexedObject, NamesChosenToCollideCostNoMoreThanOthers)
+{
+    constexpr int kCount = 3000;
+    // The table that holds 3,000 members has 16,384 places.
+    const std::vector<std::string> names = NamesCollidingUnderAFixedHash(kCount, 16384);
+    std::string text = "{";
+    for (const std::string& name : names)
+        text += fmt::format("{}\"{}\":1", text.size() > 1 ? "," : "", name);
+    text += "}";
+
+    const std::size_t colliding = ComparisonsOf([&] {
+        const Json object = Json::parse(text);
+        ASSERT_EQ(object.size(), std::size_t(kCount));
+        for (const std::string& name : names)
+            ASSERT_TRUE(object.contains(name));
+        EXPECT_EQ(object.begin().key(), names.front());
+    });
+    const std::size_t plain = ComparisonsOf([] {
+        const Json object = Json::parse(Numbered(kCount));
+        for (int i = 0; i < kCount; ++i)
+            ASSERT_TRUE(object.contains(fmt::format("k{}", i)));
+    });
+    EXPECT_LT(colliding, std::size_t(kCount) * 4);
+    EXPECT_LT(colliding, plain * 2);
 }
 
 } // namespace

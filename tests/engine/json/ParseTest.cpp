@@ -2,6 +2,8 @@
 #include "engine/json/Serialize.h"
 
 #include <gmock/gmock.h>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,44 @@ TEST(JsonParse, AnErrorNamesTheSourceAndThePlaceAndStaysShort)
         EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
     }
     EXPECT_THAT(ParseError(endless), HasSubstr("last read: '...xxx"));
+}
+
+struct Stop {
+    std::string name;
+    FIELDS(name)
+};
+
+struct Voyage {
+    int days = 3;
+    std::optional<int> bounty;
+    std::shared_ptr<Stop> harbour;
+    std::vector<Stop> stops;
+    FIELDS(days, bounty, harbour, stops)
+};
+
+// What a stored record has lost is refused, at any depth; an optional or a pointer may be missing. Elsewhere, as in
+// templates and tables, a missing member keeps the field's value.
+TEST(JsonRead, AStoredRecordThatLacksAMemberIsRefusedUnlessItMayBeEmpty)
+{
+    const auto read = [](const std::string& text, bool isStored) {
+        const JsonDocument document = JsonDocument::Parse(text, "voyage");
+        Voyage voyage;
+        try {
+            ReadJson(JsonIn(document.Root(), JsonContext{.source = "voyage", .requiresMembers = isStored}), voyage);
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return fmt::format("{} days, {} stops", voyage.days, voyage.stops.size());
+    };
+    const std::vector<std::pair<std::string, std::string>> stored{
+        {R"({"days":5,"stops":[{"name":"Cay"}]})", "5 days, 1 stops"},
+        {R"({})", "voyage: the member 'days' is missing"},
+        {R"({"days":5})", "voyage: the member 'stops' is missing"},
+        {R"({"days":5,"stops":[{}]})", "voyage: stops[0]: the member 'name' is missing"},
+    };
+    for (const auto& [text, expected] : stored)
+        EXPECT_EQ(read(text, true), expected) << text;
+    EXPECT_EQ(read(R"({})", false), "3 days, 0 stops");
 }
 
 } // namespace

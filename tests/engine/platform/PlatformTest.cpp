@@ -66,28 +66,35 @@ void MakeEndless(const std::string& path)
     std::filesystem::create_symlink("/dev/zero", path);
 }
 
+// A pipe that nobody writes to, which a reader that waits would wait on for ever.
+void MakePipe(const std::string& path)
+{
+    std::filesystem::create_directories(Files::DataFolder());
+    mkfifo(path.c_str(), 0600);
+}
+
 void MakeHuge(const std::string& path)
 {
     Files::WriteAtomically(path, R"({"support": {"address": ")" + std::string(2 << 20, 'x') + R"("}, "count": 4})");
 }
 
-TEST_F(PlatformTest, PreferencesThatNeverEndOrAreHugeAreSetAside)
+TEST_F(PlatformTest, PreferencesThatNeverEndOrAreHugeOrArePipesAreSetAside)
 {
-    for (const auto make : {MakeEndless, MakeHuge}) {
+    for (const auto make : {MakeEndless, MakePipe, MakeHuge}) {
         const std::string path = Files::InDataFolder("preferences.json");
         make(path);
         Preferences::Unload();
         EXPECT_FALSE(Preferences::HasKey("count"));
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged") ||
-                    std::filesystem::is_regular_file(path + ".damaged"));
+                    std::filesystem::is_regular_file(path + ".damaged") || std::filesystem::is_fifo(path + ".damaged"));
         std::filesystem::remove(path + ".damaged");
     }
 }
 
-TEST_F(PlatformTest, PlayersSettingsThatNeverEndOrAreHugeAreIgnored)
+TEST_F(PlatformTest, PlayersSettingsThatNeverEndOrAreHugeOrArePipesAreIgnored)
 {
-    for (const auto make : {MakeEndless, MakeHuge}) {
+    for (const auto make : {MakeEndless, MakePipe, MakeHuge}) {
         const std::string path = Files::InDataFolder("settings.json");
         make(path);
         Settings::Reload();

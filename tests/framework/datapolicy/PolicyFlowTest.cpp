@@ -273,10 +273,21 @@ TEST_F(PolicyTest, WithoutAServerNoMailIsPromisedAndDeletionWorksOffline)
     Settings::Override(ServiceSettings::PolicyUrl, "");
     GoOffline();
     BootPastTheGate();
+    // The player is told that there is nowhere to send it, not to check a connection that is not at fault.
+    const auto saysNoServer = [] {
+        const std::string said = Part("Body")->GetComponent<Label>()->Text();
+        return said.find("no server") != std::string::npos && said.find("connection") == std::string::npos;
+    };
     Choose("ShowData");
     Type("anne@example.org");
     ASSERT_EQ(Press("Right"), DialogType::Error);
+    EXPECT_TRUE(saysNoServer());
     Press("Ok");
+    Choose("ShowData");
+    ASSERT_EQ(Press("Left"), DialogType::Error); // a code asked for without an address
+    EXPECT_TRUE(saysNoServer());
+    Press("Ok");
+    EXPECT_EQ(Http::PendingCount(), 0);
 
     ASSERT_EQ(DeleteData(), DialogType::DeletedData);
     EXPECT_EQ(deviceDeletions, 1);

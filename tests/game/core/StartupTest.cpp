@@ -1,7 +1,9 @@
 #include "engine/base/Files.h"
+#include "engine/base/Lists.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "framework/app/context/Context.h"
 #include "framework/datapolicy/GDPRClientServiceConsts.h"
 #include "framework/persistence/sqlite/SqliteDatabase.h"
@@ -9,12 +11,20 @@
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/loading/DesignTables.h"
+#include "game/core/save/SaveNoticeSystem.h"
 #include "game/core/startup/GameServices.h"
+#include "game/framework/gui/GUIService.h"
+#include "game/screens/GUIPanels.h"
 #include "tests/game/support/GameTest.h"
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace saltmarrow {
 namespace {
@@ -33,11 +43,13 @@ protected:
         return std::ranges::find(manifest.root, id, &Asset::id)->path;
     }
 
-    // What stands at the save's place: a link's target, or a file's bytes.
+    // What stands at the save's place: a link's target, a pipe, or a file's bytes.
     static std::string Fingerprint(const std::string& path)
     {
         if (std::filesystem::is_symlink(path))
             return "a link to " + std::filesystem::read_symlink(path).string();
+        if (std::filesystem::is_fifo(path))
+            return "a pipe";
         return Files::Read(path).value_or("nothing");
     }
 
@@ -189,60 +201,149 @@ INSTANTIATE_TEST_SUITE_P(Files, UnfitSaveTest,
                                          UnfitSave{"GrownPastAnySave", "longer than"}),
                          [](auto& info) { return std::string(info.param.damage); });
 
-// The journal of an earlier write, left beside a save that has been written since: undoing it puts old pages among
-// new ones and spoils the file, so that only the copies keep the save as it was.
-TEST_F(StartupTest, AnUnfinishedWriteIsUndoneOnlyAfterTheFileAndItsJournalAreCopied)
+// The save's table, as the game makes it.
+tolvane::SqliteDatabase OpenStorage()
 {
-    WriteSavedGame({});
-    WriteSavedRow("padding", R"({"value":")" + std::string(40000, 'x') + R"("})");
-    const std::string journal = SavePath() + "-journal";
-    const std::string capturedJournal = Files::InDataFolder("captured-journal");
+    tolvane::SqliteTable storage("storage", "file", tolvane::SqliteFieldType::String);
+    storage.AddField("data", tolvane::SqliteFieldType::String, false);
+    return tolvane::SqliteDatabase({"saltmarrow", storage});
+}
+
+struct JournalDamage {
+    const char* name;
+    // Done to the journal of a write that was cut short.
+    void (*damage)(const std::string& journal);
+    const char* flaw;
+
+    friend void PrintTo(const JournalDamage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class UnfinishedWriteTest : public StartupTest, public testing::WithParamInterface<JournalDamage> {
+protected:
+    static std::string Journal() { return SavePath() + "-journal"; }
+    static std::string KeptSave() { return Files::InDataFolder("saltmarrow-unfinished.db"); }
+
+    // The file and its journal as a write cut short leaves them: 9,999 gold and a padding row, which were never
+    // committed, partly in the file, and the pages as they were before in the journal.
+    static void LeaveUnfinishedWrite(bool spillsIntoTheFile = true)
     {
-        tolvane::SqliteTable storage("storage", "file", tolvane::SqliteFieldType::String);
-        storage.AddField("data", tolvane::SqliteFieldType::String, false);
-        tolvane::SqliteDatabase writer({"saltmarrow", storage});
-        // A cache of one page spills the write, so that the journal is finished and holds the pages as they were.
-        writer.Query("PRAGMA cache_size = 1;");
-        writer.Query("BEGIN IMMEDIATE;");
-        writer.Query("UPDATE storage SET data = data || ' ';");
-        std::filesystem::copy_file(journal, capturedJournal);
-        writer.Query("ROLLBACK;");
+        WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentShipLevelId = "ship_level_0"});
+        const std::string capturedSave = Files::InDataFolder("captured.db");
+        const std::string capturedJournal = Files::InDataFolder("captured.db-journal");
+        {
+            tolvane::SqliteDatabase writer = OpenStorage();
+            // A cache of one page spills the write into the file, once the journal holds the pages as they were and
+            // is on the disk. A large one keeps the write in memory, and the journal as it is before that.
+            writer.Query(spillsIntoTheFile ? "PRAGMA cache_size = 1;" : "PRAGMA cache_size = 1000;");
+            writer.Query("BEGIN IMMEDIATE;");
+            writer.Query("UPDATE storage SET data = @data WHERE file = 'currency_data';",
+                         {{"data", tolvane::SqliteFieldType::String,
+                           R"({"value":)" + ToJsonText(CurrencyData{.softCurrency = 9999}) + R"(,"persist":true})"}});
+            writer.Query(
+                "INSERT INTO storage VALUES ('padding', @data);",
+                {{"data", tolvane::SqliteFieldType::String, R"({"value":")" + std::string(40000, 'x') + R"("})"}});
+            std::filesystem::copy_file(SavePath(), capturedSave);
+            std::filesystem::copy_file(Journal(), capturedJournal);
+            writer.Query("ROLLBACK;");
+        }
+        std::filesystem::rename(capturedSave, SavePath());
+        std::filesystem::rename(capturedJournal, Journal());
     }
-    WriteSavedGame({});
-    std::filesystem::rename(capturedJournal, journal);
-    const std::string saveBefore = *Files::Read(SavePath());
-    const std::string journalBefore = *Files::Read(journal);
+};
 
-    EXPECT_FALSE(StartGame());
-    const std::string keptSave = Files::InDataFolder("saltmarrow-unfinished.db");
-    EXPECT_EQ(Files::Read(keptSave), saveBefore);
-    EXPECT_EQ(Files::Read(keptSave + "-journal"), journalBefore);
-    EXPECT_THAT(Application::AbortMessage(), AllOf(HasSubstr("has been undone from its journal"), HasSubstr(keptSave),
-                                                   HasSubstr(keptSave + "-journal")));
-    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("left as it is")));
-    EXPECT_FALSE(TakeErrors().empty());
-}
-
-// SQLite passes over a journal whose start is noise and deletes it, so the message may not say that it undid anything.
-TEST_F(StartupTest, AJournalThatCannotUndoTheWriteIsKeptAndSaidToHaveUndoneNothing)
+TEST_F(UnfinishedWriteTest, IsUndoneFromASoundJournalAfterTheFileAndTheJournalAreCopied)
 {
-    WriteSavedGame({});
-    WriteSavedRow("padding", R"({"value":")" + std::string(40000, 'x') + R"("})");
-    // Cut short by half, as by a write that never reached the end.
-    std::filesystem::resize_file(SavePath(), std::filesystem::file_size(SavePath()) / 2);
-    const std::string journal = SavePath() + "-journal";
-    Files::WriteAtomically(journal, std::string(4096, 'x'));
+    LeaveUnfinishedWrite();
     const std::string saveBefore = *Files::Read(SavePath());
+    const std::string journalBefore = *Files::Read(Journal());
+
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_EQ(Data().GetCurrencyData()->softCurrency, 0);
+    EXPECT_FALSE(Database().HasKey("padding"));
+    EXPECT_EQ(Files::Read(KeptSave()), saveBefore);
+    EXPECT_EQ(Files::Read(KeptSave() + "-journal"), journalBefore);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    // The file held part of the write, which was undone.
+    EXPECT_NE(Files::Read(SavePath()), saveBefore);
+}
+
+TEST_F(UnfinishedWriteTest, ThatHadNotReachedTheFileLeavesItAsItWas)
+{
+    LeaveUnfinishedWrite(false);
+    const std::string saveBefore = *Files::Read(SavePath());
+    ASSERT_NE(Files::Read(Journal()).value_or(""), "");
+
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_EQ(Data().GetCurrencyData()->softCurrency, 0);
+    EXPECT_FALSE(Database().HasKey("padding"));
+    EXPECT_EQ(Files::Read(KeptSave()), saveBefore);
+    EXPECT_FALSE(std::filesystem::exists(Journal()));
+}
+
+// SQLite would pass over such a journal, or mix it into a file that it does not belong to, and play on with part of a
+// write in the file. It is refused before SQLite opens the file, which keeps the file and the journal as they were.
+TEST_P(UnfinishedWriteTest, FromAJournalThatCannotUndoItIsRefusedWithBothLeftAsTheyWere)
+{
+    LeaveUnfinishedWrite();
+    GetParam().damage(Journal());
+    const std::string saveBefore = Fingerprint(SavePath());
+    const std::string journalBefore = Fingerprint(Journal());
 
     EXPECT_FALSE(StartGame());
-    const std::string keptSave = Files::InDataFolder("saltmarrow-unfinished.db");
-    EXPECT_EQ(Files::Read(keptSave), saveBefore);
-    EXPECT_EQ(Files::Read(keptSave + "-journal"), std::string(4096, 'x'));
-    EXPECT_EQ(Files::Read(SavePath()), saveBefore);
-    EXPECT_THAT(Application::AbortMessage(), AllOf(HasSubstr("its journal has not undone"), HasSubstr(keptSave)));
-    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("has been undone")));
+    EXPECT_EQ(Fingerprint(SavePath()), saveBefore);
+    EXPECT_EQ(Fingerprint(Journal()), journalBefore);
+    EXPECT_THAT(Application::AbortMessage(),
+                AllOf(HasSubstr(SavePath()), HasSubstr(GetParam().flaw), HasSubstr("remove the journal " + Journal())));
+    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("undone from")));
+    if (std::filesystem::is_regular_file(Journal())) {
+        EXPECT_THAT(Application::AbortMessage(), AllOf(HasSubstr(KeptSave()), HasSubstr(KeptSave() + "-journal")));
+        EXPECT_EQ(Files::Read(KeptSave()), saveBefore);
+    }
     EXPECT_FALSE(TakeErrors().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Journals, UnfinishedWriteTest,
+    testing::Values(JournalDamage{"GarbledAtItsStart",
+                                  [](const std::string& journal) {
+                                      std::string bytes = *Files::Read(journal);
+                                      bytes.replace(0, 24, "noise where a header was!");
+                                      Files::WriteAtomically(journal, bytes);
+                                  },
+                                  "is garbled at its start"},
+                    JournalDamage{"CutShort",
+                                  [](const std::string& journal) {
+                                      std::filesystem::resize_file(journal, std::filesystem::file_size(journal) / 2);
+                                  },
+                                  "has been cut short"},
+                    JournalDamage{"RandomBytes",
+                                  [](const std::string& journal) {
+                                      std::string bytes(std::filesystem::file_size(journal), '\0');
+                                      std::uint32_t state = 12345;
+                                      for (char& byte : bytes)
+                                          byte = char((state = state * 1103515245 + 12345) >> 24);
+                                      Files::WriteAtomically(journal, bytes);
+                                  },
+                                  "is garbled"},
+                    // The save has been written twice since, as when the journal stayed while a copy was put back.
+                    JournalDamage{"OfAnOlderWrite",
+                                  [](const std::string& journal) {
+                                      // Aside while the file is written, as SQLite would otherwise take it up.
+                                      std::filesystem::rename(journal, journal + ".aside");
+                                      OpenStorage().Query(R"(UPDATE storage SET data = data || ' ';)");
+                                      OpenStorage().Query(R"(UPDATE storage SET data = data || ' ';)");
+                                      std::filesystem::rename(journal + ".aside", journal);
+                                  },
+                                  "of an older write"},
+                    JournalDamage{"APipe",
+                                  [](const std::string& journal) {
+                                      std::filesystem::remove(journal);
+                                      mkfifo(journal.c_str(), 0600);
+                                  },
+                                  "is not a plain file"}),
+    [](auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
 {
@@ -265,6 +366,87 @@ TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
     EXPECT_FALSE(TakeErrors().empty());
 }
 
+// While it lives, the kernel lets no file grow, as on a full disk: a write fails rather than ending the process.
+class NoRoom {
+public:
+    NoRoom()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before); }
+    NoRoom(const NoRoom&) = delete;
+    NoRoom& operator=(const NoRoom&) = delete;
+
+private:
+    rlimit before{};
+};
+
+// What the notice over the game says, or nothing while it is not up.
+std::string SaveNotice()
+{
+    GUIService& gui = Container::Current().Resolve<GUIService>();
+    if (!Contains(gui.globalActivePanels(), std::string(GUIPanels::kSaveNotice)))
+        return {};
+    const Handle<GUIPanelView> panel = gui.GetPanelView(GUIPanels::kSaveNotice);
+    return panel->Object()->Find("Head")->GetComponent<Label>()->Text() + " " +
+           panel->ViewObject("save_notice_reason")->GetComponent<Label>()->Text();
+}
+
+struct SaveTrouble {
+    const char* name;
+    // Takes the room or the right away, and gives it back when the returned thing is let go.
+    std::function<std::shared_ptr<void>()> takeAway;
+    const char* reason;
+
+    friend void PrintTo(const SaveTrouble& trouble, std::ostream* out) { *out << trouble.name; }
+};
+
+class SaveNoticeTest : public StartupTest, public testing::WithParamInterface<SaveTrouble> {};
+
+TEST_P(SaveNoticeTest, StaysUpWhileSavingFailsAndGoesOnceAllThatWasPlayedIsSaved)
+{
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(SaveNotice(), "");
+    {
+        const std::shared_ptr<void> trouble = GetParam().takeAway();
+        Data().GetCurrencyData()->softCurrency = 4321;
+        Database().Flush();
+        StepSeconds(0.5f);
+        EXPECT_THAT(SaveNotice(), AllOf(HasSubstr("not being saved"), HasSubstr(GetParam().reason)));
+        // Tried again, and still failing.
+        Data().GetCurrencyData()->softCurrency = 5432;
+        StepSeconds(float(SaveNoticeSystem::kRetrySeconds) * 2);
+        EXPECT_THAT(SaveNotice(), HasSubstr("not being saved"));
+    }
+    EXPECT_THAT(SavedRow("currency_data"), testing::Not(HasSubstr("5432")));
+    // No save point comes; the next try writes what was played in between.
+    StepSeconds(float(SaveNoticeSystem::kRetrySeconds) + 0.5f);
+    EXPECT_EQ(SaveNotice(), "");
+    EXPECT_THAT(SavedRow("currency_data"), HasSubstr("5432"));
+    EXPECT_FALSE(TakeErrors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Troubles, SaveNoticeTest,
+                         testing::Values(SaveTrouble{"FullDisk",
+                                                     [] { return std::shared_ptr<void>(std::make_shared<NoRoom>()); },
+                                                     "The disk is full"},
+                                         // The journal of a transaction cannot be made where a folder is.
+                                         SaveTrouble{"FolderInTheWay",
+                                                     [] {
+                                                         const std::string journal =
+                                                             Files::InDataFolder("saltmarrow.db-journal");
+                                                         std::filesystem::create_directory(journal);
+                                                         return std::shared_ptr<void>(nullptr, [journal](void*) {
+                                                             std::filesystem::remove(journal);
+                                                         });
+                                                     },
+                                                     "cannot be written to"}),
+                         [](auto& info) { return std::string(info.param.name); });
+
 struct DamagedRow {
     const char* key;
     const char* data;
@@ -279,13 +461,17 @@ TEST_P(DamagedSaveTest, IsNeverReplacedByANewGame)
     ExpectRefusal(AllOf(HasSubstr(SavePath()), HasSubstr(GetParam().key)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DamagedSaveTest,
-                         testing::Values(DamagedRow{"player_data", R"({"value":{"curr)"},
-                                         DamagedRow{"crew_data", R"({"value":null,"persist":true})"},
-                                         DamagedRow{"runtime_reef",
-                                                    R"({"value":{"runtimeGridObjects":3},"persist":true})"},
-                                         DamagedRow{"default_data", R"({"value":false,"persist":true})"}),
-                         [](auto& info) { return std::string(info.param.key); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedSaveTest,
+    testing::Values(DamagedRow{"player_data", R"({"value":{"curr)"},
+                    DamagedRow{"crew_data", R"({"value":null,"persist":true})"},
+                    DamagedRow{"runtime_reef", R"({"value":{"runtimeGridObjects":3},"persist":true})"},
+                    DamagedRow{"default_data", R"({"value":false,"persist":true})"},
+                    // Rows that read as JSON, but whose records have lost their members.
+                    DamagedRow{"runtime_island_level_0", R"({"value":{},"isReadonly":false,"persist":true})"},
+                    DamagedRow{"currency_data", R"({"value":{"softCurrency":5},"persist":true})"},
+                    DamagedRow{"progression_data", R"({"value":{},"persist":true})"}),
+    [](auto& info) { return std::string(info.param.key); });
 
 TEST_F(StartupTest, DeletedDataDoesNotComeBack)
 {

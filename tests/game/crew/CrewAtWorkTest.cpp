@@ -1,3 +1,8 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/entities/SceneSystem.h"
+#include "game/core/triggers/TapCommandSystem.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/crew/control/CrewControlSystem.h"
 #include "game/crew/control/CrewFreezer.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
@@ -20,6 +25,12 @@ protected:
         first = Spawn("rope_raw_0");
         second = Spawn("rope_raw_0");
         ASSERT_TRUE(Grid().SetDown(second, Grid().GetClosestCell({100, 0, 100}, true, {}, "grid"), false));
+    }
+
+    // The screen rectangle of what is drawn of the entity.
+    static Rect PictureOf(GameEntity entity)
+    {
+        return GameUtils::GetScreenPicture(entity.viewObject(), *Resolve<CameraService>().activeCamera()).value();
     }
 
     GameEntity first, second;
@@ -115,6 +126,43 @@ TEST_F(CrewAtWorkTest, TheCrewLeavesAloneWhatThePlayerHolds)
 
     drag.Cancel();
     EXPECT_EQ(CrewStateOf(carrier), GOTO_MERGE);
+}
+
+TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapBesideItsPictureAndStandsUnderTheFinger)
+{
+    const GameEntity candidate = Meet(kDeckhand);
+    const auto walking = [&] { return Distance(candidate.crewMember().movePosition, candidate.position()) > 0.5f; };
+    ASSERT_TRUE(StepUntil(walking, 30));
+
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect picture = PictureOf(candidate);
+    const Vec2 beside(picture.Max().x + 3, picture.Center().y);
+    ASSERT_NE(GameUtils::GetInputTarget(beside, camera), candidate.viewObject()) << "the picture alone misses";
+    EXPECT_EQ(GameUtils::GetInputTarget(beside, Resolve<SceneSystem>(), camera), candidate);
+    const Vec2 far(picture.Max().x + picture.Size().x * 2, picture.Center().y);
+    EXPECT_NE(GameUtils::GetInputTarget(far, Resolve<SceneSystem>(), camera), candidate);
+
+    // Down, a moment, and up: the member waits for the finger, and the tap asks about hiring.
+    CrewControlSystem& control = Resolve<CrewControlSystem>();
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    const Vec3 at = candidate.position();
+    control.HandleTouchDown(beside);
+    taps.HandleTouchDown(beside);
+    StepSeconds(0.3f);
+    EXPECT_EQ(candidate.position(), at);
+    control.HandleTouchUp(beside);
+    taps.HandleTouchUp(beside);
+    EXPECT_EQ(CrewStateOf(candidate), SELECTED_NOT_HIRED);
+
+    // A member standing at work takes only the touches on its picture.
+    const GameEntity worker = Aboard(kDeckhand);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return CrewStateOf(worker) == IDLE_HIRED && !Distance(worker.crewMember().movePosition, worker.position());
+        },
+        30));
+    const Rect still = PictureOf(worker);
+    EXPECT_NE(GameUtils::GetInputTarget({still.Max().x + 3, still.Center().y}, Resolve<SceneSystem>(), camera), worker);
 }
 
 TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)

@@ -12,6 +12,7 @@
 #include "game/framework/effects/Flasher2DSystem.h"
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/framework/tiled/TILED_MapReader.h"
@@ -58,6 +59,16 @@ protected:
     }
 
     GameEntity Barrel() { return Factory().CreateGridObjectExtension("barrel"); }
+
+    // How much of the widget is seen once it has stood at the point for a while.
+    float SeenAt(const Handle<HUD_Object>& widget, Vec3 point)
+    {
+        widget->Object()->SetPosition(point);
+        StepSeconds(0.5f);
+        BranchLook look;
+        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
+        return look.tint.a;
+    }
 
     // A spawner that goes with its one member, which is then sunk.
     GameEntity EmptyASpawner(const std::string& onDestroyCommand)
@@ -284,13 +295,7 @@ TEST_F(FactoryTest, AWidgetHidesUnderAPanelAndUnderAFloatingText)
     const GameEntity barrel = Barrel();
     const Handle<HUD_Object> widget = huds.AssignHUD("sign", barrel);
     huds.Execute();
-    const auto seenAt = [&](Vec3 point) {
-        widget->Object()->SetPosition(point);
-        StepSeconds(0.5f);
-        BranchLook look;
-        widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
-        return look.tint.a;
-    };
+    const auto seenAt = [&](Vec3 point) { return SeenAt(widget, point); };
     const Vec3 open(Screen::Width() / 2.0f, 40, 0);
     EXPECT_EQ(seenAt(open), 1);
     EXPECT_EQ(seenAt(Gui().GetPanelView("p1")->ViewObject("go")->Position()), 0);
@@ -326,10 +331,10 @@ TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
     huds.Execute();
 
     const auto interfaceParts = [&] {
-        std::vector<DrawnPart> all;
+        std::vector<DrawnPiece> all;
         for (const SceneObject* branch : Gui().Canvas()->ChildList()) {
-            if (branch->Name() != "_HUDParent" && branch->Name() != "_FloatingUI")
-                std::ranges::move(DrawnParts(*branch), std::back_inserter(all));
+            if (branch->Name() != kWidgetLayer && branch->Name() != kFloatingLayer)
+                ListDrawn(*branch, all);
         }
         return all;
     };
@@ -340,13 +345,39 @@ TEST_F(FactoryTest, AWidgetHidesWhereverItTouchesAPieceOfTheInterface)
             StepSeconds(0.3f);
             BranchLook look;
             widget->Container->GetComponent<FadesUnderPanels>()->AdjustLook(look);
-            const bool touches = Overlap(DrawnParts(*widget->Container), interfaceParts());
+            const bool touches = Overlap(ListDrawn(*widget->Container), interfaceParts());
             EXPECT_EQ(look.tint.a, touches ? 0 : 1) << "at " << x << ", " << y;
             (touches ? hidden : shown) += 1;
         }
     }
     EXPECT_GT(hidden, 10);
     EXPECT_GT(shown, 10);
+}
+
+// What a clip hides of a panel's text is not there: a widget gives way to the words that are seen, and not to those cut
+// off, though they stand where the text's rectangle reaches.
+TEST_F(FactoryTest, AWidgetGivesWayOnlyToWhatAClipLetsBeSeen)
+{
+    AddAsset("sign", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [{"name": "Plate", "rect": {"size": [60, 40]}, "Image": {"solid": true}}]}]})");
+    AddAsset("box",
+             R"({"rect": {"size": [200, 100]}, "Clip": {}, "children": [{"name": "Long", "rect": {"size": [1400, 100]},
+        "Label": {"text": "Far too long a text to be read whole", "wrap": false, "shrinkToFit": false}}]})");
+    const Vec3 middle(Screen::Width() / 2.0f, 40, 0);
+    const ObjectRef box = Template("Fixture/box").Instantiate(Gui().Canvas());
+    box->SetPosition(middle);
+    HUD_Service& huds = Get<HUD_Service>();
+    const Handle<HUD_Object> widget = huds.AssignHUD("sign", Barrel());
+    huds.Execute();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Vec3 cutOff = middle + Vec3(220 * unit, 0, 0);
+    const std::vector<DrawnPiece> text = ListDrawn(*box->Find("Long"));
+    ASSERT_EQ(text.size(), 1u);
+    ASSERT_GT(text[0].bounds.Max().x, cutOff.x + 60 * unit) << "the words reach past the widget";
+    EXPECT_LT(text[0].ShownBounds().Max().x, cutOff.x - 60 * unit) << "and the clip ends before it";
+    const auto seenAt = [&](Vec3 point) { return SeenAt(widget, point); };
+    EXPECT_EQ(seenAt(middle), 0);
+    EXPECT_EQ(seenAt(cutOff), 1);
 }
 
 TEST_F(FactoryTest, AFloatingTextStartsWholeOnTheScreenAndAboveTheOneBefore)
@@ -385,7 +416,34 @@ TEST_F(FactoryTest, AFloatingTextPutAboveAnotherStaysClearOfItAsItRises)
     ASSERT_NE(first, second);
     for (int step = 0; step < 20 && first->ActiveSelf(); ++step) {
         StepSeconds(0.05f);
-        EXPECT_FALSE(Overlap(DrawnParts(*first), DrawnParts(*second))) << "after " << step << " steps";
+        EXPECT_FALSE(Overlap(ListDrawn(*first), ListDrawn(*second))) << "after " << step << " steps";
+    }
+}
+
+// A text told of the world, beside a ship with its name above: it neither covers the ship nor rises into the name.
+TEST_F(FactoryTest, AWorldTextKeepsClearOfWhatItIsToldAndRisesPastNoName)
+{
+    AddAsset("named", R"({"use": "Templates/Parts/Widget", "BusyHUD": {"Container": "Container"}, "children": [
+        {"name": "Container", "children": [{"name": "Name", "rect": {"size": [300, 50]}, "Label": {"text": "The Heirloom"}}]}]})");
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
+    HUD_Service& huds = Get<HUD_Service>();
+    const GameEntity ship = Barrel();
+    const Handle<HUD_Object> name = huds.AssignHUD("named", ship);
+    huds.Execute();
+    const Vec3 point = Get<CameraService>().activeCamera()->WorldToScreenPoint(ship.position());
+    const Rect hull = Rect::FromCorners(Vec2(point) - Vec2(80, 40), Vec2(point) + Vec2(80, 40));
+    // Alone, and then with the name just above where it would rise.
+    for (const Vec3& nameAt : {point + Vec3(0, 600, 0), point + Vec3(0, 110, 0)}) {
+        name->Object()->SetPosition(nameAt);
+        Get<FactoryGUI>().DisplayFloatingTextWorldPos("COLLECTED", ship.position(), "", 100, hull);
+        const ObjectRef text = Entities(GameMatcher::AutoDestroy).ToList().back().viewObject();
+        for (int step = 0; step < 30 && text->ActiveSelf(); ++step) {
+            const std::vector<DrawnPiece> pieces = ListDrawn(*text);
+            EXPECT_FALSE(Overlap(pieces, {DrawnPiece{.bounds = hull, .clip = hull}})) << "after " << step << " steps";
+            EXPECT_FALSE(Overlap(pieces, ListDrawn(*name->Container))) << "after " << step << " steps";
+            StepSeconds(0.05f);
+        }
     }
 }
 
@@ -466,6 +524,54 @@ TEST_F(FactoryTest, APartThatStaysIsClearedByTheOthersAndNeverMoves)
     EXPECT_EQ(sign->Rect().AnchoredPosition(), Vec2(0, 0));
     EXPECT_EQ(otherSign->Rect().AnchoredPosition(), Vec2(0, 0));
     EXPECT_NEAR(low->Rect().WorldRect().y, sign->Rect().WorldRect().Max().y + 10 * unit, 0.5);
+}
+
+// Layouts in which a part lifted clear of one below it would come to stand on another that it had been wholly below:
+// each rises until it is clear of every part placed before it, those that stay among them. Boxes are in units from the
+// middle of the screen, with the bottom where each comes to stand.
+TEST_F(FactoryTest, APartThatKeepsApartRisesUntilItIsClearOfEveryOther)
+{
+    struct Part {
+        float left, right, bottom, top;
+        float placed; // bottom
+        bool stays = false;
+    };
+    struct Layout {
+        std::string_view name;
+        std::vector<Part> parts;
+    };
+    const Layout layouts[] = {
+        // The upper tag, lifted off the lower, lands on the sign.
+        {"two tags below a sign", {{0, 60, 0, 40, 0}, {20, 80, 10, 50, 105}, {70, 130, 55, 95, 55, true}}},
+        // The fourth, beside the first and below the lifted second, is lifted off the third onto the second.
+        {"four tags", {{0, 50, 0, 60, 0}, {0, 100, 10, 70, 70}, {110, 200, 20, 60, 20}, {80, 150, 30, 60, 140}}},
+    };
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    for (const Layout& layout : layouts) {
+        std::vector<ObjectRef> parts;
+        for (const Part& part : layout.parts) {
+            const std::string asset = fmt::format("{} {}", layout.name, parts.size());
+            AddAsset(asset, fmt::format(R"({{"rect": {{"size": [{}, {}]}}, "children": [{{"name": "Part",
+                "KeepsApart": {{"gap": 10, "stays": {}}}, "children": [{{"name": "Plate", "Image": {{"solid": true}}}}]}}]}})",
+                                        part.right - part.left, part.top - part.bottom, part.stays));
+            const ObjectRef tag = Template("Fixture/" + asset).Instantiate(Gui().Canvas());
+            const Vec2 middle((part.left + part.right) / 2, (part.bottom + part.top) / 2);
+            tag->SetPosition(Vec3(Screen::Size() / 2.0f + middle * unit, 0));
+            parts.push_back(tag->Find("Part"));
+        }
+        Step();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect box = DrawnBounds(*parts[i]);
+            EXPECT_NEAR(box.y, Screen::Height() / 2.0f + layout.parts[i].placed * unit, 0.5f)
+                << layout.name << ", part " << i;
+            for (std::size_t other = 0; other < i; ++other)
+                EXPECT_FALSE(box.Overlaps(DrawnBounds(*parts[other])))
+                    << layout.name << ", parts " << other << " and " << i;
+        }
+        for (const ObjectRef& part : parts)
+            part->Parent()->Destroy();
+        Step();
+    }
 }
 
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)

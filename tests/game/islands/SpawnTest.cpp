@@ -1,3 +1,6 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/islands/trade/DynamicTradeSpawnerSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
@@ -153,6 +156,36 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
     Put("deco_palm", 2, 6);
     Step();
     EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
+}
+
+TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
+{
+    const Camera& camera = *Camera::Active();
+    for (const char* blocker : {"wood_source", "cloud_2", "npc_maud"}) {
+        const GameEntity front = Put(blocker, 4, 2);
+        Step();
+        GameEntity made;
+        // Out of it, as a heap gives its twigs.
+        Commands().Execute([&](const CommandCallback& result) { made = result.spawned; }, SpawnOnGridRecord("wood_1"),
+                           front.grid().pivot, front);
+        ASSERT_TRUE(made) << blocker;
+        const GameEntity pivot = made.grid().pivot;
+        EXPECT_TRUE(Grid().IsUnderAPicture(Cell(5, 1), made)) << "the cell behind the " << blocker;
+        EXPECT_FALSE(Grid().IsUnderAPicture(pivot, made)) << blocker;
+        EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 2) << blocker;
+
+        // Nothing of the blocker is drawn over the middle of the new thing's picture.
+        StepSeconds(1);
+        const Vec2 middle = GameUtils::GetScreenPicture(made.viewObject(), camera)->Center();
+        const auto place = [](const SpriteRenderer& sprite) {
+            return std::tuple{sprite.sortingLayer.Index(), sprite.sortingOrder};
+        };
+        const Handle<SpriteRenderer> body = made.viewObject()->GetComponentInChildren<SpriteRenderer>();
+        for (const Handle<SpriteRenderer>& sprite : front.viewObject()->GetComponentsInChildren<SpriteRenderer>())
+            EXPECT_FALSE(place(*sprite) > place(*body) && sprite->IsSeenAt(camera, middle)) << blocker;
+        Remove(made);
+        Remove(front);
+    }
 }
 
 TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)

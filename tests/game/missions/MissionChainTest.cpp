@@ -7,7 +7,9 @@
 #include "game/crew/missions/SideMissionInstatiationSystem.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
+#include "game/screens/GUIPanels.h"
 #include "game/screens/widgets/MissionHUD.h"
+#include "game/sea/presenters/SmallPresenters.h"
 #include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
 #include "tests/game/missions/StoryTest.h"
 
@@ -43,6 +45,38 @@ TEST_F(MissionChainTest, OnlyTheRightDeedOnTheRightObjectAtTheRightLevelCounts)
     GameTimeSystem::Stop();
     StepSeconds(Data().GetGameConfig()->updateMissionDialogTime + 0.1f);
     EXPECT_FALSE(IsOpen("mission_completed_dialog"));
+}
+
+TEST_F(MissionChainTest, TheBannersComeOneAtATime)
+{
+    const auto levelUp = [] {
+        const Handle<PirateLevelUpViewPresenter> badge =
+            Gui().OpenPanelView(GUIPanels::kPirateLevelUp)->GetComponent<PirateLevelUpViewPresenter>();
+        badge->SetData(2);
+        return badge;
+    };
+    const float missionBanner = Data().GetGameConfig()->updateMissionDialogTime;
+    GameTimeSystem::Stop();
+
+    // "Level up!" first: the mission's banner waits until it has gone.
+    JumpTo("meet_maud");
+    Data().GetProgressionData()->pirateLevel = 1;
+    const float badgeTime = levelUp()->timeVisible;
+    Report("visit_maud", Find("npc_maud"));
+    Gui().ClosePanelView("dialogs_panel");
+    StepSeconds(badgeTime - 0.5f);
+    EXPECT_FALSE(IsOpen("mission_completed_dialog"));
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen(GUIPanels::kPirateLevelUp));
+    EXPECT_TRUE(IsOpen("mission_completed_dialog"));
+
+    // The mission's banner first: the badge shows only once it has gone.
+    const ObjectRef badge = levelUp()->banner;
+    StepSeconds(0.5f);
+    EXPECT_FALSE(badge->ActiveSelf());
+    StepSeconds(missionBanner);
+    EXPECT_FALSE(IsOpen("mission_completed_dialog"));
+    EXPECT_TRUE(badge->ActiveSelf());
 }
 
 TEST_F(MissionChainTest, TheTimelineCountsLoopsWithoutTouchingTheTable)

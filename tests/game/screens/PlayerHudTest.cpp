@@ -8,6 +8,8 @@
 #include "game/sea/presenters/SmallPresenters.h"
 #include "tests/game/screens/ScreensTest.h"
 
+#include <set>
+
 namespace saltmarrow {
 namespace {
 
@@ -71,6 +73,23 @@ protected:
     static HintsHud& Hints() { return *Gui().Canvas()->GetComponentInChildren<HintsHud>(true); }
     static std::vector<PirateLevelConfig>& Levels() { return Resolve<GameLogic>().GameConfigs().PirateLevelConfigList; }
 
+    // Moves the box on to its next hint, and gives the key of the one of these that it types out.
+    std::string Next(const std::vector<std::string>& keys)
+    {
+        Hints().SetHint();
+        Step(1); // the typing starts from an empty label
+        std::string typed;
+        StepUntil(
+            [&] {
+                for (const std::string& key : keys)
+                    if (Hints().label->Text() == Localization::Translate("Hint/" + key))
+                        typed = key;
+                return !typed.empty();
+            },
+            30);
+        return typed;
+    }
+
     // The key, once its hint stands complete in the open box.
     std::string Typed(const std::string& key)
     {
@@ -82,13 +101,16 @@ protected:
 
 TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 {
-    Levels()[0].hints = {"merge", "sell", "crew"};
+    // Hints that fit anywhere, at any step; the box is brought round to the end of the list first.
+    Levels()[0].hints = {"deck", "gun_ring", "repair"};
     Levels()[1].hints = {};
     Levels().back().hints = {"map"};
-    EXPECT_EQ(Typed("merge"), "merge");
+    for (int turn = 0; turn < 3 && Next(Levels()[0].hints) != "repair"; ++turn) {
+    }
+    EXPECT_EQ(Typed("deck"), "deck");
     Hints().closeButton->Click();
     EXPECT_FALSE(Hints().content->ActiveSelf());
-    EXPECT_EQ(Typed("sell"), "sell");
+    EXPECT_EQ(Typed("gun_ring"), "gun_ring");
 
     PirateLevel() = 1;
     Hints().SetHint();
@@ -102,16 +124,62 @@ TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
 
 TEST_F(HintsTest, ATutorialStepKeepsTheBoxShut)
 {
-    Levels()[0].hints = {"merge"};
-    EXPECT_EQ(Typed("merge"), "merge");
+    Levels()[0].hints = {"deck"};
+    EXPECT_EQ(Typed("deck"), "deck");
     Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
     TutorialService::Notify("has_spare_hands");
     ASSERT_TRUE(TutorialService::IsTutorialActive());
     Step(1);
-    EXPECT_EQ(Typed("merge"), "");
+    EXPECT_EQ(Typed("deck"), "");
     TutorialService::CompleteCurrentTutorial();
     Step(1);
-    EXPECT_EQ(Typed("merge"), "merge");
+    EXPECT_EQ(Typed("deck"), "deck");
+}
+
+// A hint waits for the place and the step that it speaks of, and gives way to the next in turn.
+TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
+{
+    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    const auto setStep = [&](const char* step) {
+        missions.currentMission = MakePtr(*Data().GetMissionDataFromStep(step));
+        missions.currentMissionStepId = step;
+    };
+    const auto next = [this] { return Next({"tap_heap", "cargo", "missions", "deck", "merge"}); };
+    TutorialService::ForceCompleteTutorial("merge_and_order"); // merging has been taught
+    setStep("saw_planks");                                     // the sawmill wants twigs
+    StepSeconds(100);                                          // long enough on the island to be lost
+    std::set<std::string> shown;
+    for (int turn = 0; turn < 6; ++turn)
+        shown.insert(next());
+    // The tip about cargo waits for the sea, and the one about merging is not for a player who has been taught it.
+    EXPECT_EQ(shown, (std::set<std::string>{"deck", "missions", "tap_heap"}));
+
+    setStep("build_ship_hull_0"); // the ship wants worked wood, not twigs
+    Gui().ChangeState(GUIStates::kMissionTimeline);
+    Step(2);
+    Gui().ChangeState(GUIStates::kLevelHud);
+    Step(1);
+    // Nor is the way to the mission button shown just after it was pressed.
+    EXPECT_EQ(next(), "deck");
+    EXPECT_EQ(next(), "deck");
+
+    // The tip about cargo waits ashore until the step is to be done at sea.
+    Levels()[0].hints = {"cargo"};
+    Hints().SetHint();
+    EXPECT_FALSE(Hints().content->ActiveSelf());
+    setStep("salvage_timber");
+    Hints().SetHint();
+    EXPECT_TRUE(Hints().content->ActiveSelf());
+    EXPECT_EQ(Typed("cargo"), "cargo");
+    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
+
+    // The heap's tip that stands in the box gives way as soon as the step stops wanting twigs.
+    setStep("saw_planks");
+    ASSERT_EQ(next(), "tap_heap");
+    setStep("build_ship_hull_0");
+    Step(2);
+    EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
+#include "game/core/design/MissionData.h"
+#include "game/core/save/MissionProgressionData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
@@ -13,6 +16,7 @@
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
+#include "game/screens/widgets/GivesWayToTheStep.h"
 #include "game/screens/widgets/TimerHUD.h"
 #include "game/screens/widgets/TradeHUD.h"
 #include "game/screens/widgets/WidgetParts.h"
@@ -276,6 +280,138 @@ TEST_F(WidgetsTest, APopupOpensAloneAndTheTradersOfferComesBackAfter)
 
     Selector().ResetHUDForAllEntities();
     EXPECT_TRUE(HudOf<TradeHUD>(trader));
+}
+
+TEST_F(WidgetsTest, TheTradersListGivesWayToWhatTheStepAsksFor)
+{
+    PirateLevel() = Data().GetGameConfig()->unlockTradeAtTavernAtShipLevel;
+    Travel(Constants::TAVERN_SAVE_LEVEL_ID);
+    const GameEntity trader = All("trader_post").at(0);
+    LookAt(trader);
+    Step(2);
+    const Handle<TradeHUD> trade = HudOf<TradeHUD>(trader);
+    ASSERT_TRUE(trade && trade->itemNotPositionedContainer->ActiveInHierarchy());
+    const Handle<GivesWayToTheStep> list = trade->itemNotPositionedContainer->GetComponent<GivesWayToTheStep>();
+    ASSERT_TRUE(list);
+    const auto seen = [&] {
+        BranchLook look{.tint = Color(1, 1, 1, 1)};
+        list->AdjustLook(look);
+        return look.tint.a;
+    };
+
+    // A barrel set down right under the list, and then asked for.
+    const GameEntity barrel = Spawn("wood_1");
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect bubble = list->Object()->Rect().WorldRect();
+    barrel.SetPosition(camera->ScreenToGround(bubble.Center()));
+    Step();
+    ASSERT_TRUE(bubble.Overlaps(GivesWayToTheStep::GripOf(*GameUtils::GetScreenPicture(barrel.viewObject(), *camera))));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "nobody asks for it yet";
+
+    MissionData& step = *Data().GetMissionProgressionData()->currentMission;
+    step.triggerObject = "wood_1";
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 0);
+
+    step.triggerObject = "trader_post";
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "its own trader";
+
+    step.triggerObject = "wood_1";
+    barrel.SetPosition(trader.position() + Vec3(40, 0, 40));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1) << "elsewhere";
+}
+
+TEST_F(WidgetsTest, TheHintBoxGivesWayToWhatTheStepAsksForAndLetsTheTouchThrough)
+{
+    const ObjectRef box = Panel("level_hud")->Find("HintBox");
+    const Handle<GivesWayToTheStep> hint = box->GetComponent<GivesWayToTheStep>();
+    ASSERT_TRUE(hint);
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect there = box->Rect().WorldRect();
+    const float height = ExtensionMethods::GetHeight(box);
+    const GameEntity barrel = Spawn("wood_1");
+    barrel.SetPosition(camera->ScreenToGround(there.Center()));
+    // No hint fits this step, so the box shuts and shrinks: held open, it keeps the size that a hint gave it.
+    Data().GetMissionProgressionData()->currentMission->triggerObject = "wood_1";
+    Step();
+    box->SetActive(true);
+    ExtensionMethods::SetHeight(box, height);
+    StepSeconds(0.5f);
+    BranchLook look{.tint = Color(1, 1, 1, 1)};
+    hint->AdjustLook(look);
+    EXPECT_EQ(look.tint.a, 0);
+    EXPECT_FALSE(hint->LetsPointerIn(there.Center()));
+
+    barrel.SetPosition(barrel.position() + Vec3(40, 0, 40));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(hint->LetsPointerIn(there.Center()));
+}
+
+TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
+{
+    const Vec2 window = Screen::Size();
+    const ObjectRef level = Panel("pirate_level_hud")->Find("Level");
+    const ObjectRef purses = Panel("currency_hud")->Find("Purses");
+    for (const auto& [width, height, shrinks] : {std::tuple{640, 760, true}, {1024, 768, false}, {1280, 720, false}}) {
+        Screen::SetSize(width, height);
+        Step(2);
+        const Rect bar = level->Rect().WorldRect();
+        const Rect coins = purses->Find("Gold")->Rect().WorldRect();
+        EXPECT_FALSE(bar.Overlaps(coins)) << width << "x" << height;
+        EXPECT_EQ(purses->LocalScale().x < 1, shrinks) << width << "x" << height;
+        EXPECT_GT(coins.Size().y, 0.5f * 92 * height / 1080) << "still readable";
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
+{
+    const Vec2 window = Screen::Size();
+    Resolve<DataBindingService>().AddData(BindingKeys::kIslandName, std::string("Winnifred's Allotment"));
+    const ObjectRef place = Panel("level_hud")->Find("PlaceName");
+    for (const auto& [width, height] : {std::pair{1024, 768}, {640, 760}, {1280, 720}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const char* banner : {"mission_completed_dialog", "mission_updated_dialog", "mission_started_dialog"}) {
+            Gui().OpenPanelView(banner, true);
+            const ObjectRef box = Panel(banner)->Find("Banner");
+            // Through the banner's opening, which overshoots.
+            for (int frame = 0; frame < 12; ++frame) {
+                Step();
+                for (const ObjectRef part : {box, box->Find("Ribbon")})
+                    EXPECT_FALSE(part->Rect().WorldRect().Overlaps(place->Rect().WorldRect()))
+                        << banner << " " << width << "x" << height << " frame " << frame;
+            }
+            Gui().ClosePanelView(banner);
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
+{
+    const GameEntity stall = All("market_stall").at(0);
+    const ObjectRef card = View("level_hud", "information_ui");
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const auto read = [&] {
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+        Step(2);
+        EXPECT_TRUE(card->ActiveSelf());
+        const Rect picture = *GameUtils::GetScreenPicture(stall.viewObject(), *camera);
+        EXPECT_FALSE(card->Rect().WorldRect().Overlaps(picture));
+        return card->Rect().WorldRect().Center().y > Screen::Height() * 0.5f;
+    };
+    LookAt(stall);
+    EXPECT_FALSE(read()) << "at the foot while the stall is in the middle";
+
+    // The view moves until the stall stands where the card would.
+    for (int step = 0; step < 40 && camera->WorldToScreenPoint(stall.position()).y > Screen::Height() * 0.2f; ++step) {
+        Resolve<CameraService>().SetPosition(Resolve<CameraService>().position() + Vec3(0, 0, 0.5f));
+        Step();
+    }
+    EXPECT_TRUE(read()) << "at the head while the stall is at the foot";
 }
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)

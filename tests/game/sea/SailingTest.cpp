@@ -3,6 +3,7 @@
 #include "game/core/time/GameTimeSystem.h"
 #include "game/sea/guidance/PathMarkerSystem.h"
 #include "game/sea/guidance/PointOfInterestHUDSystem.h"
+#include "game/sea/ships/JoystickHUD.h"
 #include "game/sea/ships/PlayerShipControlSystem.h"
 #include "game/sea/ships/PlayerShipSpawnerSystem.h"
 #include "tests/game/sea/SeaTest.h"
@@ -82,6 +83,22 @@ TEST_F(SailingTest, TheJoysticksCentreTrailsTheFingerOnlyWhenAllowed)
     Config().canDragJoystick = false;
     Pull({{300, 300}, {800, 300}, {790 - radius, 300}});
     EXPECT_EQ(Heading(), kRight);
+}
+
+TEST_F(SailingTest, TheJoystickIsDrawnOverTheSeaButUnderEveryPanel)
+{
+    for (int voyage = 0; voyage < 2; ++voyage) {
+        Pull({{300, 300}, {330, 300}});
+        const Handle<JoystickHUD> joystick = Gui().Canvas()->GetComponentInChildren<JoystickHUD>();
+        ASSERT_TRUE(joystick);
+        const int ring = joystick->Object()->SiblingIndex();
+        EXPECT_GT(ring, Panel("zone_hud")->SiblingIndex());
+        for (const char* panel : {"dialogs_panel", "mission_updated_dialog", "tutorial_panel", "zone_map_panel"})
+            EXPECT_LT(ring, Panel(panel)->SiblingIndex()) << panel;
+        Joystick().HandleDragEnd({});
+        Travel("island_level_0");
+        Travel(kZone);
+    }
 }
 
 TEST_F(SailingTest, ADragThatOutlivesItsShipOrItsLevelLeavesNothingBehind)

@@ -1,4 +1,7 @@
 #include "game/core/commands/spawn/Spawning.h"
+#include "game/core/design/MissionData.h"
+#include "game/core/save/MissionProgressionData.h"
+#include "game/framework/gui/GUIPanelView.h"
 #include "game/islands/grid/GridService.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
@@ -173,6 +176,7 @@ TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
     Progress().pirateLevel = 1;
     Config().sailReminderDelayTime = 1;
     Config().sailReminderBlockersObjectTypeIds = {"crate_iron"};
+    Data().GetMissionProgressionData()->currentMission = MakePtr(MissionData{.missionStepId = "sink_skiff"});
     Run("ui_enable_set_sail");
     Travel("island_level_0");
 
@@ -185,6 +189,40 @@ TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
 
     EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_UP, Find("wood_source"));
     StepSeconds(0.5f);
+    EXPECT_FALSE(reminder->ActiveSelf());
+}
+
+// It points at the button only while the button is there to be pressed, and not while the story's step is ashore.
+TEST_F(InPortTest, TheSailReminderPointsOnlyAtAButtonToPressWhenTheWorkAshoreIsDone)
+{
+    const Handle<GUIPanelView> hud = Gui().GetPanelView("level_hud");
+    const ObjectRef reminder = hud->ViewObject("sail_reminder");
+    Progress().pirateLevel = 1;
+    Config().sailReminderDelayTime = 1;
+    Config().sailReminderBlockersObjectTypeIds = {};
+    Run("ui_enable_set_sail");
+    Travel("island_level_0");
+
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    const auto setStep = [&](const char* step, const char* island) {
+        missions.currentMission = MakePtr(MissionData{.missionStepId = step, .islandLevelLocation = island});
+        missions.currentMissionStepId = step;
+    };
+    setStep("build_boathouse_0", "island_level_0");
+    StepSeconds(2);
+    EXPECT_FALSE(reminder->ActiveSelf());
+    setStep("sink_skiff", "");
+    StepSeconds(2);
+    EXPECT_TRUE(reminder->ActiveSelf());
+
+    hud->ViewObject("goto_zone")->SetActive(false);
+    Step();
+    EXPECT_FALSE(reminder->ActiveSelf());
+    hud->ViewObject("goto_zone")->SetActive(true);
+    StepSeconds(2);
+    EXPECT_TRUE(reminder->ActiveSelf());
+    setStep("build_boathouse_0", "island_level_0");
+    Step();
     EXPECT_FALSE(reminder->ActiveSelf());
 }
 

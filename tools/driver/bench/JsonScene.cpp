@@ -4,6 +4,9 @@
 #include "tools/driver/bench/Scenes.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <functional>
+#include <string_view>
 
 namespace saltmarrow::driver {
 namespace {
@@ -22,6 +25,23 @@ std::string WideObject(int keys)
         for (int n = i, place = 4; n > 0; n /= 36, --place)
             name[place] = digits[n % 36];
         text += (i ? ",\"" : "\"") + name + "\":" + char('0' + i % 10);
+    }
+    return text + "}";
+}
+
+// As many members, named so that their standard hashes all fall in one stretch of 4,096 places of the table that holds
+// them, of 524,288: a file or a server could choose such names, since that hash is the same in every process.
+std::string CollidingObject(int keys)
+{
+    constexpr std::size_t kTable = 524'288;
+    constexpr std::size_t kStretch = 4'096;
+    std::string text = "{";
+    for (int i = 0, found = 0; found < keys; ++i) {
+        const std::string name = fmt::format("{:x}", i);
+        if ((std::hash<std::string_view>{}(name) & (kTable - 1)) >= kStretch)
+            continue;
+        text += (found ? ",\"" : "\"") + name + "\":" + char('0' + found % 10);
+        ++found;
     }
     return text + "}";
 }
@@ -56,6 +76,10 @@ void BenchJson()
     PrintFigure("json_wide_object_searched", searched, "ms");
     PrintFigure("json_wide_object_gain", searched / indexed, "times");
     PrintFigure("json_wide_object_bytes", static_cast<double>(text.size()), "bytes");
+    const std::string colliding = CollidingObject(kKeys);
+    const double chosen = ReadAndLookUp<Json>(colliding, kKeys, 5);
+    PrintFigure("json_colliding_object", chosen, "ms");
+    PrintFigure("json_colliding_object_share", chosen / indexed, "times");
     PrintFigure("json_largest_reply", ReadAndLookUp<Json>(WideObject(kKeysOfLargestReply), kKeysOfLargestReply, 5),
                 "ms");
 }

@@ -29,6 +29,32 @@ namespace saltmarrow::driver {
 namespace {
 
 constexpr int kPatience = 300; // hindrances in a row
+// Each try pans, closes a bubble or moves something aside; some in turn, so a few of each.
+constexpr int kMostGripTries = 40;
+// Tries before something that stays in front is left alone, or a way too long for one drag is cut in two.
+constexpr int kTriesBeforeGivingWay = 4;
+// Cuts of a drag in two, one within the other, before a way counts as too long to carry.
+constexpr int kMostStopovers = 3;
+// A dialog or a tip goes on at a tap anywhere: this one is at the foot of the screen, just off the middle, where it
+// lands on none of the controls.
+const Vec2 kReadOnSpot{0.55f, 0.99f};
+// Waits up to this long are played frame by frame; longer ones with the game put away, as a player would leave it.
+constexpr float kLongestPlayedWait = 1.5f;
+constexpr float kPlayedAfterResuming = 0.2f;
+// A drag first moves this share of the screen's height before it heads for the drop, and turns by this much at a time
+// to find a way that is clear of the interface.
+constexpr float kFirstStepShare = 1.0f / 20;
+constexpr float kFirstStepTurnDegrees = 30;
+// A firm grip lies at least this share of the screen's height inside the object's picture, beyond what a neighbour
+// covers as it sways or squashes.
+constexpr float kFirmMarginShare = 1.0f / 80;
+// In world units in a frame: an object that moves less is at rest.
+constexpr float kStillDistance = 0.01f;
+// How long it looks away while the game loads or thieves raid the island, before it looks again.
+constexpr float kSecondsToLookAgain = 0.3f;
+// In world units: a thing moved aside is put down at least this far from the object it stood in front of, so that a
+// press on the object no longer takes it.
+constexpr float kAsideDistance = 2.5f;
 
 ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
 {
@@ -39,9 +65,9 @@ ObjectRef ViewOf(std::string_view panelId, std::string_view viewId)
 // over the interface, since a drag that starts over it is no drag of the object.
 Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
 {
-    const float step = Screen::Height() / 20.0f;
+    const float step = kFirstStepShare * static_cast<float>(Screen::Height());
     const Vec2 way = drop && Distance(*drop, from) > 1 ? Normalized(*drop - from) : Vec2(0, 1);
-    for (float degrees = 0; degrees <= 180; degrees += 30) {
+    for (float degrees = 0; degrees <= 180; degrees += kFirstStepTurnDegrees) {
         for (float turn : {1.0f, -1.0f}) {
             const float radians = glm::radians(degrees * turn);
             const Vec2 turned{way.x * std::cos(radians) - way.y * std::sin(radians),
@@ -69,6 +95,23 @@ bool Reaches(GameEntity object, Vec2 spot)
     return touched(true) == object || touched(false) == object;
 }
 
+// Where a thing carried there is let go: on a building's bubble of orders, or else where it stands; nothing once it has
+// gone, as when the crew have merged it meanwhile.
+std::optional<Vec2> DropPoint(GameEntity destination)
+{
+    const std::optional<Target> target = TargetOf(destination);
+    if (!target)
+        return std::nullopt;
+    return destination.hasOrderList() ? target->Grip() : target->position;
+}
+
+// Whether the place that a drag goes to lies beyond the screen, while the camera would stand still for the drag.
+bool IsDropOutOfSight(GameEntity destination)
+{
+    const std::optional<Vec2> drop = DropPoint(destination);
+    return drop && !IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera;
+}
+
 // What a press there takes hold of.
 GameEntity TouchedAt(Vec2 spot)
 {
@@ -82,7 +125,7 @@ GameEntity TouchedAt(Vec2 spot)
 Vec2 FirmGrip(GameEntity object, Vec2 grip)
 {
     const ObjectRef view = object.viewObject();
-    const float margin = Screen::Height() / 80.0f;
+    const float margin = kFirmMarginShare * static_cast<float>(Screen::Height());
     const auto isFirm = [&](Vec2 point) {
         return std::ranges::all_of(
             std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
@@ -100,50 +143,6 @@ Vec2 FirmGrip(GameEntity object, Vec2 grip)
         }
     }
     return grip;
-}
-
-} // namespace
-
-DataProviderSystem& Facts()
-{
-    return GameSystem<DataProviderSystem>();
-}
-
-Ptr<const GridObjectDataExtension> DesignOf(const std::string& objectId)
-{
-    return GameSystem<DatabaseService>().Find<GridObjectDataExtension>(objectId);
-}
-
-Ptr<const LevelDetailsData> CurrentLevel()
-{
-    return Facts().GetLevelDetails(Facts().GetPlayerData()->currentLevelId);
-}
-
-std::string GroundOf(GameEntity object)
-{
-    return object.hasGrid() && object.grid().pivot ? object.grid().pivot.typeId() : "";
-}
-
-std::vector<GameEntity> FreeCells(std::string_view type)
-{
-    std::vector<GameEntity> cells = Entities(GameMatcher::Cell).ToList();
-    std::erase_if(cells, [&](GameEntity cell) { return cell.cell().occupant || cell.typeId() != type; });
-    return cells;
-}
-
-std::vector<GameEntity> Loose(const std::string& objectId)
-{
-    std::vector<GameEntity> objects = ObjectsWithId(objectId);
-    std::erase_if(objects, [](GameEntity object) {
-        return GroundOf(object).empty() || GroundOf(object) == Constants::TILE_EXTENSION_ID;
-    });
-    return objects;
-}
-
-bool IsPanelOpen(std::string_view panelId)
-{
-    const GUIService& gui = GameSystem<GUIService>();
-    return Contains(gui.globalActivePanels(), panelId) || Contains(gui.stateActivePanels(), panelId);
 }
 
 const TutorialStep* StepShown()
@@ -169,6 +168,8 @@ std::optional<std::pair<GameEntity, GameEntity>> MoveShown(const TutorialStep& s
     return std::nullopt;
 }
 
+} // namespace
+
 void Hands::Run(std::string_view line)
 {
     try {
@@ -187,10 +188,10 @@ bool Hands::Sees(std::string_view condition)
 bool Hands::ClearOneHindrance()
 {
     if (GameSystem<GUIService>().IsInState(GUIStates::kLoading) || !Entities(GameMatcher::Thief).ToList().empty())
-        session.StepSeconds(0.3f);
+        session.StepSeconds(kSecondsToLookAgain);
     else if (const TutorialStep* step = StepShown();
              IsPanelOpen(GUIPanels::kDialogs) || (step && step->dialogType != TutorialDialogType::TUT_INFO_DIALOG))
-        driver::Tap(session, Screen::Size() * Vec2(0.55f, 0.99f));
+        driver::Tap(session, Screen::Size() * kReadOnSpot);
     // A step that waits for a move of its own is done as its finger shows.
     else if (step && TutorialService::CurrentTutorial()->State() != ActiveTutorial::TutorialState::Idle)
         session.StepSeconds(0.1f); // the finger comes once the step has faded in
@@ -215,11 +216,12 @@ void Hands::Settle()
 
 void Hands::Wait(float seconds)
 {
-    if (seconds > 1.5f) {
+    const bool isLong = seconds > kLongestPlayedWait;
+    if (isLong) {
         session.Pause();
         session.Resume(seconds);
     }
-    session.StepSeconds(seconds > 1.5f ? 0.2f : seconds);
+    session.StepSeconds(isLong ? kPlayedAfterResuming : seconds);
     Settle();
 }
 
@@ -244,11 +246,8 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
         return;
     // The nearest free cell, on the same ground or else on the island, that is not right by the object, so that it
     // stands in the way no more.
-    std::vector<GameEntity> room = FreeCells(GroundOf(other));
-    if (const auto design = DesignOf(other.objectId()); design && GroundOf(other) != Constants::TILE_GRID_ID &&
-                                                        Contains(design->positionOnTypeCells, Constants::TILE_GRID_ID))
-        std::ranges::copy(FreeCells(Constants::TILE_GRID_ID), std::back_inserter(room));
-    std::erase_if(room, [&](GameEntity cell) { return Distance(cell.position(), object.position()) < 2.5f; });
+    std::vector<GameEntity> room = RoomFor(other);
+    std::erase_if(room, [&](GameEntity cell) { return Distance(cell.position(), object.position()) < kAsideDistance; });
     if (room.empty())
         return;
     const GameEntity cell = *std::ranges::min_element(
@@ -258,11 +257,10 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
     isMovingAside = false;
 }
 
-std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay)
+Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay, bool mayStopShort)
 {
-    constexpr int kTriesBeforeGivingWay = 4;
     std::string obstacle;
-    for (int tries = 0; tries < 40 && object; ++tries) {
+    for (int tries = 0; tries < kMostGripTries && object; ++tries) {
         Settle();
         if (!object)
             break;
@@ -276,7 +274,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination, bool 
         const std::optional<Target> target = TargetOf(object);
         if (!target)
             break;
-        const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < 0.01f) &&
+        const bool isAtRest = (object.hasCrewMember() || Distance(before, object.position()) < kStillDistance) &&
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         // A press where something stands in front of it would take hold of that instead.
@@ -285,10 +283,16 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination, bool 
         if (inFront)
             obstacle =
                 fmt::format("{} stands in front of it", inFront.hasObjectIdentity() ? inFront.objectId() : "something");
+        else if (obstacle.empty() && destination && IsDropOutOfSight(destination))
+            obstacle = "the place that it goes to is off the screen";
         if (obstacle.empty())
-            return grip;
+            return {grip};
         if (inFront && isAtRest && mayGiveWay && tries >= kTriesBeforeGivingWay)
-            return std::nullopt;
+            return {};
+        // With the view between the two ends, the interface covers one of them, or one lies beyond the screen: a person
+        // would not try again and again, but put the thing down partway.
+        if (!inFront && isAtRest && destination && mayStopShort && tries >= kTriesBeforeGivingWay)
+            return {.isTooFar = true};
         if (inFront && isAtRest)
             MoveAside(inFront, object);                     // a passer-by walks on by himself
         else if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
@@ -299,7 +303,7 @@ std::optional<Vec2> Hands::Grip(GameEntity object, GameEntity destination, bool 
     }
     if (object)
         Fail("cannot touch {} on a {} cell: {}", object.objectId(), GroundOf(object), obstacle);
-    return std::nullopt;
+    return {};
 }
 
 bool Hands::CanReach(GameEntity object)
@@ -337,28 +341,58 @@ bool Hands::CanHold(GameEntity object)
 
 void Hands::Tap(GameEntity object, int times)
 {
-    std::optional<Vec2> grip = Grip(object);
+    std::optional<Vec2> grip = Grip(object).spot;
     if (!grip)
         return;
     driver::Tap(session, *grip);
     for (int i = 1; i < times && object; ++i) {
         // Between taps a sailor may stroll past, or a bubble open over it.
-        if (!Reaches(object, *grip) && !(grip = Grip(object)))
+        if (!Reaches(object, *grip) && !(grip = Grip(object).spot))
             return;
         Press(session, *grip);
         Release(session);
     }
 }
 
+std::optional<Vec2> Hands::GripToCarry(GameEntity object, GameEntity destination, bool mayGiveWay)
+{
+    const Grasp grasp = Grip(object, destination, mayGiveWay, stopovers < kMostStopovers);
+    if (!grasp.isTooFar)
+        return grasp.spot;
+    if (CarryInTwo(object, destination))
+        return std::nullopt;
+    return Grip(object, destination, mayGiveWay).spot;
+}
+
+bool Hands::CarryInTwo(GameEntity object, GameEntity destination)
+{
+    // The cell that leaves the longer of the two drags shortest, and shorter than the one that would not do.
+    const float whole = Distance(object.position(), destination.position());
+    const auto longerLeg = [&](GameEntity cell) {
+        return std::max(Distance(object.position(), cell.position()),
+                        Distance(cell.position(), destination.position()));
+    };
+    std::vector<GameEntity> room = RoomFor(object);
+    std::erase_if(room, [&](GameEntity cell) { return cell == destination || longerLeg(cell) >= whole; });
+    if (room.empty())
+        return false;
+    const GameEntity stopover = *std::ranges::min_element(room, {}, longerLeg);
+    ++stopovers;
+    Carry(object, stopover);
+    Carry(object, destination);
+    --stopovers;
+    return true;
+}
+
 void Hands::Carry(GameEntity object, GameEntity destination)
 {
-    if (const std::optional<Vec2> grip = Grip(object, destination); grip && destination)
+    if (const std::optional<Vec2> grip = GripToCarry(object, destination); grip && destination)
         Drag(*grip, object, destination);
 }
 
 void Hands::Merge(GameEntity object, GameEntity twin)
 {
-    if (const std::optional<Vec2> grip = Grip(object, twin, true); grip && twin)
+    if (const std::optional<Vec2> grip = GripToCarry(object, twin, true); grip && twin)
         return Drag(*grip, object, twin);
     if (object && twin)
         Carry(twin, object);
@@ -366,16 +400,10 @@ void Hands::Merge(GameEntity object, GameEntity twin)
 
 void Hands::Drag(Vec2 grip, GameEntity object, GameEntity destination)
 {
-    const auto dropPoint = [&]() -> std::optional<Vec2> {
-        const std::optional<Target> target = TargetOf(destination); // the crew may have merged it by now
-        if (!target)
-            return std::nullopt;
-        return destination.hasOrderList() ? target->Grip() : target->position;
-    };
     Press(session, grip);
-    MoveTo(session, FirstStep(grip, dropPoint()), 0);
-    if (const std::optional<Vec2> drop = dropPoint()) {
-        if (!IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera)
+    MoveTo(session, FirstStep(grip, DropPoint(destination)), 0);
+    if (const std::optional<Vec2> drop = DropPoint(destination)) {
+        if (IsDropOutOfSight(destination))
             Fail("cannot see both ends of a drag on {}: {} at ({:.0f}, {:.0f}) to {} at ({:.0f}, {:.0f})",
                  CurrentLevel()->id, object ? object.objectId() : "?", grip.x, grip.y,
                  destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())

@@ -2,22 +2,11 @@
 #pragma once
 
 #include "game/core/components/Components.h"
-#include "game/core/data/DataProviderSystem.h"
-#include "game/core/data/Records.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/captain/Survey.h"
 
 namespace saltmarrow::driver {
-
-DataProviderSystem& Facts();
-Ptr<const GridObjectDataExtension> DesignOf(const std::string& objectId);
-Ptr<const LevelDetailsData> CurrentLevel();
-// The type of the cell that the object stands on; empty while it stands on none.
-std::string GroundOf(GameEntity object);
-std::vector<GameEntity> FreeCells(std::string_view type);
-// The objects with that id that stand on the grid and can be taken, so not those on a gun ring.
-std::vector<GameEntity> Loose(const std::string& objectId);
-bool IsPanelOpen(std::string_view panelId);
 
 class Hands {
 public:
@@ -38,7 +27,8 @@ public:
     // aside may.
     bool CanHold(GameEntity object);
     void Tap(GameEntity object, int times = 1);
-    // Drags the object onto another, or onto a cell.
+    // Drags the object onto another, or onto a cell. When the two lie too far apart for one drag, it is put down on a
+    // free cell partway first, and the view moved.
     void Carry(GameEntity object, GameEntity destination);
     // Drags the object onto its twin; when a press cannot take hold of it with both in view, as when a building stands
     // in front of it, the twin is dragged onto it instead.
@@ -51,10 +41,23 @@ public:
     Session& session;
 
 private:
+    // Where a touch takes hold of an object, if it does.
+    struct Grasp {
+        std::optional<Vec2> spot;
+        // The object could not be touched with the place it is to go to in view as well.
+        bool isTooFar = false;
+    };
+
     bool ClearOneHindrance();
     // Brings the object into view, with the place it is to go to, and finds where a touch takes hold of it; nothing
-    // when it has gone meanwhile, or, if it `mayGiveWay`, when something that stays stands in front of it.
-    std::optional<Vec2> Grip(GameEntity object, GameEntity destination = {}, bool mayGiveWay = false);
+    // when it has gone meanwhile, or, if it `mayGiveWay`, when something that stays stands in front of it. If it
+    // `mayStopShort`, it gives up early, as too far, when the object stays out of reach with both ends in view.
+    Grasp Grip(GameEntity object, GameEntity destination = {}, bool mayGiveWay = false, bool mayStopShort = false);
+    // Takes hold of the object to drag it to the destination. When one drag will not do, it carries it there in two,
+    // and leaves nothing to drag.
+    std::optional<Vec2> GripToCarry(GameEntity object, GameEntity destination, bool mayGiveWay = false);
+    // Carries the object to the free cell that best halves the way, and on from there; false when no cell shortens it.
+    bool CarryInTwo(GameEntity object, GameEntity destination);
     void Drag(Vec2 grip, GameEntity object, GameEntity destination);
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
@@ -64,6 +67,7 @@ private:
 
     bool isFollowingFinger = false;
     bool isMovingAside = false;
+    int stopovers = 0; // of the carry under way
 };
 
 } // namespace saltmarrow::driver

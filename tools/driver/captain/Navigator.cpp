@@ -6,12 +6,17 @@
 #include "game/core/entities/SceneSystem.h"
 #include "game/framework/tiled/TILED_DataProvider.h"
 #include "game/screens/GUIPanels.h"
+#include "tools/driver/words/Sailing.h"
 
 namespace saltmarrow::driver {
 namespace {
 
 constexpr int kMostLegs = 30;
 constexpr float kSecondsToMend = 120;
+// A voyage is broken off after this long, to look round again: for a fight or a dialog that came between.
+constexpr float kLegSeconds = 40;
+// A round of a hunt or a duel, after which the prey is looked for again.
+constexpr float kRoundSeconds = 30;
 
 bool IsAtSea()
 {
@@ -93,7 +98,7 @@ void Navigator::Dock(const std::string& zoneObjectId)
 {
     if (!IsAfloat(zoneObjectId))
         return;
-    Sail(fmt::format("dock-at {} within 40", zoneObjectId));
+    Sail([&] { DockAt(hands.session, zoneObjectId, kLegSeconds); });
     if (IsPanelOpen(GUIPanels::kYesNo))
         hands.Push(GUIPanels::kYesNo, "yes");
 }
@@ -103,16 +108,18 @@ void Navigator::FightOffAttackers()
     const GameEntity ship = GameSystem<SceneSystem>().GetPlayerShip();
     for (GameEntity enemy : Entities(GameMatcher::AIShip)) {
         if (ship && enemy && enemy.aIShip().fightTarget == ship)
-            Sail(fmt::format("chase {} within 40", enemy.objectId()));
+            Sail([&] { Chase(hands.session, enemy.objectId(), kLegSeconds); });
     }
 }
 
 // Running out of time is no fault here: a fight or a dialog may have come between, and the caller tries again.
-void Navigator::Sail(const std::string& line)
+void Navigator::Sail(const std::function<void()>& voyage)
 {
     try {
-        if (GameSystem<SceneSystem>().GetPlayerShip())
-            hands.Run(line);
+        if (GameSystem<SceneSystem>().GetPlayerShip()) {
+            voyage();
+            hands.session.FailOnLoggedError();
+        }
     } catch (const Error&) {
         if (Log::ErrorCount() > 0)
             throw;
@@ -143,7 +150,7 @@ void Navigator::Hunt(const std::string& zoneId, const std::string& objectId)
     GoTo(zoneId);
     OpenAreas();
     if (IsAfloat(objectId))
-        Sail(fmt::format("chase {} within 30", objectId));
+        Sail([&] { Chase(hands.session, objectId, kRoundSeconds); });
     else
         hands.session.StepSeconds(5);
 }
@@ -157,7 +164,7 @@ void Navigator::Duel(const std::string& opponentId)
     hands.Run("tap PirateBlackListPanel/Challenge");
     hands.Settle();
     for (int rounds = 0; rounds < kMostLegs && IsAfloat(opponentId); ++rounds)
-        Sail(fmt::format("chase {} within 30", opponentId));
+        Sail([&] { Chase(hands.session, opponentId, kRoundSeconds); });
     if (!IsPanelOpen(GUIPanels::kArenaVictory))
         return;
     hands.Push(GUIPanels::kArenaVictory, "close");

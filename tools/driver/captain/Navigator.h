@@ -3,6 +3,8 @@
 
 #include "tools/driver/captain/Hands.h"
 
+#include <functional>
+
 namespace saltmarrow::driver {
 
 class Navigator {
@@ -23,7 +25,8 @@ private:
     void TakeNextLeg(const std::string& levelId);
     void Dock(const std::string& zoneObjectId);
     void FightOffAttackers();
-    void Sail(const std::string& line);
+    // Runs a voyage, if the ship is afloat, and picks the ship up again if it sank.
+    void Sail(const std::function<void()>& voyage);
     void RecoverIfSunk();
 
     Hands& hands;

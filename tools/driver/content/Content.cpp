@@ -87,6 +87,14 @@ std::vector<Ptr<const CommandData>> Content::Chain(const std::string& commandId)
     return chain;
 }
 
+Ptr<const OrderListData> Content::StepOrder(const MissionData& step) const
+{
+    const auto object = Find<GridObject>(step.triggerObject);
+    const auto order = object ? Find<OrderListData>(object->orderListId) : nullptr;
+    const auto completesStep = [&](const auto& link) { return link->output == step.completeTrigger; };
+    return order && std::ranges::any_of(Chain(order->onOrderCompleteCommand), completesStep) ? order : nullptr;
+}
+
 bool Content::HasLayer(const std::string& levelId, const std::string& name) const
 {
     return maps.contains(levelId) && maps.at(levelId).contains(name);

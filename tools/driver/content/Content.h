@@ -56,6 +56,8 @@ public:
     std::string AssetPath(std::string_view id) const { return database->Get<std::string>(id); }
     // The record of that id and those chained to it, each once.
     std::vector<Ptr<const CommandData>> Chain(const std::string& commandId) const;
+    // The order list whose completion completes the step, if that is how it is done.
+    Ptr<const OrderListData> StepOrder(const MissionData& step) const;
     // The layers of the level's map by name; an absent layer is empty.
     const TiledObjects& Layer(const std::string& levelId, const std::string& name) const;
     bool HasLayer(const std::string& levelId, const std::string& name) const;

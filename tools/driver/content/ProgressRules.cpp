@@ -16,15 +16,6 @@ int LevelAt(const Content& content, int xp)
     return level;
 }
 
-// The order list whose completion completes the step, if that is how it is done.
-Ptr<const OrderListData> OrderOf(const Content& content, const MissionData& step)
-{
-    const auto object = content.Find<GridObject>(step.triggerObject);
-    const auto order = object ? content.Find<OrderListData>(object->orderListId) : nullptr;
-    const auto completesStep = [&](const auto& link) { return link->output == step.completeTrigger; };
-    return order && std::ranges::any_of(content.Chain(order->onOrderCompleteCommand), completesStep) ? order : nullptr;
-}
-
 void CheckIngredients(Content& content, const Supply& supply, const OrderListData& order, int level)
 {
     for (const std::string& id : supply.Lacking(order))
@@ -69,7 +60,7 @@ void CheckProgress(Content& content)
         const int level = LevelAt(content, xp);
         supply.Explore(level);
         CheckReach(content, supply, step, level);
-        if (const auto order = OrderOf(content, step)) {
+        if (const auto order = content.StepOrder(step)) {
             CheckStoryOrder(content, *order, step, previous);
             CheckIngredients(content, supply, *order, level);
             xp += order->rewardXp;

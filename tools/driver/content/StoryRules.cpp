@@ -1,9 +1,12 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
+#include "engine/text/Localization.h"
 #include "game/framework/tutorial/ActiveTutorial.h"
 #include "tools/driver/content/Content.h"
 #include "tools/driver/content/Rules.h"
 
+#include <cctype>
+#include <climits>
 #include <set>
 
 namespace saltmarrow::driver {
@@ -24,6 +27,126 @@ const TextPairs kLocks = {{"lockGrid", "unlockGrid"},
                           {"pointFinger", "disablePointFinger"},
                           {"slideFinger", "disableSlideFinger"},
                           {"slideFingerScreen", "disableSlideFinger"}};
+
+// A text as lower-case words; an apostrophe stays within its word ("ship's").
+Ids WordsOf(std::string_view text)
+{
+    Ids words(1);
+    for (const char letter : text) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) || letter == '\'')
+            words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        else if (!words.back().empty())
+            words.emplace_back();
+    }
+    if (words.back().empty())
+        words.pop_back();
+    return words;
+}
+
+// The name as a player reads it in a text: as it is, or one of its plurals.
+std::vector<Ids> NameForms(const std::string& name)
+{
+    const Ids words = WordsOf(name);
+    std::vector<Ids> forms{words};
+    if (words.empty())
+        return {};
+    const std::string last = words.back();
+    for (const std::string& plural :
+         {last + "s", last + "es", last.ends_with('y') ? last.substr(0, last.size() - 1) + "ies" : last}) {
+        forms.push_back(words);
+        forms.back().back() = plural;
+    }
+    return forms;
+}
+
+// Where the form stands in the text, each first word's place.
+std::vector<std::size_t> PlacesOf(const Ids& text, const Ids& form)
+{
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at + form.size() <= text.size(); ++at) {
+        if (std::equal(form.begin(), form.end(), text.begin() + static_cast<std::ptrdiff_t>(at)))
+            places.push_back(at);
+    }
+    return places;
+}
+
+// "merge beams", "merge 2 beams", "merge a beam".
+bool FollowsMerge(const Ids& text, std::size_t at)
+{
+    static const std::set<std::string> counts = {"a", "an", "one", "two", "three", "four", "five", "six"};
+    const auto isCount = [](const std::string& word) {
+        return counts.contains(word) ||
+               std::ranges::all_of(word, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    };
+    return (at >= 1 && text[at - 1] == "merge") || (at >= 2 && text[at - 2] == "merge" && isCount(text[at - 1]));
+}
+
+// A step that is done at an order must ask for what the order counts. It may name what the order wants, what comes
+// before it in its chain, the building and what the order makes, and anything that no order counts, such as a place
+// or a heap; but not another material, and not a merge of what is to be brought whole.
+void CheckWording(const Content& content, const RowCheck& check, const MissionData& step)
+{
+    const auto order = content.StepOrder(step);
+    const auto building = content.Find<GridObject>(step.triggerObject);
+    if (!order || !building)
+        return;
+    std::map<std::string, int> counted; // type id, the highest level counted
+    for (const auto& [id, amount] : order->objectOrderList) {
+        if (const auto wanted = content.Find<GridObject>(id))
+            counted[wanted->typeId] =
+                std::max(counted.contains(wanted->typeId) ? counted[wanted->typeId] : 0, wanted->level);
+    }
+    for (const auto& [type, amount] : order->typeOrderList)
+        counted[type] = INT_MAX;
+    std::set<std::string> materials;
+    for (const OrderListData& any : content.All<OrderListData>()) {
+        for (const auto& [id, amount] : any.objectOrderList) {
+            if (const auto wanted = content.Find<GridObject>(id))
+                materials.insert(wanted->typeId);
+        }
+        for (const auto& [type, amount] : any.typeOrderList)
+            materials.insert(type);
+    }
+    std::map<std::string, int> made; // likewise, of what the order makes
+    for (const auto& link : content.Chain(order->onOrderCompleteCommand)) {
+        if (const auto product = content.Find<GridObject>(link->output))
+            made[product->typeId] =
+                std::max(made.contains(product->typeId) ? made[product->typeId] : 0, product->level);
+    }
+    const Ids text = WordsOf(step.missionDescription);
+    const Ids wants = KeysOf(order->objectOrderList);
+    Ids wantsAll = wants;
+    for (const std::string& type : KeysOf(order->typeOrderList))
+        wantsAll.push_back("any " + type);
+    for (const GridObject& object : content.All<GridObject>()) {
+        const std::string term = "GridObjects/" + object.objectId;
+        if (!Localization::HasTerm(term))
+            continue;
+        const std::string name = Localization::Translate(term);
+        for (const Ids& form : NameForms(name)) {
+            for (const std::size_t at : PlacesOf(text, form)) {
+                const auto reaches = [&](const std::map<std::string, int>& tops) {
+                    return tops.contains(object.typeId) && object.level <= tops.at(object.typeId);
+                };
+                check.Require(reaches(counted) || reaches(made) || object.typeId == building->typeId ||
+                                  !materials.contains(object.typeId),
+                              "missionDescription",
+                              fmt::format("names {} ({}), which the step does not count; it counts {}", name,
+                                          object.objectId, Join(wantsAll, ", ")));
+                if (Contains(wants, object.objectId) && FollowsMerge(text, at)) {
+                    const auto* merge = FindIf(content.All<MergeComboData>(), [&](const MergeComboData& row) {
+                        return row.selected == object.objectId && row.target == object.objectId;
+                    });
+                    check.Require(false, "missionDescription",
+                                  fmt::format("asks to merge {}, but the step counts {} brought whole{}", name, name,
+                                              merge ? "; merging them makes " +
+                                                          Localization::Translate("GridObjects/" + merge->output)
+                                                    : ""));
+                }
+            }
+        }
+    }
+}
 
 void CheckStep(Content& content, const MissionData& step, const MissionData* previous)
 {
@@ -47,6 +170,7 @@ void CheckStep(Content& content, const MissionData& step, const MissionData* pre
         });
     });
 
+    CheckWording(content, check, step);
     check.Require(step.rewardId.empty() || !step.islandLevelLocation.empty(), "rewardId", "is not given at sea");
     check.Require(step.stepLoops <= 1 || step.onCompleteCommand.empty(), "onCompleteCommand",
                   "would run at every loop; use tutorialCutsceneTrigger");

@@ -154,6 +154,9 @@ void CheckOrder(Content& content, const OrderListData& order)
     check.Names(FIELD_OF(order, prerequisiteMissionStepCompletion), &MissionData::missionStepId);
     check.Names(FIELD_OF(order, requiresArenaCompletion), &PirateBlackListData::arenaLevelId);
     check.NamesTemplate({"hintMapping", ValuesOf(order.hintMapping)});
+    // A drop that the building refuses names what it wants instead, in the plural.
+    check.HasTerm("Plurals/", {"objectOrderList", KeysOf(order.objectOrderList)});
+    check.HasTerm("Kinds/", {"typeOrderList", KeysOf(order.typeOrderList)});
 }
 
 bool LeadsTo(const Content& content, const LootData& loot, const std::string& goal, std::set<std::string>& seen)

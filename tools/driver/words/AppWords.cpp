@@ -2,9 +2,12 @@
 #include "engine/audio/Music.h"
 #include "engine/base/Files.h"
 #include "engine/time/Time.h"
+#include "framework/persistence/sqlite/SqliteDatabase.h"
 #include "tools/driver/ScreenCheck.h"
 #include "tools/driver/Session.h"
 #include "tools/driver/Vocabulary.h"
+
+#include <cerrno>
 
 namespace saltmarrow::driver {
 namespace {
@@ -22,6 +25,19 @@ void Restart(Session& session, Arguments& arguments)
     if (!isKilled)
         session.Quit();
     session.Restart(away);
+}
+
+// The save's writes fail as they would on a full disk or in a read-only folder, until there is room again.
+void Disk(Session&, Arguments& arguments)
+{
+    int refusal = 0;
+    if (arguments.Accept("full"))
+        refusal = ENOSPC;
+    else if (arguments.Accept("read-only"))
+        refusal = EACCES;
+    else
+        arguments.Require("room");
+    tolvane::SqliteDatabase::refusedWrites = refusal;
 }
 
 void GoAway(Session& session, Arguments& arguments)
@@ -42,6 +58,8 @@ const bool addedWords = Add<Word>({
      [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
     {"locale", "LOCALE", "the system's locale; en_US at first",
      [](Session& session, Arguments& arguments) { session.SetOption("locale", arguments.Text("a locale")); }, true},
+    {"disk", "full | read-only | room",
+     "whether writing the save fails as on a full disk or a read-only folder; room at first", Disk},
     {"network", "on | off", "whether the system reports a network; on at first",
      [](Session& session, Arguments& arguments) { session.SetOption("network", arguments.OnOrOff() ? "on" : "off"); },
      true},

@@ -16,6 +16,7 @@
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Game.h"
 #include "tools/driver/Session.h"
+#include "tools/driver/words/Sailing.h"
 
 #include <algorithm>
 
@@ -41,15 +42,19 @@ GameEntity RequireShip()
 }
 
 // What has been collected and is flying aboard no longer counts.
-GameEntity Nearest(Arguments& arguments)
+GameEntity Nearest(const std::string& id)
 {
-    const std::string id = arguments.Text("an object id");
     std::vector<GameEntity> objects = ObjectsWithId(id);
     std::erase_if(objects, [](GameEntity object) { return !object.hasZoneObject(); });
     if (objects.empty())
         Fail("there is no '{}' at sea", id);
     return std::ranges::min(objects, {},
                             [ship = RequireShip()](GameEntity object) { return SqrDistance(ship, object); });
+}
+
+GameEntity Nearest(Arguments& arguments)
+{
+    return Nearest(arguments.Text("an object id"));
 }
 
 // Where the thumb goes down: below the ship, or the nearest place that is clear of the interface, since a drag that
@@ -298,36 +303,17 @@ void SailTo(Session& session, Arguments& arguments)
         });
 }
 
-void Chase(Session& session, Arguments& arguments)
+void ChaseWord(Session& session, Arguments& arguments)
 {
-    const GameEntity prey = Nearest(arguments);
-    Helm helm(session);
-    const auto course = [&] {
-        const Vec3 toPrey = prey.position() - helm.ship.position();
-        const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
-        return isInGunRange ? helm.CourseAlong(Cross(kUp, toPrey)) : helm.CourseTo(prey.position());
-    };
-    const auto isTimeUp = After(arguments.Accept("for") ? arguments.Seconds() : std::numeric_limits<float>::max());
-    helm.Sail(Limit(arguments), course, [&] { return !prey.hasZoneObject() || isTimeUp(); });
+    const std::string id = arguments.Text("an object id");
+    const float forSeconds = arguments.Accept("for") ? arguments.Seconds() : std::numeric_limits<float>::max();
+    Chase(session, id, Limit(arguments), forSeconds);
 }
 
-void DockAt(Session& session, Arguments& arguments)
+void DockAtWord(Session& session, Arguments& arguments)
 {
-    const GameEntity island = Nearest(arguments);
-    Helm helm(session);
-    const auto course = [&] {
-        const Vec3 shore = island.position();
-        return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
-    };
-    // At the shore a bow that points at the island is pressed against it until the ship is let in; a ship that lies
-    // wedged beside it with its bow elsewhere first gets free.
-    const auto pointsAtIsland = [&] {
-        const Vec3 toIsland = (island.position() - helm.ship.position()) * Vec3(1, 0, 1);
-        return helm.DistanceTo(island.position()) < kHarbourDistance &&
-               Angle(toIsland, -helm.ship.transform().Right()) < kBowOnDegrees;
-    };
-    helm.Sail(
-        Limit(arguments), course, [&] { return !island; }, pointsAtIsland);
+    const std::string id = arguments.Text("an object id");
+    DockAt(session, id, Limit(arguments));
 }
 
 std::string ShipFact(Session&, Arguments& arguments)
@@ -347,8 +333,8 @@ const bool addedWords = Add<Word>({
     {"sail-to", "ID|world X Z [near DISTANCE] [within TIME]", "steers round the land to the nearest such object",
      SailTo},
     {"chase", "ID [for TIME] [within TIME]", "follows the nearest such object until it is sunk, caught or collected",
-     Chase},
-    {"dock-at", "ID [within TIME]", "heads for an island until the ship enters it or is asked something", DockAt},
+     ChaseWord},
+    {"dock-at", "ID [within TIME]", "heads for an island until the ship enters it or is asked something", DockAtWord},
 });
 
 const bool addedFacts = Add<Fact>({
@@ -363,4 +349,37 @@ const bool addedFacts = Add<Fact>({
 });
 
 } // namespace
+
+void Chase(Session& session, const std::string& objectId, float limitSeconds, float forSeconds)
+{
+    const GameEntity prey = Nearest(objectId);
+    Helm helm(session);
+    const auto course = [&] {
+        const Vec3 toPrey = prey.position() - helm.ship.position();
+        const bool isInGunRange = prey.isDamageable() && Magnitude(toPrey) < kGunRange;
+        return isInGunRange ? helm.CourseAlong(Cross(kUp, toPrey)) : helm.CourseTo(prey.position());
+    };
+    const auto isTimeUp = After(forSeconds);
+    helm.Sail(limitSeconds, course, [&] { return !prey.hasZoneObject() || isTimeUp(); });
+}
+
+void DockAt(Session& session, const std::string& islandId, float limitSeconds)
+{
+    const GameEntity island = Nearest(islandId);
+    Helm helm(session);
+    const auto course = [&] {
+        const Vec3 shore = island.position();
+        return helm.DistanceTo(shore) < kHarbourDistance ? shore - helm.ship.position() : helm.CourseTo(shore, island);
+    };
+    // At the shore a bow that points at the island is pressed against it until the ship is let in; a ship that lies
+    // wedged beside it with its bow elsewhere first gets free.
+    const auto pointsAtIsland = [&] {
+        const Vec3 toIsland = (island.position() - helm.ship.position()) * Vec3(1, 0, 1);
+        return helm.DistanceTo(island.position()) < kHarbourDistance &&
+               Angle(toIsland, -helm.ship.transform().Right()) < kBowOnDegrees;
+    };
+    helm.Sail(
+        limitSeconds, course, [&] { return !island; }, pointsAtIsland);
+}
+
 } // namespace saltmarrow::driver

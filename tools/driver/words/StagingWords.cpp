@@ -1,4 +1,5 @@
 // Words that set a scene without playing up to it. A script about the campaign's own pace uses none of them.
+#include "engine/base/Lists.h"
 #include "engine/render/Screen.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/commands/spawn/Spawning.h"
@@ -83,13 +84,17 @@ void Travel(Session& session, Arguments& arguments)
 void ScreenshotsInEveryShape(Session& session, Arguments& arguments)
 {
     const std::string name = arguments.Text("a name");
-    const Vec2 size = Screen::Size();
-    for (const char* shape : {"1280x720", "1024x768", "2560x1080"}) {
+    const std::string own = fmt::format("{}x{}", Screen::Size().x, Screen::Size().y);
+    std::vector<std::string> shapes{"1280x720", "1024x768", "2560x1080"};
+    // A window of another shape is looked at as it is, too.
+    if (!Contains(shapes, own))
+        shapes.push_back(own);
+    for (const std::string& shape : shapes) {
         RunLine(session, fmt::format("size {}", shape));
         RunLine(session, "frames 2");
         RunLine(session, fmt::format("screenshot {}_{}", name, shape));
     }
-    RunLine(session, fmt::format("size {}x{}", size.x, size.y));
+    RunLine(session, fmt::format("size {}", own));
     RunLine(session, "frames 2");
 }
 
@@ -100,7 +105,8 @@ const bool added = Add<Word>({
     {"spawn", "ID", "puts that object on the grid, near the middle of the screen", Spawn},
     {"run-command", "ID", "runs a row of the command table", RunCommand},
     {"travel", "LEVEL", "loads that level", Travel},
-    {"screenshots", "NAME", "a screenshot in each of three window shapes", ScreenshotsInEveryShape},
+    {"screenshots", "NAME", "a screenshot in each of three window shapes, and in the window's own",
+     ScreenshotsInEveryShape},
 });
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/islands/grid/GridService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
+#include "game/screens/hud/Announcements.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
 namespace saltmarrow {
@@ -198,8 +199,9 @@ Routine MissionTriggerCommand::TryOpenMissionStateDialogs(MissionData mission, b
 {
     if (mission.missionState == MissionState::NONE)
         co_return;
-    // Behind the step's own dialog the banner would come and go unread.
-    while (TutorialService::IsTutorialActive() || dialogSystem->IsShowing())
+    // Behind the step's own dialog the banner would come and go unread, and over "Level up!" neither could be read.
+    while (TutorialService::IsTutorialActive() || dialogSystem->IsShowing() ||
+           Announcements::IsLevelUpOpen(*guiService))
         co_await NextFrame{};
 
     missionTimelinePanelSystem->TriggerPulseAnimation();

@@ -1,5 +1,6 @@
 #include "game/core/commands/ship/CollectFromZoneCommands.h"
 
+#include "engine/render/Camera.h"
 #include "engine/tweens/Tween.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
@@ -7,6 +8,7 @@
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/Records.h"
 #include "game/core/entities/SceneSystem.h"
+#include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/StarMissionSystem.h"
 #include "game/framework/core/LogWrapper.h"
 #include "game/framework/databinding/DataBindingService.h"
@@ -20,6 +22,8 @@ namespace saltmarrow {
 namespace {
 
 constexpr float kFlightSeconds = 0.4f;
+// As a plain floating text rises, in pixels.
+constexpr float kCollectedRise = 100;
 
 // The tween is not the view's own, so that the squash of a tap cannot cancel it and leave the object behind.
 void FlyAboard(GameEntity object, Vec3 shipPosition)
@@ -61,7 +65,11 @@ void CollectFromZoneCommand::ExecuteBodyCommand(const CommandRun& run)
 
     Stow(run);
     TakeOutOfZone(run.trigger);
-    factoryGUI->DisplayFloatingTextWorldPos("COLLECTED", run.executePos);
+    // Over the hull it would hide the ship it is about, and what comes next about it.
+    const Handle<Camera> camera = Camera::Active();
+    factoryGUI->DisplayFloatingTextWorldPos(
+        "COLLECTED", run.executePos, {}, kCollectedRise,
+        camera && ship.hasView() ? GameUtils::GetScreenPicture(ship.viewObject(), *camera) : std::nullopt);
     BaseCommand::ExecuteHeadCommand(run);
     if (run.trigger.hasView())
         FlyAboard(run.trigger, shipPosition);

@@ -7,6 +7,7 @@
 #include "game/core/migration/DataMigratorBlock0_3_0to0_3_1.h"
 #include "game/core/migration/DataVersionService.h"
 #include "game/core/save/DefaultDataSetupSystem.h"
+#include "game/core/save/SaveNoticeSystem.h"
 #include "game/core/time/GameBackgroundCalculator.h"
 #include "game/core/triggers/AutoDestroySystem.h"
 #include "game/core/triggers/TapCommandSystem.h"
@@ -27,6 +28,7 @@ void BindCoreSystems(SystemCatalogue& catalogue)
     catalogue.PerResolution<AutoDestroySystem>();
     catalogue.Single<GameBackgroundCalculator>();
     catalogue.Single<DefaultDataSetupSystem>();
+    catalogue.Single<SaveNoticeSystem>();
     catalogue.Single<DataVersionService>();
     catalogue.PerResolution<DataMigratorBlock0_3_0to0_3_1>();
 #ifdef SALTMARROW_DEBUG_TOOLS

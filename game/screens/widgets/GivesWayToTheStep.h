@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/di/Inject.h"
+#include "engine/ui/Widget.h"
+
+namespace saltmarrow {
+
+class CameraService;
+class DataProviderSystem;
+
+// A bubble or box that only tells (a trader's list of wares, the hint box) fades out while it stands over the middle of
+// what the current mission step asks the player to touch, and lets touches through to it until it comes back, once it
+// no longer stands there. Its own object's widget is never in the way of that object.
+class GivesWayToTheStep final : public Widget {
+public:
+    // Real seconds from seen to gone, and back.
+    float fadeTime = 0.2f;
+    FIELDS(fadeTime)
+
+    void AdjustLook(BranchLook& look) const override { look.tint.a *= shown; }
+    bool LetsPointerIn(Vec2) const override { return shown >= 0.5f; }
+
+    // The middle of a picture, where a finger would go to touch it.
+    static Rect GripOf(const Rect& picture);
+
+private:
+    void LateUpdate() override;
+    bool IsOverTheStep() const;
+
+    Inject<DataProviderSystem> dataProvider;
+    Inject<CameraService> cameraService;
+    float shown = 1;
+};
+
+} // namespace saltmarrow
