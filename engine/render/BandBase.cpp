@@ -63,9 +63,10 @@ std::int64_t BandBase::CopyInto(const Band& band, const std::vector<std::uint64_
                                 int pitch) const
 {
     std::int64_t copied = 0;
+    const std::uint64_t* const changedRows = changed.data(); // unchecked, as it is read for every row
     for (int y = band.top; y < band.bottom; ++y) {
         const std::uint32_t* const baseRow = pixels.data() + std::ptrdiff_t(y - band.top) * width;
-        ForEachRun(changed[y - band.top], [&](int first, int count) {
+        ForEachRun(changedRows[y - band.top], [&](int first, int count) {
             const int from = first << band.chunkShift;
             const int to = std::min((first + count) << band.chunkShift, width);
             std::copy(baseRow + from, baseRow + to, rows + std::ptrdiff_t(y) * pitch + from);

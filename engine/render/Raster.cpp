@@ -12,6 +12,7 @@ std::atomic<std::uint64_t> lastId = 0;
 
 std::uint32_t ToByte(float channel)
 {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and rounding so keeps the pictures as they are
     return channel > 0 ? static_cast<std::uint32_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

@@ -19,6 +19,10 @@ namespace saltmarrow {
 // picture is the same however the bands are shared out. Where the pixels of the last picture are still held, only the
 // parts of rows whose visible shapes are not all as they were then are painted again: on an island at rest, the land
 // and most of what stands on it stay as they are while the sea moves.
+//
+// Each band is painted in steps of their own: `BandBase` holds what the shapes at its back paint while they stay as
+// they are, `VisibleRows` works out what shows of the shapes in front of them, and `ChangedChunks` which chunks of its
+// rows show something other than they did. Only then is anything painted.
 class SoftwareTarget : public RenderTarget {
 public:
     SoftwareTarget();

@@ -65,13 +65,14 @@ private:
     // came or went, no row does.
     void CoverAll();
 
+    // These three are called for many rows of the band, and so write their bits unchecked.
     // What is hidden there may not be as it was.
     void Unsettle(int y, Span covered)
     {
         // The last picture may have been taller.
         if (!covered.IsEmpty() && y < band.bottom) {
             const std::uint64_t chunks = ChunksOf(covered, band.chunkShift);
-            unsettled[y - band.top] |= chunks;
+            unsettled.data()[y - band.top] |= chunks;
             unsettledAnywhere |= chunks;
         }
     }
@@ -79,7 +80,7 @@ private:
     void Touch(const VisibleRow& row)
     {
         if (row.y < band.bottom)
-            touched[row.y - band.top] |= ChunksOf(row.span, band.chunkShift);
+            touched.data()[row.y - band.top] |= ChunksOf(row.span, band.chunkShift);
     }
     // What shows there is not as it was.
     void Change(const VisibleRow& row)
@@ -87,8 +88,8 @@ private:
         if (row.y >= band.bottom)
             return;
         const std::uint64_t chunks = ChunksOf(row.span, band.chunkShift);
-        touched[row.y - band.top] |= chunks;
-        certain[row.y - band.top] |= chunks;
+        touched.data()[row.y - band.top] |= chunks;
+        certain.data()[row.y - band.top] |= chunks;
     }
 
     Band band;
