@@ -71,8 +71,8 @@ ES::ES()
         {Phrase::Connection_Error_Body, "La acción que intentas realizar requiere una conexión a Internet activa. "
                                         "Comprueba tu conexión e inténtalo de nuevo."},
         {Phrase::Connection_Error_Ok, "ACEPTAR"},
-        {Phrase::NoServer_Body, "Este juego no tiene ningún servidor al que enviar tu solicitud. Todo lo que guarda "
-                                "sobre ti está en este dispositivo."},
+        {Phrase::NoServer_Body, "Este juego no tiene ningún servidor al que enviar tu solicitud. Cuanto guarda sobre "
+                                "ti está en este dispositivo."},
     };
 }
 
