@@ -248,6 +248,94 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueFromNearToFar)
     EXPECT_FALSE(marker);
 }
 
+// At sea, the way leads to the nearest of the things that the step asks for, without Go!: it goes over to another as
+// the ship sails, only once that one is clearly nearer, and to the nearest left when one is taken; once all are taken
+// it comes back for the next that floats up, until the step is done.
+TEST_F(SailingTest, TheWayLeadsToTheNearestThingTheStepAsksForAsTheShipSails)
+{
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    missions.currentMissionStepId = "salvage_timber";
+    missions.currentMission = MakePtr(
+        MissionData{.missionStepId = "salvage_timber", .zoneLevelLocation = kZone, .triggerObject = "flotsam_wood"});
+    const GameEntity east = Launch("flotsam_wood", 20, 0);
+    const GameEntity beyond = Launch("flotsam_wood", 26, 0);
+    const GameEntity west = Launch("flotsam_wood", -23, 0);
+    Step(2);
+    const auto target = [] {
+        const auto markers = Entities(GameMatcher::MarkerPath);
+        return markers.size() == 1 ? markers[0].markerPath().target : GameEntity();
+    };
+    EXPECT_EQ(target(), east);
+
+    const Vec3 start = Ship().position();
+    for (const float west_ : {1.0f, 2.0f, 1.0f, 2.0f}) {
+        Ship().SetPosition(start - Vec3(west_, 0, 0));
+        Step();
+        EXPECT_EQ(target(), east) << "nearly as near, " << west_ << " units west";
+    }
+    Ship().SetPosition(start - Vec3(5, 0, 0));
+    Step();
+    EXPECT_EQ(target(), west);
+    Ship().SetPosition(start + Vec3(4, 0, 0));
+    Step();
+    EXPECT_EQ(target(), east);
+
+    Ship().SetPosition(start - Vec3(3, 0, 0));
+    Step();
+    EXPECT_EQ(target(), east);
+    east.Destroy();
+    Step(2);
+    EXPECT_EQ(target(), west) << "the nearest to the ship, not to the one taken";
+    west.Destroy();
+    Step(2);
+    EXPECT_EQ(target(), beyond);
+    beyond.Destroy();
+    Step(2);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
+    const GameEntity later = Launch("flotsam_wood", 0, 12);
+    StepSeconds(1);
+    EXPECT_EQ(target(), later);
+
+    // A lesson that hides the way keeps it hidden until the step changes.
+    Resolve<PathMarkerSystem>().Hide();
+    StepSeconds(1);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
+    missions.completedMissionSteps.push_back("salvage_timber");
+    StepSeconds(1);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
+}
+
+// The distance along the way keeps off a crate that floats where it would stand, and off the player's ship, and stays
+// by the way.
+TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
+{
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    Launch("flotsam_iron", -80, 0);
+    Resolve<PathMarkerSystem>().DrawPathTo(std::string("flotsam_iron"));
+    Step(3);
+    const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
+    const Handle<HUD_Object> label = Resolve<HUD_Service>().GetHUD(marker);
+    ASSERT_TRUE(label && label->Container->ActiveInHierarchy());
+    const auto picture = [&](GameEntity entity) { return *GameUtils::GetScreenPicture(entity.viewObject(), *camera); };
+    const auto drawn = [&] { return DrawnBounds(*label->Container); };
+
+    // A crate floats up where the label stands; its picture stands above the point where it floats.
+    const Vec2 labelAt = drawn().Center();
+    const GameEntity crate = Launch("flotsam_wood", 0, 0);
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(labelAt, camera));
+    Step();
+    const Vec2 drawnAt = picture(crate).Center();
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * labelAt - drawnAt, camera));
+    Step(2);
+    ASSERT_TRUE(picture(crate).Contains(labelAt));
+    ASSERT_FALSE(drawn().IsEmpty());
+    EXPECT_FALSE(drawn().Overlaps(picture(crate)));
+    EXPECT_FALSE(drawn().Overlaps(picture(Ship())));
+    const float shipY = camera->WorldToScreenPoint(Ship().position()).y;
+    EXPECT_LT(std::abs(drawn().Center().y - shipY), drawn().height * 1.5f) << "by the way, which runs west";
+    EXPECT_LT(drawn().Center().x, camera->WorldToScreenPoint(Ship().position()).x);
+}
+
 TEST_F(SailingTest, ShipsJustOutOfSightGetAPinWhileThereAreAny)
 {
     Progress().pirateLevel = Config().pointInterestMinShipLevel;
