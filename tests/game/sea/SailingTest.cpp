@@ -384,6 +384,36 @@ TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
     EXPECT_TRUE(givesWay->LetsPointerIn(under));
 }
 
+// A buoy's clock, which only tells, gives way to a crate of the step that floats under it.
+TEST_F(SailingTest, ABuoysClockGivesWayToACrateTheStepAsksFor)
+{
+    Data().GetMissionProgressionData()->currentMission =
+        MakePtr(MissionData{.missionStepId = "salvage_timber", .triggerObject = "flotsam_wood"});
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    // Away from the ship, whose name the clock would keep apart from.
+    const GameEntity buoy = Launch("spawner_wood", 10, -6);
+    buoy.timedCommand().enabled = true;
+    buoy.timedCommand().remainingTime = 30;
+    StepSeconds(0.5f);
+    const Handle<HUD_Object> clock = Resolve<HUD_Service>().GetHUD(buoy);
+    ASSERT_TRUE(clock && clock->Container->ActiveInHierarchy());
+    const ObjectRef plate = clock->Container->Find("Plate");
+    const Vec2 under = plate->Rect().WorldRect().Center();
+    const GameEntity crate = Launch("flotsam_wood", 0, 0);
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(under, camera));
+    Step();
+    const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * under - drawnAt, camera));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Contains(plate->Rect().WorldRect().Center()));
+    EXPECT_TRUE(ListDrawn(*plate).empty() || ListDrawn(*plate)[0].alpha < 0.25f);
+
+    crate.SetPosition(Ship().position() + Vec3(-10, 0, 6));
+    StepSeconds(0.5f);
+    ASSERT_FALSE(ListDrawn(*plate).empty());
+    EXPECT_GT(ListDrawn(*plate)[0].alpha, 0.9f);
+}
+
 // The "New" on the sign of an island that the ship sails up to stands at its other place while its own lies on the
 // ship, and fades while both do.
 TEST_F(SailingTest, ABadgeOnASignKeepsOffThePlayersShip)
