@@ -27,6 +27,18 @@ protected:
     static Vec3 Heading() { return Ship().zoneObjectStats().targetDirection.value(); }
     static int Cargo() { return Count(Player().collectedObjectsFromZone); }
 
+    // A crate whose picture stands over that point of the screen; the picture stands above the point where it floats.
+    GameEntity CrateDrawnAt(Vec2 point)
+    {
+        const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+        const GameEntity crate = Launch("flotsam_wood", 0, 0);
+        crate.SetPosition(GameUtils::GetPlaneTouchPos(point, camera));
+        Step();
+        const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
+        crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * point - drawnAt, camera));
+        return crate;
+    }
+
     static void Pull(std::initializer_list<Vec2> points)
     {
         for (Vec2 point : points)
@@ -319,13 +331,9 @@ TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
     const auto picture = [&](GameEntity entity) { return *GameUtils::GetScreenPicture(entity.viewObject(), *camera); };
     const auto drawn = [&] { return DrawnBounds(*label->Container); };
 
-    // A crate floats up where the label stands; its picture stands above the point where it floats.
+    // A crate floats up where the label stands.
     const Vec2 labelAt = drawn().Center();
-    const GameEntity crate = Launch("flotsam_wood", 0, 0);
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(labelAt, camera));
-    Step();
-    const Vec2 drawnAt = picture(crate).Center();
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * labelAt - drawnAt, camera));
+    const GameEntity crate = CrateDrawnAt(labelAt);
     Step(2);
     ASSERT_TRUE(picture(crate).Contains(labelAt));
     ASSERT_FALSE(drawn().IsEmpty());
@@ -362,19 +370,13 @@ TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
     Run("ui_enable_anchor_button_HUD");
     Data().GetMissionProgressionData()->currentMission =
         MakePtr(MissionData{.missionStepId = "salvage_timber", .triggerObject = "flotsam_wood"});
-    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
     const ObjectRef deck = Panel(GUIPanels::kZoneHud)->Find("AnchorButton");
     ASSERT_TRUE(deck && deck->ActiveInHierarchy());
     const Handle<GivesWayToTheStep> givesWay = deck->GetComponent<GivesWayToTheStep>();
     ASSERT_TRUE(givesWay);
     const Vec2 under = deck->Rect().WorldRect().Center();
 
-    const GameEntity crate = Launch("flotsam_wood", 0, 0);
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(under, camera));
-    Step();
-    // Its picture stands above the point where it floats.
-    const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * under - drawnAt, camera));
+    const GameEntity crate = CrateDrawnAt(under);
     StepSeconds(0.5f);
     EXPECT_FALSE(givesWay->LetsPointerIn(under));
     EXPECT_TRUE(ListDrawn(*deck).empty() || ListDrawn(*deck)[0].alpha < 0.25f);
@@ -399,11 +401,7 @@ TEST_F(SailingTest, ABuoysClockGivesWayToACrateTheStepAsksFor)
     ASSERT_TRUE(clock && clock->Container->ActiveInHierarchy());
     const ObjectRef plate = clock->Container->Find("Plate");
     const Vec2 under = plate->Rect().WorldRect().Center();
-    const GameEntity crate = Launch("flotsam_wood", 0, 0);
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(under, camera));
-    Step();
-    const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * under - drawnAt, camera));
+    const GameEntity crate = CrateDrawnAt(under);
     StepSeconds(0.5f);
     ASSERT_TRUE(GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Contains(plate->Rect().WorldRect().Center()));
     EXPECT_TRUE(ListDrawn(*plate).empty() || ListDrawn(*plate)[0].alpha < 0.25f);
