@@ -1,10 +1,13 @@
 #include "game/sea/guidance/GuidanceHUDs.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/Constants.h"
 #include "game/core/components/ZoneComponents.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
@@ -16,6 +19,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/Utils.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/framework/hud/KeepOnScreen.h"
@@ -23,8 +27,16 @@
 #include "game/sea/ships/Afloat.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace saltmarrow {
+
+namespace {
+
+// Canvas units between the distance along the way and what it keeps off.
+constexpr float kGap = 6;
+
+} // namespace
 
 REGISTER_BEHAVIOUR(MarkerPathDistanceHUD)
 REGISTER_BEHAVIOUR(PointOfInterestHUD)
@@ -57,23 +69,29 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
     const Handle<KeepsApart> apart = Container->GetComponent<KeepsApart>();
     const Insets margins = apart ? apart->margins : Insets{};
     const std::vector<Rect> pictures = WhatMatters(from, target);
+    // A little room about it, so that it does not touch what it keeps off.
+    const float gap = kGap * Screen::Height() / Constants::SCREEN_HEIGHT;
     const auto isClear = [&](Vec2 centre) {
-        const Rect box{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+        const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap, size.y + 2 * gap};
         // One that the window's edge would push back is no place for it.
-        if (ShiftOntoScreen(box, margins) != Vec2(0))
+        if (ShiftOntoScreen({box.x + gap, box.y + gap, size.x, size.y}, margins) != Vec2(0))
             return false;
         return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
     };
-    // Out along the way first, a third of its height at a time, up to the target; then to either side of the way.
+    // Along the way, a third of its height at a time, the nearest place first, out as far as the target and back as
+    // far as the ship; then to either side of the way.
     const float stride = size.y / 3;
-    const float reach = Distance(shipAt, Vec2(camera->WorldToScreenPoint(target.position())));
+    const float reach = Distance(rest, Vec2(camera->WorldToScreenPoint(target.position())));
+    const float back = Distance(rest, shipAt);
     const Vec2 across(-along.y, along.x);
     for (const float side : {0.0f, 1.0f, -1.0f}) {
-        for (float out = 0; out <= reach; out += stride) {
-            const Vec2 centre = rest + along * out + across * side * size.y;
-            if (isClear(centre)) {
-                Object()->SetPosition(Vec3(centre, Object()->Position().z));
-                return;
+        for (float step = 0; step <= std::max(reach, back); step += stride) {
+            for (const float out : {step, -step}) {
+                const Vec2 centre = rest + along * out + across * side * size.y;
+                if (out <= reach && -out <= back && isClear(centre)) {
+                    Object()->SetPosition(Vec3(centre, Object()->Position().z));
+                    return;
+                }
             }
         }
     }
@@ -93,6 +111,15 @@ std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity
             continue;
         if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(object.viewObject(), *camera))
             pictures.push_back(*picture);
+    }
+    // And the bars and panels, such as the round chart, under which it would only fade.
+    const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
+    if (!canvas)
+        return pictures;
+    for (const SceneObject* branch : canvas->Object()->ChildList()) {
+        const bool isOfTheWorld = branch->Name() == kWidgetLayer || branch->Name() == kFloatingLayer;
+        if (!isOfTheWorld && branch->ActiveInHierarchy() && Canvas::BelongsToParent(*branch))
+            std::ranges::copy(DrawnBoxes(*branch), std::back_inserter(pictures));
     }
     return pictures;
 }

@@ -20,8 +20,9 @@ class SceneSystem;
 class SpriteAtlasService;
 
 // Tells how far away a path marker's target is, while that is out of sight. It keeps off what the player may want to
-// see or touch: the player's ship, the target, the things the story's step asks for and what the ship can pick up. Its
-// place is then the first clear one farther out along the way, or failing that beside the way.
+// see or touch: the player's ship, the target, the things the story's step asks for, what the ship can pick up, and the
+// bars and panels under which it would fade. Its place is then the nearest clear one along the way, or failing that
+// beside the way.
 class MarkerPathDistanceHUD final : public HUD_Object {
 public:
     Handle<Label> distanceText;

@@ -342,6 +342,16 @@ TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
     const float shipY = camera->WorldToScreenPoint(Ship().position()).y;
     EXPECT_LT(std::abs(drawn().Center().y - shipY), drawn().height * 1.5f) << "by the way, which runs west";
     EXPECT_LT(drawn().Center().x, camera->WorldToScreenPoint(Ship().position()).x);
+
+    // Nor does it stand under the round chart, where it would fade.
+    crate.Destroy();
+    Step(2);
+    const ObjectRef dial = Panel(GUIPanels::kMiniMap)->Find("Dial");
+    ASSERT_TRUE(dial && dial->ActiveInHierarchy());
+    dial->SetPosition(Vec3(drawn().Center(), dial->Position().z));
+    Step(2);
+    ASSERT_TRUE(dial->Rect().WorldRect().Contains(labelAt));
+    EXPECT_FALSE(drawn().Overlaps(DrawnBounds(*dial)));
 }
 
 TEST_F(SailingTest, ShipsJustOutOfSightGetAPinWhileThereAreAny)
