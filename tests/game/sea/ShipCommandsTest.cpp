@@ -1,11 +1,19 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/triggers/TapCommandSystem.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIPanelView.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/islands/grid/GridService.h"
+#include "game/screens/widgets/SeaMarkHUDs.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
+#include "game/sea/zones/FlotsamTouchTarget.h"
 #include "tests/game/sea/SeaTest.h"
 
 namespace saltmarrow {
@@ -267,6 +275,60 @@ TEST_F(OpenWaterTest, AThiefsChestIsWonBackOnlyWithinReachAndWithRoomOnDeck)
     chest.CancelTween();
     StepSeconds(0.5f);
     EXPECT_FALSE(chest);
+}
+
+TEST_F(OpenWaterTest, FlotsamTakesATapOnItsBubbleBesideItsPictureOrWhereItWasAMomentAgo)
+{
+    const GameEntity crate = Launch("flotsam_wood", 3.5f, 0);
+    const GameEntity far = Launch("flotsam_wood", -Config().minShipTapCollectDistance - 2, 0);
+    Step(3);
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const SceneSystem& scene = Resolve<SceneSystem>();
+    const Rect picture = GameUtils::GetScreenPicture(crate.viewObject(), *camera).value();
+    const Vec2 beside(picture.Max().x + 3, picture.Center().y);
+    ASSERT_NE(GameUtils::GetInputTarget(beside, camera), crate.viewObject()) << "the picture alone misses";
+    EXPECT_EQ(GameUtils::GetInputTarget(beside, scene, camera), crate);
+    EXPECT_FALSE(GameUtils::GetInputTarget({picture.Max().x + picture.width * 2, picture.Center().y}, scene, camera));
+
+    // The ship glides north, and the view with it: the crate slides down the screen, away from where it was aimed at.
+    const Vec3 glide(0, 0, 6);
+    const Vec2 drift(camera->WorldToScreenPoint(crate.position() - glide) -
+                     camera->WorldToScreenPoint(crate.position()));
+    const Vec2 aimed = picture.Center() - drift * FlotsamTouchTarget::kAimLag * 0.9f;
+    EXPECT_FALSE(GameUtils::GetInputTarget(aimed, scene, camera));
+    Ship().zoneObjectStats().currentVelocityVector = glide;
+    EXPECT_EQ(GameUtils::GetInputTarget(aimed, scene, camera), crate);
+    Ship().zoneObjectStats().currentVelocityVector.reset();
+
+    // Out of reach, a tap beside it says why.
+    const Rect farPicture = GameUtils::GetScreenPicture(far.viewObject(), *camera).value();
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    taps.HandleTouchDown({farPicture.x - 3, farPicture.Center().y});
+    taps.HandleTouchUp({farPicture.x - 3, farPicture.Center().y});
+    EXPECT_TRUE(Shows("TOO FAR"));
+
+    // The bubble over one within reach is a button that hauls it aboard.
+    const Handle<TapNerbyShipHUD> bubble = Resolve<HUD_Service>().GetHUD<TapNerbyShipHUD>(crate);
+    ASSERT_TRUE(bubble && bubble->tapContainer->ActiveInHierarchy());
+    Click(bubble->tapContainer);
+    EXPECT_EQ(Player().collectedObjectsFromZone, std::vector<std::string>{"crate_wood"});
+}
+
+TEST_F(OpenWaterTest, ABuoysTimerStandsBesideTheShipRatherThanOverIt)
+{
+    for (const float east : {0.4f, -0.4f}) {
+        const GameEntity buoy = Launch("spawner_wood", east, -0.3f);
+        buoy.timedCommand().enabled = true;
+        Step(3);
+        const Handle<HUD_Object> hud = Resolve<HUD_Service>().GetHUD(buoy);
+        ASSERT_TRUE(hud && hud->Container->ActiveInHierarchy());
+        const Rect plate = DrawnBounds(*hud->Container);
+        const Rect hull = GameUtils::GetScreenPicture(Ship().viewObject(), *Camera::Active()).value();
+        EXPECT_FALSE(plate.IsEmpty());
+        EXPECT_FALSE(plate.Overlaps(hull)) << east;
+        EXPECT_EQ(plate.Center().x > hull.Center().x, east > 0) << "on the buoy's side";
+        buoy.Destroy();
+    }
 }
 
 TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)
