@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
@@ -10,6 +12,7 @@
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/grid/GridService.h"
+#include "game/screens/sea/ShipHUD.h"
 #include "game/screens/widgets/SeaMarkHUDs.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
@@ -329,6 +332,34 @@ TEST_F(OpenWaterTest, ABuoysTimerStandsBesideTheShipRatherThanOverIt)
         EXPECT_EQ(plate.Center().x > hull.Center().x, east > 0) << "on the buoy's side";
         buoy.Destroy();
     }
+}
+
+TEST_F(OpenWaterTest, AShipsNameStandsWholeInTheWindowWhileAnyOfTheShipIsInSight)
+{
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const auto launchAt = [&](float across) {
+        const Vec3 at = camera->ScreenToGround({across * float(Screen::Width()), Screen::Height() * 0.3f});
+        return Launch("company_barge", at.x - Ship().xPosition(), at.z - Ship().zPosition());
+    };
+    const GameEntity halfInSight = launchAt(0.01f);
+    const GameEntity outOfSight = launchAt(-0.12f);
+    const GameEntity inTheMiddle = launchAt(0.3f);
+    Step(3);
+    const auto nameOf = [](GameEntity ship) {
+        const Handle<ShipHUD> hud = Resolve<HUD_Service>().GetHUD<ShipHUD>(ship);
+        return hud ? hud->name : Handle<Label>();
+    };
+    for (const GameEntity ship : {halfInSight, inTheMiddle}) {
+        const Handle<Label> name = nameOf(ship);
+        ASSERT_TRUE(name && name->IsActiveAndEnabled());
+        const Rect glyphs = name->GlyphBounds();
+        EXPECT_GT(glyphs.x, 0);
+        EXPECT_LT(glyphs.Max().x, float(Screen::Width()));
+    }
+    const Rect picture = GameUtils::GetScreenPicture(halfInSight.viewObject(), *camera).value();
+    EXPECT_LT(picture.x, 0) << "the ship is cut by the edge";
+    const Handle<Label> gone = nameOf(outOfSight);
+    EXPECT_TRUE(!gone || !gone->IsActiveAndEnabled());
 }
 
 TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)
