@@ -14,6 +14,7 @@
 #include "game/islands/grid/GridService.h"
 #include "game/screens/sea/ShipHUD.h"
 #include "game/screens/widgets/SeaMarkHUDs.h"
+#include "game/sea/presenters/StaysByItsShip.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
 #include "game/sea/zones/FlotsamTouchTarget.h"
@@ -360,6 +361,42 @@ TEST_F(OpenWaterTest, AShipsNameStandsWholeInTheWindowWhileAnyOfTheShipIsInSight
     EXPECT_LT(picture.x, 0) << "the ship is cut by the edge";
     const Handle<Label> gone = nameOf(outOfSight);
     EXPECT_TRUE(!gone || !gone->IsActiveAndEnabled());
+}
+
+TEST_F(OpenWaterTest, ThePlayersPlateStaysByTheShipWhileItSteersTowardOthers)
+{
+    const Handle<HUD_Object> own = Resolve<HUD_Service>().GetHUD(Ship());
+    ASSERT_TRUE(own);
+    const Vec2 rest = own->Container->Rect().AnchoredPosition();
+    // The course arrow points south, at another ship's plate below.
+    ZoneObjectStatsComponent& stats = Ship().zoneObjectStats();
+    stats.maxSpeed = stats.maxTurnSpeed = 0;
+    stats.targetDirection = -kForward;
+    const GameEntity other = Launch("company_barge", 0, -3.5f);
+    other.zoneObjectStats().maxSpeed = 0;
+    Step(3);
+    ASSERT_TRUE(Resolve<HUD_Service>().GetHUD(other));
+    EXPECT_LT(own->Container->Rect().AnchoredPosition().y - rest.y, 20) << "lifted by what lies beyond its arrow";
+}
+
+TEST_F(SeaTest, ThePlayersPlateGivesWayToAnIslandsSignRatherThanStandFarAboveTheShip)
+{
+    Travel(kZone);
+    const Handle<HUD_Object> own = Resolve<HUD_Service>().GetHUD(Ship());
+    ASSERT_TRUE(own);
+    const float rest = own->Container->Rect().AnchoredPosition().y;
+    const GameEntity island = Find("island_driftwood");
+    int lifted = 0;
+    // From over the island, where its sign stands, out to open water south of it.
+    for (int south = 0; south < 10; ++south) {
+        Ship().SetPosition(island.position() - Vec3(0, 0, float(south)));
+        Step(8);
+        const float lift = own->Container->Rect().AnchoredPosition().y - rest;
+        const bool isFar = lift > own->Container->GetComponent<StaysByItsShip>()->farthest;
+        lifted += isFar;
+        EXPECT_EQ(DrawnBoxes(*own->Container).empty(), isFar) << south << " " << lift;
+    }
+    EXPECT_GT(lifted, 0);
 }
 
 TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)
