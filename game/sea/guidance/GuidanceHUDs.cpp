@@ -35,11 +35,19 @@ namespace {
 
 // Canvas units between the distance along the way and what it keeps off.
 constexpr float kGap = 6;
+constexpr int kFramesBetweenPlacings = 6;
 
 } // namespace
 
 REGISTER_BEHAVIOUR(MarkerPathDistanceHUD)
 REGISTER_BEHAVIOUR(PointOfInterestHUD)
+
+void MarkerPathDistanceHUD::Setup(const std::string& hudId, GameEntity owner)
+{
+    HUD_Object::Setup(hudId, owner);
+    placedOut = placedSide = 0;
+    framesToNextPlacing = 0;
+}
 
 void MarkerPathDistanceHUD::UpdateHUD()
 {
@@ -68,27 +76,46 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
         return;
     const Handle<KeepsApart> apart = Container->GetComponent<KeepsApart>();
     const Insets margins = apart ? apart->margins : Insets{};
+    const Vec2 across(-along.y, along.x);
+    const auto placeAt = [&](float out, float side) { return rest + along * out + across * side * size.y; };
+    const auto isInRoom = [&](Vec2 centre) {
+        return ShiftOntoScreen({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, margins) == Vec2(0);
+    };
+    // One that the window's edge pushes back is placed there, by the parts that keep apart.
+    if (!isInRoom(rest))
+        return;
+    // What it keeps off moves slowly, so the place found is kept for a few frames, along the way as that turns.
+    if (framesToNextPlacing-- > 0 && isInRoom(placeAt(placedOut, placedSide))) {
+        Object()->SetPosition(Vec3(placeAt(placedOut, placedSide), Object()->Position().z));
+        return;
+    }
+    framesToNextPlacing = kFramesBetweenPlacings;
+    placedOut = placedSide = 0;
     const std::vector<Rect> pictures = WhatMatters(from, target);
     // A little room about it, so that it does not touch what it keeps off.
     const float gap = kGap * Screen::Height() / Constants::SCREEN_HEIGHT;
     const auto isClear = [&](Vec2 centre) {
         const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap, size.y + 2 * gap};
-        // One that the window's edge would push back is no place for it.
-        if (ShiftOntoScreen({box.x + gap, box.y + gap, size.x, size.y}, margins) != Vec2(0))
-            return false;
         return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
     };
     // Along the way, a third of its height at a time, the nearest place first, out as far as the target and back as
-    // far as the ship; then to either side of the way.
+    // far as the ship, within the window; then to either side of the way.
     const float stride = size.y / 3;
     const float reach = Distance(rest, Vec2(camera->WorldToScreenPoint(target.position())));
     const float back = Distance(rest, shipAt);
-    const Vec2 across(-along.y, along.x);
     for (const float side : {0.0f, 1.0f, -1.0f}) {
-        for (float step = 0; step <= std::max(reach, back); step += stride) {
+        bool goesOut = true;
+        bool goesBack = true;
+        for (float step = 0; goesOut || goesBack; step += stride) {
             for (const float out : {step, -step}) {
-                const Vec2 centre = rest + along * out + across * side * size.y;
-                if (out <= reach && -out <= back && isClear(centre)) {
+                bool& goesOn = out >= 0 ? goesOut : goesBack;
+                if (!goesOn)
+                    continue;
+                const Vec2 centre = placeAt(out, side);
+                goesOn = out <= reach && -out <= back && isInRoom(centre);
+                if (goesOn && isClear(centre)) {
+                    placedOut = out;
+                    placedSide = side;
                     Object()->SetPosition(Vec3(centre, Object()->Position().z));
                     return;
                 }

@@ -29,6 +29,7 @@ public:
 
     FIELDS_AFTER(HUD_Object, distanceText)
 
+    void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;
 
 private:
@@ -41,6 +42,10 @@ private:
     Inject<DatabaseService> database;
     Inject<DataProviderSystem> dataProvider;
     std::unordered_map<std::string, bool> canBePickedUp; // by object id
+    // Where it was last placed: how far out along the way from where it rests, and to which side, in its heights.
+    float placedOut = 0;
+    float placedSide = 0;
+    int framesToNextPlacing = 0;
 };
 
 // Shows what kind of ship lies in a direction, the fainter the farther it is.

@@ -334,7 +334,7 @@ TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
     // A crate floats up where the label stands.
     const Vec2 labelAt = drawn().Center();
     const GameEntity crate = CrateDrawnAt(labelAt);
-    Step(2);
+    StepSeconds(0.3f);
     ASSERT_TRUE(picture(crate).Contains(labelAt));
     ASSERT_FALSE(drawn().IsEmpty());
     EXPECT_FALSE(drawn().Overlaps(picture(crate)));
@@ -345,11 +345,11 @@ TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
 
     // Nor does it stand under the round chart, where it would fade.
     crate.Destroy();
-    Step(2);
+    StepSeconds(0.3f);
     const ObjectRef dial = Panel(GUIPanels::kMiniMap)->Find("Dial");
     ASSERT_TRUE(dial && dial->ActiveInHierarchy());
     dial->SetPosition(Vec3(drawn().Center(), dial->Position().z));
-    Step(2);
+    StepSeconds(0.3f);
     ASSERT_TRUE(dial->Rect().WorldRect().Contains(labelAt));
     EXPECT_FALSE(drawn().Overlaps(DrawnBounds(*dial)));
 }
