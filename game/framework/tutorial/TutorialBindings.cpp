@@ -14,6 +14,7 @@ namespace saltmarrow {
 REGISTER_BEHAVIOUR(MaskBindingComponent)
 REGISTER_BEHAVIOUR(DialogBindingComponent)
 REGISTER_BEHAVIOUR(TutorialButtonBindingComponent)
+REGISTER_BEHAVIOUR(TutorialTapCatcher)
 
 namespace {
 
@@ -51,6 +52,15 @@ void MaskBindingComponent::OnValueChanged(const std::string&, const PanelViewId&
         return;
     maskedView = view;
     FollowView();
+}
+
+std::optional<Rect> MaskBindingComponent::HoleOnScreen() const
+{
+    if (!mask)
+        return std::nullopt;
+    const Vec2 toScreen = Screen::Size() / kFrame;
+    return Rect::FromCorners(Vec2(mask->x, mask->y) * toScreen,
+                             Vec2(mask->x + mask->width, mask->y + mask->height) * toScreen);
 }
 
 // The view's place is taken again each frame, since the window may change its size under a step.
@@ -93,6 +103,15 @@ void DialogBindingComponent::OnValueChanged(const std::string&, const std::optio
         return;
     ExtensionMethods::SetPositionOfPivot(activeDialog, {rect->x, rect->y});
     ExtensionMethods::SetSize(activeDialog, {rect->width, rect->height});
+}
+
+bool TutorialTapCatcher::Catches(Vec2 screenPoint) const
+{
+    if (!dialog || !dialog->ActiveInHierarchy() || !Widget::Catches(screenPoint))
+        return false;
+    const Handle<MaskBindingComponent> binding = mask ? mask->GetComponent<MaskBindingComponent>() : nullptr;
+    const std::optional<Rect> hole = binding ? binding->HoleOnScreen() : std::nullopt;
+    return !hole || !hole->Contains(screenPoint);
 }
 
 void TutorialButtonBindingComponent::Start()

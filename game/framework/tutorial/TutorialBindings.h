@@ -18,6 +18,9 @@ public:
     void OnValueChanged(const std::string& branch, const UIAnchor& anchor) override;
     void OnValueChanged(const std::string& branch, const PanelViewId& view) override;
 
+    // The step's own hole in screen pixels; none when the step has none, though the image may still show the last.
+    std::optional<Rect> HoleOnScreen() const;
+
 private:
     void Update() override;
     void FollowView();
@@ -48,6 +51,20 @@ public:
 
 private:
     ObjectRef activeDialog;
+};
+
+// Takes the touches of a step that goes on at a tap anywhere, so that the tap is for the lesson alone and nothing
+// under it acts. Inside the step's own hole a touch reaches what the step asks for, as it does under every mask.
+class TutorialTapCatcher final : public Widget {
+public:
+    ObjectRef dialog; // the box of the steps that go on at a tap
+    ObjectRef mask;   // the object of the mask's binding
+
+    FIELDS_AFTER(Widget, dialog, mask)
+
+    TutorialTapCatcher() { hitTest = true; }
+
+    bool Catches(Vec2 screenPoint) const override;
 };
 
 // A bound button that also tells the tutorial "move_next".
