@@ -7,6 +7,7 @@
 namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(FingerSlide)
+REGISTER_BEHAVIOUR(FingerPoint)
 
 namespace {
 
@@ -17,11 +18,17 @@ constexpr float kLiftedScale = 2;
 
 } // namespace
 
-void FingerSlide::Slide(std::vector<Vec2> points)
+void FingerSlide::Slide(std::vector<Vec2> points, Follow where)
+{
+    screenPos = std::move(points);
+    follow = std::move(where);
+    Restart();
+}
+
+void FingerSlide::Restart()
 {
     Object()->SetActive(true);
     CancelAnimation();
-    screenPos = std::move(points);
     PlayAnimation();
 }
 
@@ -44,7 +51,8 @@ void FingerSlide::PlayAnimation()
         return;
 
     const Action goOn{this, &FingerSlide::PlayAnimation};
-    Object()->SetPosition(Vec3(screenPos[index], 0));
+    glide = 1;
+    Place();
     if (index == 0 && !start) {
         start = true;
         container->SetActive(true);
@@ -57,8 +65,23 @@ void FingerSlide::PlayAnimation()
             PlayAnimation();
         });
     } else {
-        tween = Tween::Move(Object(), Vec3(screenPos[++index], 0), kGlideSeconds).IgnoreTimeScale().OnComplete(goOn);
+        ++index;
+        glide = 0;
+        tween = Tween::Value(Object(), 0.0f, 1.0f, kGlideSeconds,
+                             [this](float share) {
+                                 glide = share;
+                                 Place();
+                             })
+                    .IgnoreTimeScale()
+                    .OnComplete(goOn);
     }
+}
+
+void FingerSlide::Place()
+{
+    const Vec2 to = screenPos[index];
+    const Vec2 from = index > 0 ? screenPos[index - 1] : to;
+    Object()->SetPosition(Vec3(from + (to - from) * glide, 0));
 }
 
 void FingerSlide::FadeTo(float alpha, float scale, Action then)
@@ -72,10 +95,30 @@ void FingerSlide::FadeTo(float alpha, float scale, Action then)
 
 void FingerSlide::Update()
 {
+    // Placed again each frame, since the window's size may have changed the screen under it.
+    if (follow) {
+        std::vector<Vec2> points = follow();
+        if (points.size() == screenPos.size())
+            screenPos = std::move(points);
+    }
+    if (start && !screenPos.empty())
+        Place();
     if (Input::PointerHeld() && start)
         CancelAnimation();
     else if (Input::PointerReleased())
-        Slide(screenPos);
+        Restart();
+}
+
+void FingerPoint::PointAt(std::function<Vec2()> where)
+{
+    place = std::move(where);
+    Update();
+}
+
+void FingerPoint::Update()
+{
+    if (place)
+        Object()->SetPosition(Vec3(place(), 0));
 }
 
 } // namespace saltmarrow

@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tweens/Tween.h"
 
+#include <functional>
 #include <vector>
 
 namespace saltmarrow {
@@ -11,7 +12,10 @@ namespace saltmarrow {
 // out of the way while the player touches the screen. Needs a CanvasGroup on its object.
 class FingerSlide final : public Behaviour {
 public:
-    void Slide(std::vector<Vec2> points);
+    // Where the points are on the screen now. The finger follows them as the view or the window changes under it.
+    using Follow = std::function<std::vector<Vec2>()>;
+
+    void Slide(std::vector<Vec2> points, Follow follow = {});
     void CancelAnimation();
     void PlayAnimation();
 
@@ -24,12 +28,29 @@ protected:
 
 private:
     void FadeTo(float alpha, float scale, Action then);
+    void Restart();
+    // At the point it has come to, or on its way there from the one before.
+    void Place();
 
     std::vector<Vec2> screenPos;
+    Follow follow;
     std::size_t index = 0;
+    float glide = 1;    // of the way to the point it is at
     bool start = false; // the fade-in has been played
     TweenHandle tween;
     TweenHandle fade;
+};
+
+// The tutorial's pointing finger. It keeps to the place it is told, as the view or the window changes under it.
+class FingerPoint final : public Behaviour {
+public:
+    void PointAt(std::function<Vec2()> where);
+
+protected:
+    void Update() override;
+
+private:
+    std::function<Vec2()> place;
 };
 
 } // namespace saltmarrow
