@@ -102,10 +102,12 @@ void AnnouncementBanner::OnEnable()
 
 void AnnouncementBanner::LateUpdate()
 {
-    const bool speaking = Announcements::IsSomeoneSpeaking(*guiService);
-    if (banner->ActiveSelf() == speaking)
-        banner->SetActive(!speaking);
-    if (!speaking)
+    if (waitsForSpeech) {
+        const bool speaking = Announcements::IsSomeoneSpeaking(*guiService);
+        if (banner->ActiveSelf() == speaking)
+            banner->SetActive(!speaking);
+    }
+    if (banner->ActiveSelf())
         StandClear();
 }
 
@@ -128,7 +130,9 @@ void AnnouncementBanner::StandClear()
 {
     const std::vector<Rect> places = PlacesShown();
     const float scale = banner->LocalScale().x;
-    Rect bounds = DrawnBounds(*banner);
+    Rect bounds = measured.empty() ? DrawnBounds(*banner) : Rect();
+    for (const ObjectRef& part : measured)
+        bounds = BoundsOf({bounds, DrawnBounds(*part)});
     if (places.empty() || bounds.IsEmpty() || scale <= 0)
         return;
     const Vec2 pivot(banner->Position());

@@ -29,15 +29,18 @@ std::optional<Vec2> ClearShift(const Rect& bounds, const std::vector<Vec2>& shif
 
 } // namespace Announcements
 
-// On a banner's panel. The banner is out of sight while someone speaks, and comes back when they have done. It stands
-// clear of what the player is shown: where the lesson's finger points, and at sea what the guide leads to; `elsewhere`
-// are the other places it may take, as shifts in units of the 1080-line frame, tried in turn.
+// On a banner's panel. The banner is out of sight while someone speaks, and comes back when they have done, unless its
+// panel sees to that itself. It stands clear of what the player is shown: where the lesson's finger points, and at sea
+// what the guide leads to; `elsewhere` are the other places it may take, as shifts in units of the 1080-line frame,
+// tried in turn, and `measured` the parts that must keep clear (the whole banner when none are named).
 class AnnouncementBanner final : public Behaviour {
 public:
     ObjectRef banner;
     std::vector<Vec2> elsewhere;
+    std::vector<ObjectRef> measured;
+    bool waitsForSpeech = true;
 
-    FIELDS(banner, elsewhere)
+    FIELDS(banner, elsewhere, measured, waitsForSpeech)
 
 protected:
     void Awake() override;

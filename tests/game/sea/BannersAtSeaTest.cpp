@@ -15,36 +15,43 @@ bool IsAt(const Rect& rect, const Rect& place)
     return Distance(rect.Center(), place.Center()) < 1 && Distance(rect.Size(), place.Size()) < 1;
 }
 
-// At sea a banner does not stand over what the guide leads to, and it does not hop about as long as its place is clear.
+// At sea a banner does not stand over what the guide leads to, and it does not hop about as long as its place is clear;
+// nor does "Level up!", whose rays may.
 TEST_F(OpenWaterTest, ABannerGivesWayToWhatTheGuideLeadsTo)
 {
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
-    const ObjectRef banner = Gui().OpenPanelView(GUIPanels::kMissionUpdated, true)->Object()->Find("Banner");
-    StepSeconds(0.5f); // it pops up
-    const Rect home = DrawnBounds(*banner);
-    ASSERT_FALSE(home.IsEmpty());
+    for (const auto& [panelId, part] :
+         {std::pair{GUIPanels::kMissionUpdated, "Banner"}, std::pair{GUIPanels::kPirateLevelUp, "Medal"}}) {
+        SCOPED_TRACE(panelId);
+        const ObjectRef panel = Gui().OpenPanelView(panelId, true)->Object();
+        const ObjectRef measured = panel->Find(part);
+        StepSeconds(0.5f); // it pops up
+        const Rect home = DrawnBounds(*measured);
+        ASSERT_FALSE(home.IsEmpty());
 
-    const GameEntity crate = Launch("flotsam_wood", 0, 0);
-    crate.SetPosition(camera->ScreenToGround(home.Center()));
-    const auto crateOnScreen = [&] { return Vec2(camera->WorldToScreenPoint(crate.position())); };
-    ASSERT_TRUE(home.Contains(crateOnScreen()));
-    Step(2);
-    EXPECT_TRUE(IsAt(DrawnBounds(*banner), home)) << "no guide, so nothing to give way to";
+        const GameEntity crate = Launch("flotsam_wood", 0, 0);
+        crate.SetPosition(camera->ScreenToGround(home.Center()));
+        const auto crateOnScreen = [&] { return Vec2(camera->WorldToScreenPoint(crate.position())); };
+        ASSERT_TRUE(home.Contains(crateOnScreen()));
+        Step(2);
+        EXPECT_TRUE(IsAt(DrawnBounds(*measured), home)) << "no guide, so nothing to give way to";
 
-    Resolve<PathMarkerSystem>().DrawPathTo("flotsam_wood");
-    Step(2);
-    const Rect clear = DrawnBounds(*banner);
-    EXPECT_FALSE(clear.Overlaps(home));
-    EXPECT_FALSE(clear.Contains(crateOnScreen()));
-    EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Intersection(clear) == clear);
+        Resolve<PathMarkerSystem>().DrawPathTo("flotsam_wood");
+        Step(2);
+        const Rect clear = DrawnBounds(*measured);
+        EXPECT_FALSE(clear.Overlaps(home));
+        EXPECT_FALSE(clear.Contains(crateOnScreen()));
+        EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Intersection(clear) == clear);
 
-    crate.Destroy();
-    Step(2);
-    EXPECT_TRUE(IsAt(DrawnBounds(*banner), clear)) << "it stays where it went";
-    Gui().ClosePanelView(GUIPanels::kMissionUpdated);
-    Gui().OpenPanelView(GUIPanels::kMissionUpdated, true);
-    StepSeconds(0.5f);
-    EXPECT_TRUE(IsAt(DrawnBounds(*banner), home)) << "the next comes where banners belong";
+        crate.Destroy();
+        Step(2);
+        EXPECT_TRUE(IsAt(DrawnBounds(*measured), clear)) << "it stays where it went";
+        Gui().ClosePanelView(panelId);
+        Gui().OpenPanelView(panelId, true);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(IsAt(DrawnBounds(*measured), home)) << "the next comes where it belongs";
+        Gui().ClosePanelView(panelId);
+    }
 }
 
 } // namespace
