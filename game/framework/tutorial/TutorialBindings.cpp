@@ -6,6 +6,7 @@
 #include "game/core/Constants.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/core/Utils.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 
@@ -19,6 +20,9 @@ REGISTER_BEHAVIOUR(TutorialTapCatcher)
 namespace {
 
 const Vec2 kFrame(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT);
+// How near the pointing finger a touch reaches what it shows, in units of the 1080-line frame: about a finger's
+// breadth round the thing's pin.
+constexpr float kFingerReach = 120;
 
 } // namespace
 
@@ -111,7 +115,9 @@ bool TutorialTapCatcher::Catches(Vec2 screenPoint) const
         return false;
     const Handle<MaskBindingComponent> binding = mask ? mask->GetComponent<MaskBindingComponent>() : nullptr;
     const std::optional<Rect> hole = binding ? binding->HoleOnScreen() : std::nullopt;
-    return !hole || !hole->Contains(screenPoint);
+    const std::optional<Vec2> pointed = factoryGui->PointedAt();
+    const float reach = kFingerReach * Screen::Height() / kFrame.y;
+    return !(hole && hole->Contains(screenPoint)) && !(pointed && Distance(screenPoint, *pointed) < reach);
 }
 
 void TutorialButtonBindingComponent::Start()

@@ -6,6 +6,7 @@
 
 namespace saltmarrow {
 
+class FactoryGUI;
 class GUIService;
 
 // Cuts the step's hole into the dimming image. It relies on the order of the writes: rectangle, anchor, view.
@@ -54,7 +55,8 @@ private:
 };
 
 // Takes the touches of a step that goes on at a tap anywhere, so that the tap is for the lesson alone and nothing
-// under it acts. Inside the step's own hole a touch reaches what the step asks for, as it does under every mask.
+// under it acts. What the step asks for still takes a touch: inside the step's own hole, as under every mask, and
+// where the pointing finger shows.
 class TutorialTapCatcher final : public Widget {
 public:
     ObjectRef dialog; // the box of the steps that go on at a tap
@@ -65,6 +67,9 @@ public:
     TutorialTapCatcher() { hitTest = true; }
 
     bool Catches(Vec2 screenPoint) const override;
+
+private:
+    Inject<FactoryGUI> factoryGui;
 };
 
 // A bound button that also tells the tutorial "move_next".

@@ -115,6 +115,14 @@ TEST_F(TutorialTest, AStepThatGoesOnAtATapTakesEveryTouchButThoseInItsOwnHole)
     EXPECT_FALSE(UIEvents::IsOverUI(inHole));
     EXPECT_TRUE(UIEvents::IsOverUI({20, 20}));
 
+    // What the pointing finger shows takes a touch too.
+    const Vec2 pointed(200, 150);
+    Store("finger_pointer", std::string("Templates/Parts/Fingers#pointer"));
+    Get<FactoryGUI>().PointFingerToScreenPos(pointed * Vec2(1920, 1080) / Screen::Size(), 0);
+    EXPECT_FALSE(UIEvents::IsOverUI(pointed + Vec2(4, -4)));
+    Get<FactoryGUI>().DisablePointerFinger();
+    EXPECT_TRUE(UIEvents::IsOverUI(pointed + Vec2(4, -4)));
+
     // The next step has no hole of its own, though the dimmer still shows the last one.
     InputFeed::FingerDown(0, {20, 20});
     InputFeed::FingerUp(0, {20, 20});
