@@ -16,6 +16,8 @@ public:
     using Follow = std::function<std::vector<Vec2>()>;
 
     void Slide(std::vector<Vec2> points, Follow follow = {});
+    // Points that move with the view, such as things in the world.
+    void SlideAlong(Follow points) { Slide(points(), points); }
     void CancelAnimation();
     void PlayAnimation();
 
