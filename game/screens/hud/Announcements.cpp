@@ -118,9 +118,8 @@ std::vector<Rect> AnnouncementBanner::PlacesShown() const
         places.push_back(Around(*pointed));
     const GameEntity target = pathMarker->WayTarget();
     const Handle<Camera> camera = cameraService->activeCamera();
-    if (target.hasView() && camera) {
+    if (target.hasView() && camera)
         places.push_back(Around(Vec2(camera->WorldToScreenPoint(target.position()))));
-    }
     return places;
 }
 
