@@ -239,6 +239,22 @@ TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
         EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
 }
 
+// From the camp Go! cannot lead out to sea: it says what to do first.
+TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
+{
+    Data().GetProgressionData()->visitedIslands.push_back(Constants::CAMP_LEVEL_ID);
+    Travel(Constants::CAMP_LEVEL_ID);
+    JumpTo("net_fish");
+    Data().GetProgressionData()->pirateLevel = 3;
+    Resolve<MissionSystem>().OpenMissionTimeline();
+    Step(2);
+    Resolve<MissionSystem>().StartCurrentMission();
+    Step(2);
+    EXPECT_TRUE(Shows("Tap Back, then set sail"));
+    EXPECT_FALSE(IsOpen(GUIPanels::kMissionTimeline));
+    EXPECT_EQ(Player().currentLevelId, Constants::CAMP_LEVEL_ID);
+}
+
 // The way drawn at sea follows the story: once the step is done the old way goes, and the next step's way is drawn.
 TEST_F(MissionChainTest, TheWayAtSeaFollowsTheStepWhenItChanges)
 {
