@@ -441,11 +441,19 @@ bool GridService::IsUnderAPicture(GameEntity cell, GameEntity entity) const
     std::vector<Vec2> spots;
     for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 0.75f), Vec3(-0.3f, 0, 0.5f), Vec3(0.3f, 0, 0.5f)})
         spots.push_back(Vec2(camera->WorldToScreenPoint(cell.position() + spot)));
+    // And every point of a fine net over the thing's own picture where the picture is solid, moved to the cell: a
+    // character that hides only a half of a plank, or its end, hides it as much as one over its middle does.
     if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(entity.viewObject(), *camera)) {
-        const Vec2 middle = picture->Center() + Vec2(ground - camera->WorldToScreenPoint(entity.position()));
-        const Vec2 quarter = picture->Size() * 0.25f;
-        spots.insert(spots.end(), {middle, middle - Vec2(quarter.x, 0), middle + Vec2(quarter.x, 0),
-                                   middle - Vec2(0, quarter.y), middle + Vec2(0, quarter.y)});
+        constexpr int kNet = 12;
+        const Vec2 toCell = Vec2(ground - camera->WorldToScreenPoint(entity.position()));
+        const std::vector<Handle<SpriteRenderer>> own = entity.viewObject()->GetComponentsInChildren<SpriteRenderer>();
+        for (int across = 0; across <= kNet; ++across) {
+            for (int up = 0; up <= kNet; ++up) {
+                const Vec2 point = picture->Min() + picture->Size() * Vec2(across, up) / float(kNet);
+                if (std::ranges::any_of(own, [&](const auto& sprite) { return sprite->IsSeenAt(*camera, point); }))
+                    spots.push_back(point + toCell);
+            }
+        }
     }
     return IsBehindAPicture(*camera, spots, cell, entity);
 }

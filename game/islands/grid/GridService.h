@@ -81,8 +81,8 @@ public:
     // Whether a character drawn in front covers the middle of the cell, so that a thing put there would be hidden
     // behind them. The entity's own view does not count. False while no camera looks.
     bool IsOutOfSight(GameEntity cell, GameEntity entity) const;
-    // Whether the picture of a character, a tall thing or the fog, drawn in front, covers the middle of where the
-    // entity would be drawn on the cell. False while no camera looks.
+    // Whether the picture of a character, a tall thing or the fog, drawn in front, covers the middle of the cell or any
+    // solid part of the entity's picture as it would be drawn there. False while no camera looks.
     bool IsUnderAPicture(GameEntity cell, GameEntity entity) const;
     // `wanted` itself where the entity fits and can be seen there, or else the nearest cell to it that fits and is
     // neither out of sight nor under a picture, passing over the ignored cells; null when the nearest few are all
