@@ -476,16 +476,20 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
     return {};
 }
 
-bool GridService::HasRoomAbout(GameEntity cell) const
+bool GridService::HasRoomAbout(GameEntity cell, GameEntity besides) const
 {
-    for (int row = -1; row <= 1; ++row)
-        for (int column = -1; column <= 1; ++column)
-            if (IsOccupied(cell.row() + row, cell.column() + column))
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            const GameEntity near = GetCell(cell.row() + row, cell.column() + column);
+            if (IsOccupied(near) && (!besides || near.cell().occupant != besides))
                 return false;
+        }
+    }
     return true;
 }
 
-GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore) const
+GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore,
+                                             const RoomAbout& room) const
 {
     const Handle<Camera> camera = Camera::Active();
     if (!wanted.hasCell() || !camera)
@@ -500,9 +504,12 @@ GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wante
         return true;
     };
     std::vector<std::pair<float, GameEntity>> free;
+    const float reach = room.reach > 0 ? float(room.reach * room.reach) : std::numeric_limits<float>::max();
     for (const auto& [key, cell] : AllCells()) {
-        if (!cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) && HasRoomAbout(cell))
-            free.emplace_back(SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y)), cell);
+        const float distance = SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y));
+        if (distance <= reach && !cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) &&
+            HasRoomAbout(cell, room.source))
+            free.emplace_back(distance, cell);
     }
     std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });
     for (const auto& [distance, cell] : free) {

@@ -14,6 +14,14 @@ namespace saltmarrow {
 
 class GridLevelObjectsLoaderSystem;
 
+// Where a roomy cell is looked for, and what it may lie against.
+struct RoomAbout {
+    // What the things come out of, such as a crate: they may lie against it, but not against each other.
+    GameEntity source;
+    // How many cells, at most, the roomy cell may lie from the wanted one; none for no limit.
+    int reach = 0;
+};
+
 // The side at which a second grid is attached.
 enum class GridAnchor { TOP, BOTTOM, LEFT, RIGHT };
 
@@ -88,12 +96,13 @@ public:
     // neither out of sight nor under a picture, passing over the ignored cells; null when the nearest few are all
     // hidden.
     GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
-    // Whether the cell and the eight about it are all free, or missing.
-    bool HasRoomAbout(GameEntity cell) const;
+    // Whether the cell and the eight about it are all free, or missing. What stands on `besides` does not count.
+    bool HasRoomAbout(GameEntity cell, GameEntity besides = {}) const;
     // The nearest cell to `wanted` where the entity fits, can be seen whole on the screen, is neither out of sight nor
     // under a picture, and has no neighbour taken, so that things brought in one after another lie apart rather than
     // in a heap; null when there is no such cell.
-    GameEntity GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
+    GameEntity GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore = {},
+                                    const RoomAbout& room = {}) const;
 
     // Does nothing where the entity does not fit. Neither moves the view.
     void Attach(GameEntity entity, GameEntity cell);

@@ -39,6 +39,9 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 
 namespace {
 
+// How far from what it came out of a thing may lie, to lie apart from the others that came out of it.
+constexpr int kApartReach = 3;
+
 // A cell on which the player offers a thing to a stall or a trader.
 bool IsMat(GameEntity cell)
 {
@@ -55,9 +58,12 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     const GridService::Cells mats =
         run.cell && IsMat(run.cell) ? GridService::Cells{} : gridService->GetAllCells(IsMat);
     const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
-    if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart)
-        if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats))
+    if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart) {
+        // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it.
+        const RoomAbout room = run.cell ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
+        if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
             return apart;
+    }
     // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
     if (run.commandData.animate)
         if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, mats))
