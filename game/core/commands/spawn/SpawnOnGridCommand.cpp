@@ -60,7 +60,7 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
     if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart) {
         // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it.
-        const RoomAbout room = run.cell ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
+        const RoomAbout room = run.trigger ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
         if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
             return apart;
     }
