@@ -507,8 +507,9 @@ GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wante
     const float reach = room.reach > 0 ? float(room.reach * room.reach) : std::numeric_limits<float>::max();
     for (const auto& [key, cell] : AllCells()) {
         const float distance = SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y));
-        if (distance <= reach && !cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) &&
-            HasRoomAbout(cell, room.source))
+        const bool isSameGround = room.reach <= 0 || cell.typeId() == wanted.typeId();
+        if (distance <= reach && isSameGround && !cell.cell().lockCell && !Contains(ignore, cell) &&
+            DoesFit(entity, cell) && HasRoomAbout(cell, room.source))
             free.emplace_back(distance, cell);
     }
     std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });

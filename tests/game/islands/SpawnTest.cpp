@@ -220,23 +220,25 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
 
 TEST_F(SpawnTest, WhatACrateGivesLiesApartNearItAndNotPartlyBehindACharacter)
 {
+    // By the deck's edge, and beside the bosun.
     const GameEntity maud = Put("npc_maud", 2, 1);
-    Put("wood_1", 4, 0);
-    const GameEntity crate = Put("crate_wood", 4, 1);
-    crate.lootHolder().remainingLoot = {{"", "wood_0", 4}};
+    Put("wood_1", 4, 1);
+    const GameEntity crate = Put("crate_wood", 4, 0);
+    crate.lootHolder().remainingLoot = {{"", "wood_0", 3}};
     Step();
     std::vector<GameEntity> made;
-    for (int taken = 0; taken < 4; ++taken) {
+    for (int taken = 0; taken < 3; ++taken) {
         Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); }, "take_loot", crate);
         StepSeconds(1);
     }
-    ASSERT_EQ(made.size(), 4);
+    ASSERT_EQ(made.size(), 3);
     EXPECT_FALSE(crate) << "it goes with its last plank";
     for (std::size_t i = 0; i < made.size(); ++i) {
         const GameEntity pivot = made[i].grid().pivot;
         SCOPED_TRACE(testing::Message() << i << " on " << pivot.row() << " " << pivot.column());
         EXPECT_EQ(CoveredShare(made[i], maud), 0);
-        EXPECT_LE(std::max(std::abs(pivot.row() - 4), std::abs(pivot.column() - 1)), 3) << "near the crate";
+        EXPECT_LE(std::max(std::abs(pivot.row() - 4), std::abs(pivot.column() - 0)), 3) << "near the crate";
+        EXPECT_EQ(pivot.typeId(), "grid") << "on the island, not the deck";
         for (std::size_t j = 0; j < i; ++j) {
             const GameEntity other = made[j].grid().pivot;
             EXPECT_GT(std::max(std::abs(pivot.row() - other.row()), std::abs(pivot.column() - other.column())), 1)

@@ -58,15 +58,21 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     const GridService::Cells mats =
         run.cell && IsMat(run.cell) ? GridService::Cells{} : gridService->GetAllCells(IsMat);
     const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
+    // Where several come in a row, the cell wanted was not chosen by the player's hand, and a picture over it counts.
+    GridService::Cells passOver = mats;
     if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart) {
-        // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it.
-        const RoomAbout room = run.trigger ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
+        // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it. The
+        // thing may be on its way out already, as a crate is with its last plank.
+        const bool isOutOfAThing = run.trigger != GameEntity();
+        const RoomAbout room = isOutOfAThing ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
         if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
             return apart;
+        if (gridService->IsUnderAPicture(wanted, entity))
+            passOver.push_back(wanted);
     }
     // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
     if (run.commandData.animate)
-        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, mats))
+        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, passOver))
             return seen;
     if (isWantedFree())
         return wanted;
