@@ -39,8 +39,10 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 
 namespace {
 
-// How far from what it came out of a thing may lie, to lie apart from the others that came out of it.
-constexpr int kApartReach = 3;
+// How far from what it came out of a thing may lie, to lie apart from the others that came out of it: near it first,
+// and where there is no room about any cell so near, a little farther.
+constexpr int kNearReach = 3;
+constexpr int kFarReach = 6;
 
 // A cell on which the player offers a thing to a stall or a trader.
 bool IsMat(GameEntity cell)
@@ -64,9 +66,13 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
         // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it. The
         // thing may be on its way out already, as a crate is with its last plank.
         const bool isOutOfAThing = run.trigger != GameEntity();
-        const RoomAbout room = isOutOfAThing ? RoomAbout{run.trigger, kApartReach} : RoomAbout{};
-        if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
-            return apart;
+        const std::vector<RoomAbout> rooms =
+            isOutOfAThing ? std::vector<RoomAbout>{{run.trigger, kNearReach}, {run.trigger, kFarReach}}
+                          : std::vector<RoomAbout>{{}};
+        for (const RoomAbout& room : rooms) {
+            if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
+                return apart;
+        }
         if (gridService->IsUnderAPicture(wanted, entity))
             passOver.push_back(wanted);
     }
