@@ -507,7 +507,7 @@ GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wante
     const float reach = room.reach > 0 ? float(room.reach * room.reach) : std::numeric_limits<float>::max();
     for (const auto& [key, cell] : AllCells()) {
         const float distance = SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y));
-        const bool isSameGround = room.reach <= 0 || cell.typeId() == wanted.typeId();
+        const bool isSameGround = room.ground.empty() || cell.typeId() == room.ground;
         if (distance <= reach && isSameGround && !cell.cell().lockCell && !Contains(ignore, cell) &&
             DoesFit(entity, cell) && HasRoomAbout(cell, room.source))
             free.emplace_back(distance, cell);

@@ -18,9 +18,10 @@ class GridLevelObjectsLoaderSystem;
 struct RoomAbout {
     // What the things come out of, such as a crate: they may lie against it, but not against each other.
     GameEntity source;
-    // How many cells, at most, the roomy cell may lie from the wanted one, on the same ground, the island's or the
-    // deck's; none for no limit.
+    // How many cells, at most, the roomy cell may lie from the wanted one; none for no limit.
     int reach = 0;
+    // The type of cell it must be, such as the island's ground rather than the deck; any when empty.
+    std::string ground;
 };
 
 // The side at which a second grid is attached.

@@ -271,6 +271,14 @@ TEST_F(SpawnTest, PurchasesInARowLieApartInViewRatherThanInAHeap)
         }
     }
 
+    // Where the middle of the view is the deck, it still comes down on the island, which is in view too.
+    GameEntity onDeck;
+    Commands().Execute([&](const CommandCallback& result) { onDeck = result.spawned; },
+                       SpawnApartOnGridRecord("rope_1"), Cell(3, -4).position(), GameEntity());
+    ASSERT_TRUE(onDeck);
+    EXPECT_EQ(onDeck.grid().pivot.typeId(), "grid");
+    Remove(onDeck);
+
     // With no room about any cell, a purchase still comes, on any free cell.
     FillWith("coin_4");
     Remove(At(4, 2));

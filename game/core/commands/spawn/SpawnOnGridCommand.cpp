@@ -63,12 +63,14 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     // Where several come in a row, the cell wanted was not chosen by the player's hand, and a picture over it counts.
     GridService::Cells passOver = mats;
     if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart) {
-        // What comes out of a thing on the island, as loot out of a crate, lies near it, and may lie against it. The
-        // thing may be on its way out already, as a crate is with its last plank.
+        // What comes out of a thing, as loot out of a crate, lies near it, on the same ground, and may lie against
+        // it. The thing may be on its way out already, as a crate is with its last plank. What comes from a panel
+        // lies on the island's ground rather than on the deck, where there is room.
         const bool isOutOfAThing = run.trigger != GameEntity();
+        const std::string ground = wanted.typeId();
         const std::vector<RoomAbout> rooms =
-            isOutOfAThing ? std::vector<RoomAbout>{{run.trigger, kNearReach}, {run.trigger, kFarReach}}
-                          : std::vector<RoomAbout>{{}};
+            isOutOfAThing ? std::vector<RoomAbout>{{run.trigger, kNearReach, ground}, {run.trigger, kFarReach, ground}}
+                          : std::vector<RoomAbout>{{.ground = Constants::TILE_GRID_ID}, {}};
         for (const RoomAbout& room : rooms) {
             if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
                 return apart;
