@@ -39,10 +39,9 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 
 namespace {
 
-// How far from what it came out of a thing may lie, to lie apart from the others that came out of it: near it first,
-// and where there is no room about any cell so near, a little farther.
-constexpr int kNearReach = 3;
-constexpr int kFarReach = 6;
+// How far from what it came out of a thing may lie, to lie apart from the others that came out of it. Farther, things
+// that go together lie too far apart on a crowded island to be merged in one drag.
+constexpr int kApartReach = 4;
 
 // A cell on which the player offers a thing to a stall or a trader.
 bool IsMat(GameEntity cell)
@@ -68,9 +67,9 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
         // lies on the island's ground rather than on the deck, where there is room.
         const bool isOutOfAThing = run.trigger != GameEntity();
         const std::string ground = wanted.typeId();
-        const std::vector<RoomAbout> rooms =
-            isOutOfAThing ? std::vector<RoomAbout>{{run.trigger, kNearReach, ground}, {run.trigger, kFarReach, ground}}
-                          : std::vector<RoomAbout>{{.ground = Constants::TILE_GRID_ID}, {}};
+        const std::vector<RoomAbout> rooms = isOutOfAThing
+                                                 ? std::vector<RoomAbout>{{run.trigger, kApartReach, ground}}
+                                                 : std::vector<RoomAbout>{{.ground = Constants::TILE_GRID_ID}, {}};
         for (const RoomAbout& room : rooms) {
             if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
                 return apart;
