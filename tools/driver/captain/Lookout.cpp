@@ -91,11 +91,11 @@ void ZoomOut(Session& session)
 
 } // namespace
 
-void PanTo(Session& session, Vec3 point)
+void PanTo(Session& session, Vec3 point, Vec2 fromMiddle)
 {
     AwaitCamera(session);
     for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
-        const Vec2 offset = FromMiddle(point);
+        const Vec2 offset = FromMiddle(point) - fromMiddle;
         if (Distance(offset, Vec2(0)) < kNearEnough)
             return;
         Stroke(session, -offset * Screen::Size());
