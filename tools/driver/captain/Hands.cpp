@@ -267,7 +267,7 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
         if (destination)
             BringIntoView(session, object.position(), destination.position());
         else
-            PanTo(session, object.position(), fromMiddle);
+            PanTo(session, object.position(), tries == 0 ? fromMiddle : Vec2(0));
         const Vec3 before = object ? object.position() : Vec3(0);
         const Vec3 sight = GameSystem<CameraService>().position();
         session.Step();

@@ -26,7 +26,7 @@ public:
     // Whether a press can take hold of it besides: no building stands in front of it, though a thing that can be moved
     // aside may.
     bool CanHold(GameEntity object);
-    // The object is looked at in the middle of the screen, or that share of the screen from it.
+    // The object is looked at in the middle of the screen, or first that share of the screen from it.
     void Tap(GameEntity object, int times = 1, Vec2 fromMiddle = Vec2(0));
     // Drags the object onto another, or onto a cell. When the two lie too far apart for one drag, it is put down on a
     // free cell partway first, and the view moved.

@@ -244,12 +244,20 @@ void Quartermaster::Finish(GameEntity building)
 {
     const auto pushOnPanel = [&](std::string_view button) {
         // A sailor who strolls past may take the tap meant for the building, and open his own papers instead. A card
-        // that opens with the sheet may stand over it, and the sheet fades away under the card: then the building is
-        // looked at from lower on the screen, and from higher.
+        // that opens with the sheet may stand over it, and the sheet fades away under the card: then the view is moved
+        // to bring the building lower on the screen, or higher, and the sheet with it.
+        const auto isShown = [&] { return hands.Sees(fmt::format("visible {}", button)); };
         for (int tries = 0; tries < 3 + Count(kSheetClearOfCard) && building; ++tries) {
-            hands.Tap(building, 1, tries >= 3 ? kSheetClearOfCard[tries - 3] : Vec2(0));
+            const Vec2 place = tries >= 3 ? kSheetClearOfCard[tries - 3] : Vec2(0);
+            if (tries >= 3) {
+                PanTo(hands.session, building.position(), place);
+                hands.Wait(0.7f);
+                if (isShown())
+                    break;
+            }
+            hands.Tap(building, 1, place);
             hands.Wait(0.7f);
-            if (hands.Sees(fmt::format("visible {}", button)))
+            if (isShown())
                 break;
         }
         hands.Run(fmt::format("tap {}", button));
