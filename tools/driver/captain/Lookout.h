@@ -3,9 +3,17 @@
 
 #include "engine/base/Math.h"
 
+#include <functional>
+#include <optional>
+
 namespace saltmarrow::driver {
 
 class Session;
+
+// Whether a touch there would meet neither the interface nor a thing of the world, nor a cell that holds something.
+bool IsBare(Vec2 spot);
+// Of the points of a grid over the screen, the one nearest the wish that suits.
+std::optional<Vec2> FindSpotNear(Vec2 wish, const std::function<bool(Vec2)>& suits);
 
 // Pans until the point is about in the middle of the screen, or that share of the screen from it, or the camera will
 // go no further.
