@@ -3,6 +3,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/tweens/Tween.h"
 
+#include <functional>
 #include <vector>
 
 namespace saltmarrow {
@@ -12,6 +13,9 @@ namespace saltmarrow {
 class FingerSlide final : public Behaviour {
 public:
     void Slide(std::vector<Vec2> points);
+    // Points that move with the view, such as things in the world: asked for afresh at every round of the slide, so
+    // that after the player pans the finger slides over the things themselves again.
+    void SlideAlong(std::function<std::vector<Vec2>()> points);
     void CancelAnimation();
     void PlayAnimation();
 
@@ -24,8 +28,10 @@ protected:
 
 private:
     void FadeTo(float alpha, float scale, Action then);
+    bool HasDrifted() const;
 
     std::vector<Vec2> screenPos;
+    std::function<std::vector<Vec2>()> placesNow; // empty for points fixed on the screen
     std::size_t index = 0;
     bool start = false; // the fade-in has been played
     TweenHandle tween;

@@ -269,10 +269,14 @@ void FactoryGUI::DisableSliderFinger()
 
 void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vec3>& worldPoints, float angle)
 {
-    std::vector<Vec2> points;
-    for (Vec3 point : worldPoints)
-        points.push_back(ToScreen(point));
-    SlideFinger(points, angle);
+    EnableFingerSlide();
+    fingerSlider->SlideAlong([this, worldPoints] {
+        std::vector<Vec2> points;
+        for (Vec3 point : worldPoints)
+            points.push_back(ToScreen(point));
+        return points;
+    });
+    fingerSlider->Object()->SetLocalEulerAngles({0, 0, angle});
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vec2>& points, float angle)

@@ -205,6 +205,8 @@ std::string OrderListSystem::WhyRefused(GameEntity object, GameEntity building)
 std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
 {
     const GameEntity cell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    if (cell.hasCell() && cell.cell().lockCell)
+        return WhereTheLessonWantsIt(object);
     if (!cell.hasCell() || (gridService->IsOccupied(cell) && cell.cell().occupant != object))
         return "";
     for (GameEntity building : Entities(GameMatcher::OrderList)) {
@@ -217,6 +219,18 @@ std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
         if (isOnDeck)
             return Localization::Translate("General/DropOnCabin");
         if (AreNeighbours(cell, building.grid().cells))
+            return FormatNumbered(Localization::Translate("General/DropOn"), {NameOf(building)});
+    }
+    return "";
+}
+
+// While a lesson holds the rest of the island still, what is set down elsewhere flies back: the answer names the
+// building the lesson has left open for it, such as the ruined sawmill for the log.
+std::string OrderListSystem::WhereTheLessonWantsIt(GameEntity object)
+{
+    for (GameEntity building : Entities(GameMatcher::OrderList)) {
+        if (building != object && building.hasGrid() && building.orderList().data &&
+            !GridService::StandsOnLockedCell(building) && !OrderThatTakes(object, building).empty())
             return FormatNumbered(Localization::Translate("General/DropOn"), {NameOf(building)});
     }
     return "";

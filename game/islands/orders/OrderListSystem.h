@@ -69,6 +69,7 @@ private:
     std::string WhyRefused(GameEntity object, GameEntity building);
     // What the player is told when the object lands beside a building that would take it.
     std::string WhereToDrop(GameEntity object, Vec2 screenPos);
+    std::string WhereTheLessonWantsIt(GameEntity object);
     Routine Deliver(GameEntity object, GameEntity orderEntity);
     Routine Remove(GameEntity object, GameEntity cell, float delay);
     void SpawnLeftovers(GameEntity orderEntity);

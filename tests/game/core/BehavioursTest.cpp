@@ -56,6 +56,25 @@ TEST_F(BehavioursTest, FingerGoesRoundWhileTheEngineClockStands)
     EXPECT_FALSE(finger->container->ActiveSelf());
 }
 
+// The view moves under the finger, as when the player pans during a lesson: it starts again over the things it shows.
+TEST_F(BehavioursTest, AFingerOverThingsInTheWorldFollowsTheView)
+{
+    const ObjectRef object = SceneObject::CreateUI("Finger");
+    object->AddComponent<CanvasGroup>();
+    const auto finger = object->AddComponent<FingerSlide>();
+    finger->container = SceneObject::CreateUI("Graphic", object);
+    const auto comesTo = [&](float x) { return StepUntil([&] { return object->Position().x == x; }); };
+    float viewOffset = 0;
+    finger->SlideAlong([&] { return std::vector<Vec2>{{100 + viewOffset, 0}, {300 + viewOffset, 0}}; });
+    EXPECT_TRUE(comesTo(300));
+
+    viewOffset = 500;
+    EXPECT_TRUE(comesTo(600));
+    EXPECT_TRUE(comesTo(800));
+    StepSeconds(3);
+    EXPECT_GE(object->Position().x, 600) << "the finger went back to where the things were";
+}
+
 TEST_F(BehavioursTest, FrameRateIsAveraged)
 {
     EXPECT_EQ(GameUtils::GetFramesPerSecond(), "0");
