@@ -8,17 +8,24 @@
 #include "engine/scene/Scene.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/entities/Contexts.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/startup/Main.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow::driver {
 namespace {
 
-// A point at which a tap finds the view and not something in front of it.
-std::optional<Vec2> FindGrip(const Camera& camera, ObjectRef view, Vec2 foot)
+// A point at which a touch finds the view and not something in front of it. A thing of the grid must also be what the
+// game takes a press there for, since that is what is then dragged.
+std::optional<Vec2> FindGrip(const Camera& camera, GameEntity entity, Vec2 foot)
 {
+    const ObjectRef view = entity.viewObject();
     const auto findsView = [&](Vec2 point) {
         const ObjectRef picked = Physics::Pick(camera, point);
-        return picked && picked->IsChildOf(view);
+        return picked && picked->IsChildOf(view) &&
+               (!entity.hasGrid() || GameUtils::GetInputTargetOnGrid(point, GameSystem<SceneSystem>(), Camera::Active(),
+                                                                     GameSystem<GridService>(), true) == entity);
     };
     if (findsView(foot))
         return foot;
@@ -102,7 +109,7 @@ std::optional<Target> TargetOf(GameEntity entity)
     if (!camera || !view || !view->ActiveInHierarchy())
         return std::nullopt;
     const Vec2 foot(camera->WorldToScreenPoint(view->Position()));
-    return Target{.position = foot, .grip = FindGrip(*camera, view, foot)};
+    return Target{.position = foot, .grip = FindGrip(*camera, entity, foot)};
 }
 
 std::optional<Target> TargetUnder(GameEntity entity, GameEntity cover)
