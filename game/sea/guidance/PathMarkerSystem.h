@@ -31,6 +31,8 @@ public:
     void DrawPathToIsland(const std::string& islandId);
     // In place of everything marked so far, the way to where the step is played: its thing afloat, or its island.
     void DrawPathForStep(const MissionData& mission);
+    // What the arrow leads to now; none while there is no way.
+    GameEntity WayTarget() const { return markedEntites.empty() ? GameEntity() : markedEntites.front(); }
 
 private:
     // Where the way marked so far ends.
