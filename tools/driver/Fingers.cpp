@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UIEvents.h"
+#include "engine/ui/Widget.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "tools/driver/Script.h"
 #include "tools/driver/Session.h"
 
@@ -44,12 +46,30 @@ bool IsOnScreen(Vec2 position)
     return Rect::FromCorners({0, 0}, Screen::Size()).Contains(position);
 }
 
+float StrengthOf(const SceneObject& object, float handed)
+{
+    BranchLook look{.tint = Color(1, 1, 1, object.IsSetApart() ? 1 : handed)};
+    for (const Behaviour* behaviour : object.BehaviourList()) {
+        if (const auto* widget = CachedCast<const Widget>(behaviour); widget && widget->IsActiveAndEnabled())
+            widget->AdjustLook(look);
+    }
+    return look.tint.a;
+}
+
+float StrengthOf(const SceneObject& object)
+{
+    const ObjectRef parent = object.Parent();
+    return StrengthOf(object, parent && !object.IsSetApart() ? StrengthOf(*parent) : 1);
+}
+
 std::string ObstacleTo(const Target& target)
 {
     if (!IsOnScreen(target.Grip()))
         return "it is off the screen";
     if (target.isAnywhere)
         return {};
+    if (target.view && StrengthOf(*target.view) < kSeenAlpha)
+        return target.view->Path() + " has faded away";
     const ObjectRef hit = UIEvents::HitTest(target.Grip());
     if (!hit)
         return target.view ? target.view->Path() + " takes no touches" : "";

@@ -6,6 +6,11 @@
 namespace saltmarrow::driver {
 
 bool IsOnScreen(Vec2 position);
+// How strongly the object is drawn: the tint that the looks of its branch hand it, from the strength that its parent is
+// drawn with. A branch set apart, as by a canvas of its own, starts afresh.
+float StrengthOf(const SceneObject& object, float handed);
+// The same from its canvas down. Below the strength of a text that can be read, it has faded away.
+float StrengthOf(const SceneObject& object);
 // Why a touch at the target would not reach it; empty when it would.
 std::string ObstacleTo(const Target& target);
 // Takes an aim off the line and finds it. It allows a moment for the target to appear and come

@@ -28,6 +28,10 @@ GameEntity CellAt(int row, int column);
 // Nothing for an entity that is not to be seen.
 std::optional<Target> TargetOf(GameEntity entity);
 
+// A point of the entity's picture over which the other is drawn in front, well inside the part that it covers. Nothing
+// where it covers none of it.
+std::optional<Target> TargetUnder(GameEntity entity, GameEntity cover);
+
 // A record of the data store, or the value at a path of member names and list indexes in it; a last step "#" counts.
 // Texts come without quotes, and what is not there (yet) is "none".
 std::string SavedValue(std::string_view key, std::string_view path);

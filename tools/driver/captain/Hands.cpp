@@ -257,7 +257,7 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
     isMovingAside = false;
 }
 
-Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay, bool mayStopShort)
+Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay, bool mayStopShort, Vec2 fromMiddle)
 {
     std::string obstacle;
     for (int tries = 0; tries < kMostGripTries && object; ++tries) {
@@ -267,7 +267,7 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
         if (destination)
             BringIntoView(session, object.position(), destination.position());
         else
-            PanTo(session, object.position());
+            PanTo(session, object.position(), tries == 0 ? fromMiddle : Vec2(0));
         const Vec3 before = object ? object.position() : Vec3(0);
         const Vec3 sight = GameSystem<CameraService>().position();
         session.Step();
@@ -339,9 +339,9 @@ bool Hands::CanHold(GameEntity object)
     return inFront && inFront != object && inFront.isDraggable() && !isMovingAside;
 }
 
-void Hands::Tap(GameEntity object, int times)
+void Hands::Tap(GameEntity object, int times, Vec2 fromMiddle)
 {
-    std::optional<Vec2> grip = Grip(object).spot;
+    std::optional<Vec2> grip = Grip(object, {}, false, false, fromMiddle).spot;
     if (!grip)
         return;
     driver::Tap(session, *grip);

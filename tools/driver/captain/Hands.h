@@ -26,7 +26,8 @@ public:
     // Whether a press can take hold of it besides: no building stands in front of it, though a thing that can be moved
     // aside may.
     bool CanHold(GameEntity object);
-    void Tap(GameEntity object, int times = 1);
+    // The object is looked at in the middle of the screen, or first that share of the screen from it.
+    void Tap(GameEntity object, int times = 1, Vec2 fromMiddle = Vec2(0));
     // Drags the object onto another, or onto a cell. When the two lie too far apart for one drag, it is put down on a
     // free cell partway first, and the view moved.
     void Carry(GameEntity object, GameEntity destination);
@@ -52,7 +53,8 @@ private:
     // Brings the object into view, with the place it is to go to, and finds where a touch takes hold of it; nothing
     // when it has gone meanwhile, or, if it `mayGiveWay`, when something that stays stands in front of it. If it
     // `mayStopShort`, it gives up early, as too far, when the object stays out of reach with both ends in view.
-    Grasp Grip(GameEntity object, GameEntity destination = {}, bool mayGiveWay = false, bool mayStopShort = false);
+    Grasp Grip(GameEntity object, GameEntity destination = {}, bool mayGiveWay = false, bool mayStopShort = false,
+               Vec2 fromMiddle = Vec2(0));
     // Takes hold of the object to drag it to the destination. When one drag will not do, it carries it there in two,
     // and leaves nothing to drag.
     std::optional<Vec2> GripToCarry(GameEntity object, GameEntity destination, bool mayGiveWay = false);

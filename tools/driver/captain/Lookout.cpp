@@ -29,28 +29,6 @@ bool IsInView(Vec3 point)
     return std::abs(offset.x) < kClearOfHud.x && std::abs(offset.y) < kClearOfHud.y;
 }
 
-// Whether a drag from there would pick nothing up.
-bool IsBare(Vec2 spot)
-{
-    if (!ObstacleTo(Target{spot}).empty() || Physics::Pick(*Camera::Active(), spot))
-        return false;
-    const GameEntity cell = GameSystem<GridService>().GetCell(GameUtils::GetPlaneTouchPos(spot, Camera::Active()));
-    return !cell || !cell.cell().occupant;
-}
-
-std::optional<Vec2> FindSpotNear(Vec2 wish, const std::function<bool(Vec2)>& suits)
-{
-    constexpr int kDivisions = 12;
-    std::vector<Vec2> spots;
-    for (int x = 1; x < kDivisions; ++x) {
-        for (int y = 1; y < kDivisions; ++y)
-            spots.push_back(Screen::Size() * Vec2(x, y) / float(kDivisions));
-    }
-    std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return Distance(spot, wish); });
-    const auto spot = std::ranges::find_if(spots, suits);
-    return spot == spots.end() ? std::nullopt : std::optional(*spot);
-}
-
 void AwaitCamera(Session& session)
 {
     const CameraService& camera = GameSystem<CameraService>();
@@ -91,11 +69,32 @@ void ZoomOut(Session& session)
 
 } // namespace
 
-void PanTo(Session& session, Vec3 point)
+bool IsBare(Vec2 spot)
+{
+    if (!ObstacleTo(Target{spot}).empty() || Physics::Pick(*Camera::Active(), spot))
+        return false;
+    const GameEntity cell = GameSystem<GridService>().GetCell(GameUtils::GetPlaneTouchPos(spot, Camera::Active()));
+    return !cell || !cell.cell().occupant;
+}
+
+std::optional<Vec2> FindSpotNear(Vec2 wish, const std::function<bool(Vec2)>& suits)
+{
+    constexpr int kDivisions = 12;
+    std::vector<Vec2> spots;
+    for (int x = 1; x < kDivisions; ++x) {
+        for (int y = 1; y < kDivisions; ++y)
+            spots.push_back(Screen::Size() * Vec2(x, y) / float(kDivisions));
+    }
+    std::ranges::stable_sort(spots, {}, [&](Vec2 spot) { return Distance(spot, wish); });
+    const auto spot = std::ranges::find_if(spots, suits);
+    return spot == spots.end() ? std::nullopt : std::optional(*spot);
+}
+
+void PanTo(Session& session, Vec3 point, Vec2 fromMiddle)
 {
     AwaitCamera(session);
     for (int strokes = 0; strokes < kMostStrokes; ++strokes) {
-        const Vec2 offset = FromMiddle(point);
+        const Vec2 offset = FromMiddle(point) - fromMiddle;
         if (Distance(offset, Vec2(0)) < kNearEnough)
             return;
         Stroke(session, -offset * Screen::Size());

@@ -18,6 +18,8 @@ constexpr int kMostTries = 60;
 constexpr int kElbowRoom = 22; // free cells of an island, below which spare things are sold
 constexpr char kCannon[] = "weapon_1_1";
 constexpr char kSprat[] = "catch_0";
+// Where the building is put on the screen, from its middle, when its sheet does not show: lower, and higher.
+const std::array<Vec2, 2> kSheetClearOfCard{Vec2(0, -0.25f), Vec2(0, 0.2f)};
 
 // What a tap on the object, or its repeatable order list, gives.
 std::string YieldOf(const GridObjectDataExtension& object)
@@ -241,11 +243,21 @@ void Quartermaster::Fulfil(const std::string& levelId, const std::string& buildi
 void Quartermaster::Finish(GameEntity building)
 {
     const auto pushOnPanel = [&](std::string_view button) {
-        // A sailor who strolls past may take the tap meant for the building, and open his own papers instead.
-        for (int tries = 0; tries < 3 && building; ++tries) {
-            hands.Tap(building);
+        // A sailor who strolls past may take the tap meant for the building, and open his own papers instead. A card
+        // that opens with the sheet may stand over it, and the sheet fades away under the card: then the view is moved
+        // to bring the building lower on the screen, or higher, and the sheet with it.
+        const auto isShown = [&] { return hands.Sees(fmt::format("visible {}", button)); };
+        for (int tries = 0; tries < 3 + Count(kSheetClearOfCard) && building; ++tries) {
+            const Vec2 place = tries >= 3 ? kSheetClearOfCard[tries - 3] : Vec2(0);
+            if (tries >= 3) {
+                PanTo(hands.session, building.position(), place);
+                hands.Wait(0.7f);
+                if (isShown())
+                    break;
+            }
+            hands.Tap(building, 1, place);
             hands.Wait(0.7f);
-            if (hands.Sees(fmt::format("visible {}", button)))
+            if (isShown())
                 break;
         }
         hands.Run(fmt::format("tap {}", button));

@@ -46,6 +46,15 @@ void GoAway(Session& session, Arguments& arguments)
     session.Resume(arguments.Seconds());
 }
 
+// The size the run began with is kept, so that a script can go back to it whatever shape it is played in.
+void Resize(Session& session, Arguments& arguments)
+{
+    const std::string first = session.Option("first-size", session.Option("size", "1280x720"));
+    session.SetOption("first-size", first);
+    const std::string size = arguments.Text("a size");
+    session.SetOption("size", size == "back" ? first : size);
+}
+
 const bool addedWords = Add<Word>({
     {"pause", "", "the window loses focus", [](Session& session, Arguments&) { session.Pause(); }},
     {"resume", "[after TIME]", "it gets focus back",
@@ -54,8 +63,8 @@ const bool addedWords = Add<Word>({
     {"restart", "[killed] [after TIME]", "a new process on the same data folder", Restart},
     {"screenshot", "NAME", "draws the frame, into NAME.png if there is a --shots folder, and checks that it reads",
      [](Session& session, Arguments& arguments) { CheckedScreenshot(session, arguments.Text("a name")); }},
-    {"size", "WIDTHxHEIGHT", "the window's size; 1280x720 at first",
-     [](Session& session, Arguments& arguments) { session.SetOption("size", arguments.Text("a size")); }, true},
+    {"size", "WIDTHxHEIGHT | back", "the window's size; 1280x720 at first, or as --size gives it; back to that", Resize,
+     true},
     {"locale", "LOCALE", "the system's locale; en_US at first",
      [](Session& session, Arguments& arguments) { session.SetOption("locale", arguments.Text("a locale")); }, true},
     {"disk", "full | read-only | room",

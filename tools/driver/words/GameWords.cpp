@@ -10,10 +10,26 @@
 namespace saltmarrow::driver {
 namespace {
 
-std::optional<Target> Nth(const std::vector<GameEntity>& entities, Arguments& arguments)
+GameEntity NthOf(const std::vector<GameEntity>& entities, Arguments& arguments)
 {
     const int place = arguments.Accept("nth") ? arguments.Integer("a number") : 1;
-    return place >= 1 && place <= Count(entities) ? TargetOf(entities[place - 1]) : std::nullopt;
+    return place >= 1 && place <= Count(entities) ? entities[place - 1] : GameEntity();
+}
+
+std::optional<Target> Nth(const std::vector<GameEntity>& entities, Arguments& arguments)
+{
+    const GameEntity entity = NthOf(entities, arguments);
+    return entity ? TargetOf(entity) : std::nullopt;
+}
+
+// The entity, or the part of its picture that another is drawn over.
+std::optional<Target> FindObject(Session&, Arguments& arguments)
+{
+    const GameEntity entity = NthOf(ObjectsWithId(arguments.Text("an object id")), arguments);
+    if (!arguments.Accept("under"))
+        return entity ? TargetOf(entity) : std::nullopt;
+    const GameEntity cover = NthOf(ObjectsWithId(arguments.Text("an object id")), arguments);
+    return entity && cover ? TargetUnder(entity, cover) : std::nullopt;
 }
 
 GameEntity NamedCell(Arguments& arguments)
@@ -63,8 +79,9 @@ void PrintObjects(Session&, Arguments&)
 }
 
 const bool addedAims = Add<Aim>({
-    {"object", "ID [nth N]", "an entity, oldest first; a final * matches any ending",
-     [](Session&, Arguments& arguments) { return Nth(ObjectsWithId(arguments.Text("an object id")), arguments); }},
+    {"object", "ID [nth N] [under ID [nth N]]",
+     "an entity, oldest first; a final * matches any ending. Under another, a point of its picture that one covers",
+     FindObject},
     {"cell", "ROW COLUMN", "a cell of the grid",
      [](Session&, Arguments& arguments) { return TargetOf(NamedCell(arguments)); }},
     {"free-cell", "[type TYPE] [nth N]", "a free cell, from the middle of the screen outwards", FindFreeCell},

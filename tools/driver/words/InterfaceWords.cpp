@@ -2,9 +2,9 @@
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "tools/driver/Fingers.h"
 #include "tools/driver/Script.h"
 #include "tools/driver/Session.h"
@@ -14,37 +14,55 @@ namespace {
 
 using Views = std::vector<SceneObject*>;
 
-bool IsShown(const SceneObject& object)
-{
-    const auto* group = object.FindComponent<CanvasGroup>();
-    const Vec3 scale = object.LocalScale();
-    return object.ActiveSelf() && (!group || group->alpha > 0) && scale.x != 0 && scale.y != 0;
-}
+// An interface object that is drawn strongly enough to be made out, and the strength of its branch's tint: what has
+// faded to a fraction of it reads as nothing to a player, however it is still laid out.
+struct Seen {
+    SceneObject* view = nullptr;
+    float strength = 1;
+};
+using Sight = std::vector<Seen>;
 
-void CollectShown(const Views& branches, Views& found)
+void CollectSeen(const Views& branches, float handed, Sight& found)
 {
     for (SceneObject* object : branches) {
-        if (!IsShown(*object))
+        const Vec3 scale = object->LocalScale();
+        if (!object->ActiveSelf() || scale.x == 0 || scale.y == 0)
+            continue;
+        const float strength = StrengthOf(*object, handed);
+        if (strength < kSeenAlpha)
             continue;
         if (object->HasRect())
-            found.push_back(object);
-        CollectShown(object->ChildList(), found);
+            found.push_back({object, strength});
+        CollectSeen(object->ChildList(), strength, found);
     }
 }
 
-// The interface objects of those branches that are not hidden, as the tree lists them.
-Views ShownIn(const Views& branches)
+// The interface objects that are seen, as the tree lists them.
+Sight Seeing()
 {
-    Views found;
-    CollectShown(branches, found);
+    Sight found;
+    CollectSeen(Scene::Roots(), 1, found);
     return found;
 }
 
-// Without its tags; empty for an object that shows none.
-std::string TextOf(const SceneObject& object)
+// Those of them in the branch of one of the roots, or below them only.
+Views Within(const Sight& sight, const Views& roots, bool isBelow = false)
 {
-    const auto* label = object.FindComponent<Label>();
-    if (!label || !label->Enabled() || label->color.a <= 0)
+    Views found;
+    for (const Seen& seen : sight) {
+        if (std::ranges::any_of(roots, [&](SceneObject* root) {
+                return seen.view->IsChildOf(root) && !(isBelow && seen.view == root);
+            }))
+            found.push_back(seen.view);
+    }
+    return found;
+}
+
+// Without its tags; empty for an object that shows none, or shows it too faintly to be read.
+std::string TextOf(const Seen& seen)
+{
+    const auto* label = seen.view->FindComponent<Label>();
+    if (!label || !label->Enabled() || label->color.a * seen.strength < kSeenAlpha)
         return {};
     std::string text = label->Text();
     for (std::size_t open, close; label->richText && (close = text.find('>', open = text.find('<'))) != text.npos;)
@@ -65,13 +83,12 @@ Views Named(Views views, const std::string& step)
 
 Views AtPath(const std::string& path)
 {
-    Views branches = Scene::Roots();
-    Views matches;
+    const Sight sight = Seeing();
+    Views matches = Scene::Roots();
+    bool isBelow = false;
     for (const std::string& step : Split(path, '/')) {
-        matches = Named(ShownIn(branches), step);
-        branches.clear();
-        for (const SceneObject* match : matches)
-            branches.insert(branches.end(), match->ChildList().begin(), match->ChildList().end());
+        matches = Named(Within(sight, matches, isBelow), step);
+        isBelow = true;
     }
     return matches;
 }
@@ -79,9 +96,9 @@ Views AtPath(const std::string& path)
 Views Showing(const std::string& text)
 {
     Views whole, partly;
-    for (SceneObject* view : ShownIn(Scene::Roots())) {
-        if (const std::string shown = TextOf(*view); shown.find(text) != shown.npos)
-            (shown == text ? whole : partly).push_back(view);
+    for (const Seen& seen : Seeing()) {
+        if (const std::string shown = TextOf(seen); shown.find(text) != shown.npos)
+            (shown == text ? whole : partly).push_back(seen.view);
     }
     return whole.empty() ? partly : whole;
 }
@@ -108,10 +125,10 @@ std::optional<Target> FindView(Session&, Arguments& arguments)
 std::optional<Target> FindLink(Session&, Arguments& arguments)
 {
     const std::string id = arguments.Text("a link's id");
-    for (SceneObject* view : ShownIn(Scene::Roots())) {
-        const auto* label = view->FindComponent<Label>();
+    for (const Seen& seen : Seeing()) {
+        const auto* label = seen.view->FindComponent<Label>();
         if (const std::optional<Vec2> position = label ? label->LinkPosition(id) : std::nullopt)
-            return Target{*position, view};
+            return Target{*position, seen.view};
     }
     return std::nullopt;
 }
@@ -125,8 +142,10 @@ std::string BranchText(Session& session, Arguments& arguments)
 {
     const ObjectRef aimed = AimedView(session, arguments);
     std::vector<std::string> texts;
-    for (const SceneObject* view : aimed ? ShownIn({&*aimed}) : Views{})
-        texts.push_back(TextOf(*view));
+    for (const Seen& seen : Seeing()) {
+        if (aimed && seen.view->IsChildOf(aimed))
+            texts.push_back(TextOf(seen));
+    }
     std::erase(texts, "");
     return Join(texts, " ");
 }
@@ -150,11 +169,11 @@ void ScrollTo(Session& session, Arguments& arguments)
 
 void PrintTree(Session&, Arguments&)
 {
-    for (const SceneObject* view : ShownIn(Scene::Roots())) {
-        const std::string text = TextOf(*view);
-        const bool isControl = view->FindComponent<Control>();
+    for (const Seen& seen : Seeing()) {
+        const std::string text = TextOf(seen);
+        const bool isControl = seen.view->FindComponent<Control>();
         if (isControl || !text.empty())
-            fmt::print("{}{}{}\n", view->Path(), isControl ? " (control)" : "", text.empty() ? "" : ": " + text);
+            fmt::print("{}{}{}\n", seen.view->Path(), isControl ? " (control)" : "", text.empty() ? "" : ": " + text);
     }
 }
 

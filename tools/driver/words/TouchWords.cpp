@@ -142,8 +142,16 @@ std::optional<Target> ScreenPoint(Session&, Arguments& arguments)
     return Target{.position = TwoNumbers(arguments) * Screen::Size(), .isAnywhere = true};
 }
 
+// Where the aim is on the screen, for a touch that may land on whatever stands over it, as on a lesson's mask.
+std::optional<Target> PlaceOf(Session& session, Arguments& arguments)
+{
+    const std::optional<Target> target = FindTarget(session, arguments);
+    return target ? std::optional(Target{.position = target->Grip(), .isAnywhere = true}) : std::nullopt;
+}
+
 const bool addedAims = Add<Aim>({
     {"world", "X Z", "a point on the ground", WorldPoint},
+    {"place-of", "AIM", "where that aim is on the screen, whatever is over it", PlaceOf},
     {"screen", "X Y", "fractions of the screen from its lower left", ScreenPoint},
 });
 
