@@ -9,6 +9,7 @@ namespace saltmarrow {
 class DataBindingService;
 class DatabaseService;
 class GUIService;
+class GenericConfirmationPanelSystem;
 
 // The settings: music, privacy, the support mail and the user id.
 class SettingsPanelSystem final : public IInitializeSystem, public IGUIController {
@@ -22,10 +23,12 @@ public:
 private:
     void Open();
     void SwitchMusic(bool on);
+    void WriteToSupport();
 
     Inject<GUIService> guiService;
     Inject<DatabaseService> database;
     Inject<DataBindingService> databinding;
+    Inject<GenericConfirmationPanelSystem> confirmationPanel;
 };
 
 } // namespace saltmarrow
