@@ -8,7 +8,10 @@
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/CanvasLayers.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
+
+#include <ranges>
 
 namespace saltmarrow {
 
@@ -106,6 +109,20 @@ void HUD_Service::RemoveHUD(GameEntity entity)
         ++changes;
     if (hud)
         hud->Disable();
+}
+
+GameEntity HUD_Service::WidgetOwnerAt(Vec2 screenPos) const
+{
+    for (const SceneObject* widget : HUDParent->ChildList() | std::views::reverse) {
+        const Handle<HUD_Object> hud = widget->ActiveSelf() ? widget->FindComponent<HUD_Object>() : nullptr;
+        if (!hud || !hud->entity || GetHUD(hud->entity) != hud)
+            continue;
+        for (const DrawnPiece& piece : ListDrawn(*widget, Fading::Counted)) {
+            if (piece.alpha >= kSeenAlpha && piece.ShownBounds().Contains(screenPos))
+                return hud->entity;
+        }
+    }
+    return {};
 }
 
 Handle<HUD_Object> HUD_Service::GetHUD(GameEntity entity) const
