@@ -37,12 +37,15 @@ void SettingsPanelSystem::WriteToSupport()
     const std::string body = fmt::format(
         "User%20ID:%20{}%0AVersion:%20{}({})%0A%0AType%20your%20message%20here:%0A%0A", tolvane::PercentEncode(userId),
         tolvane::PercentEncode(tolvane::AppSettings::version()), tolvane::AppSettings::buildNumber());
-    Platform::OpenUrl(
-        fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", SupportAddress(), body), [this, userId] {
-            confirmationPanel->Setup(fmt::format("No mail program could open a message here. Write to {} and give your "
-                                                 "player id, NBL:{}.",
-                                                 SupportAddress(), userId));
-        });
+    Platform::OpenUrl(fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", SupportAddress(), body),
+                      [this, userId, alive = std::weak_ptr(alive)] {
+                          if (alive.expired())
+                              return;
+                          confirmationPanel->Setup(
+                              fmt::format("No mail program could open a message here. Write to {} and give your "
+                                          "player id, NBL:{}.",
+                                          SupportAddress(), userId));
+                      });
 }
 
 void SettingsPanelSystem::Initialize()

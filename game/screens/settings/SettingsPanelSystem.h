@@ -4,6 +4,8 @@
 #include "engine/ecs/Systems.h"
 #include "game/framework/gui/IGUIController.h"
 
+#include <memory>
+
 namespace saltmarrow {
 
 class DataBindingService;
@@ -29,6 +31,8 @@ private:
     Inject<DatabaseService> database;
     Inject<DataBindingService> databinding;
     Inject<GenericConfirmationPanelSystem> confirmationPanel;
+    // Gone with the panel's system, for what the desktop answers later.
+    std::shared_ptr<char> alive = std::make_shared<char>();
 };
 
 } // namespace saltmarrow
