@@ -99,10 +99,18 @@ void TapCommandSystem::Tap(Vec2 screenPos, const char* eventId, std::string Comm
 {
     if (std::exchange(isTapOnUI, false))
         return;
-    const GameEntity entity = TappableAt(screenPos);
-    if (!entity)
-        return;
+    if (const GameEntity entity = TappableAt(screenPos))
+        TapOn(entity, eventId, commandId);
+}
 
+void TapCommandSystem::TapOn(GameEntity entity)
+{
+    if (IsTappable(entity))
+        TapOn(entity, Constants::EVENT_ENTITY_TAP_UP, &CommandComponent::onTapCommand);
+}
+
+void TapCommandSystem::TapOn(GameEntity entity, const char* eventId, std::string CommandComponent::*commandId)
+{
     EventDispatcherService<GameEntity>::Dispatch(eventId, entity);
     if (entity.hasObjectIdentity())
         TutorialService::Notify("tap?" + entity.objectId());

@@ -25,12 +25,16 @@ public:
     bool HandleTouchHold(Vec2, float) override { return false; }
     bool HandleTouchHoldEnd(Vec2 screenPos, float holdTime) override;
 
+    // A tap on the object made another way, as on the bubble that asks for one.
+    void TapOn(GameEntity entity);
+
     // The squash with which an object answers a tap.
     static void AnimateObjectTouch(GameEntity entity);
 
 private:
     GameEntity TappableAt(Vec2 screenPos) const;
     void Tap(Vec2 screenPos, const char* eventId, std::string CommandComponent::*commandId);
+    void TapOn(GameEntity entity, const char* eventId, std::string CommandComponent::*commandId);
 
     Inject<CommandSystem> commandSystem;
     Inject<SceneSystem> sceneSystem;

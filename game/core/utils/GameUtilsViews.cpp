@@ -11,6 +11,7 @@
 #include "game/crew/control/CrewTouchTarget.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/grid/GridService.h"
+#include "game/sea/zones/FlotsamTouchTarget.h"
 
 namespace saltmarrow::GameUtils {
 
@@ -74,8 +75,14 @@ GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle
     const GameEntity picked = target ? sceneSystem.GetEntityWithView(target) : GameEntity();
     if (picked.hasCrewMember())
         return picked;
-    const GameEntity walker = CrewTouchTarget::MemberAt(screenPos, *camera, target);
-    return walker ? walker : picked;
+    if (const GameEntity walker = CrewTouchTarget::MemberAt(screenPos, *camera, target))
+        return walker;
+    // Something at sea that answers a tap itself keeps it; a crate drifting past the finger takes the rest.
+    if (picked.hasCommand() && !picked.command().onTapCommand.empty())
+        return picked;
+    const GameEntity floating =
+        picked.hasGrid() ? GameEntity() : FlotsamTouchTarget::At(screenPos, *camera, sceneSystem.GetPlayerShip());
+    return floating ? floating : picked;
 }
 
 Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)

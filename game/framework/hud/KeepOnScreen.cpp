@@ -15,19 +15,21 @@ void KeepOnScreen::Awake()
     restingPosition = Object()->Rect().AnchoredPosition();
 }
 
+Vec2 ShiftOntoScreen(const Rect& drawn, const Insets& margins)
+{
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Rect room = margins.Shrink({0, 0, Screen::Width() / unit, Constants::SCREEN_HEIGHT});
+    const Vec2 corner = drawn.Min() / unit;
+    const Vec2 farthest = room.Max() - drawn.Size() / unit;
+    return Vec2(Clamp(corner.x, room.x, farthest.x), Clamp(corner.y, room.y, farthest.y)) - corner;
+}
+
 void KeepOnScreen::LateUpdate()
 {
     RectTransform& rect = Object()->Rect();
     rect.SetAnchoredPosition(restingPosition);
     Layout::Rebuild(Object());
-
-    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
-    const Rect room = margins.Shrink({0, 0, Screen::Width() / unit, Constants::SCREEN_HEIGHT});
-    const Rect wanted = rect.WorldRect();
-    const Vec2 corner = wanted.Min() / unit;
-    const Vec2 farthest = room.Max() - wanted.Size() / unit;
-    const Vec2 kept(Clamp(corner.x, room.x, farthest.x), Clamp(corner.y, room.y, farthest.y));
-    rect.SetAnchoredPosition(restingPosition + kept - corner);
+    rect.SetAnchoredPosition(restingPosition + ShiftOntoScreen(rect.WorldRect(), margins));
 }
 
 } // namespace saltmarrow

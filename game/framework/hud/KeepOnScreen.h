@@ -5,6 +5,9 @@
 
 namespace saltmarrow {
 
+// How far, in canvas units, a box drawn on the screen must shift to stand whole inside the screen less the margins.
+Vec2 ShiftOntoScreen(const Rect& drawn, const Insets& margins);
+
 // Shifts a widget's panel just far enough to keep it whole on the screen.
 class KeepOnScreen final : public Behaviour {
 public:

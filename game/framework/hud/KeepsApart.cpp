@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "game/core/Constants.h"
 #include "game/framework/gui/DrawnBoxes.h"
+#include "game/framework/hud/KeepOnScreen.h"
 
 #include <algorithm>
 
@@ -48,10 +49,18 @@ void KeepsApart::LateUpdate()
         SpreadAll();
 }
 
-Rect KeepsApart::Rest()
+Rect KeepsApart::Rest(float unit)
 {
-    Object()->Rect().SetAnchoredPosition(restingPosition);
-    return DrawnBounds(*Object());
+    RectTransform& rect = Object()->Rect();
+    rect.SetAnchoredPosition(placedPosition = restingPosition);
+    isCrowdedOut = false;
+    const Rect drawn = DrawnBounds(*Object());
+    if (!onScreen || drawn.IsEmpty())
+        return drawn;
+    const Vec2 shift = ShiftOntoScreen(drawn, margins);
+    rect.SetAnchoredPosition(placedPosition = restingPosition + shift);
+    const Vec2 placed = drawn.Min() + shift * unit;
+    return {placed.x, placed.y, drawn.width, drawn.height};
 }
 
 void KeepsApart::SpreadAll()
@@ -60,7 +69,7 @@ void KeepsApart::SpreadAll()
     std::vector<std::pair<KeepsApart*, Rect>> parts;
     for (const Handle<KeepsApart> part : enabledParts) {
         if (part && part->Object()->ActiveInHierarchy())
-            parts.emplace_back(&*part, part->Rest());
+            parts.emplace_back(&*part, part->Rest(unit));
     }
     // Those that stay are placed first, and the rest from the bottom up.
     std::ranges::stable_sort(parts, {}, [](const auto& part) { return std::pair(!part.first->stays, part.second.y); });
@@ -87,7 +96,10 @@ void KeepsApart::SpreadAll()
                 }
             }
         }
-        part->Object()->Rect().SetAnchoredPosition(part->restingPosition + Vec2(0, (box.y - rest) / unit));
+        part->Object()->Rect().SetAnchoredPosition(part->placedPosition + Vec2(0, (box.y - rest) / unit));
+        // Half a pixel over is only rounding.
+        part->isCrowdedOut =
+            part->onScreen && box.Max().y > (Constants::SCREEN_HEIGHT - part->margins.top) * unit + 0.5f;
     }
 }
 

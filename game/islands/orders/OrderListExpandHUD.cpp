@@ -233,9 +233,15 @@ bool OrderListExpandHUD::PutUpHint(const std::string& orderId)
 {
     const auto* row = FindIf(orderListComponents, [&](const auto& each) { return each->orderId == orderId; });
     const std::string hint = row && entity.hasOrderList() ? HintOf(*entity.orderList().data, orderId) : "";
-    if (!hint.empty())
-        (*row)->ShowHint(hint, dataProvider->GetGameConfig()->orderHintMaxShowTime);
-    return !hint.empty();
+    if (hint.empty())
+        return false;
+    // One hint at a time: each stands over the rows below its own, where another would be drawn on it.
+    for (const auto& other : orderListComponents) {
+        if (other != *row)
+            other->ClearHint();
+    }
+    (*row)->ShowHint(hint, dataProvider->GetGameConfig()->orderHintMaxShowTime);
+    return true;
 }
 
 std::vector<GameEntity> OrderListExpandHUD::Candidates(const std::string& orderId, bool isObjectOrder)

@@ -10,8 +10,10 @@ class DataProviderSystem;
 class Image;
 class Label;
 class SceneSystem;
+class TapCommandSystem;
 
-// Asks for a tap on flotsam within the ship's reach, or says that the hold is full.
+// Asks for a tap on flotsam within the ship's reach, or says that the hold is full. A tap on the bubble is a tap on
+// the flotsam.
 class TapNerbyShipHUD final : public HUD_Object {
 public:
     ObjectRef tapContainer;
@@ -24,8 +26,12 @@ public:
     void UpdateHUD() override;
 
 private:
+    void Awake() override;
+    void TapOwner();
+
     Inject<DataProviderSystem> dataProvider;
     Inject<SceneSystem> sceneSystem;
+    Inject<TapCommandSystem> tapCommands;
 
     GameEntity playerShip;
 };
@@ -40,6 +46,12 @@ public:
 
     void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;
+
+private:
+    // Beside the player's ship rather than over it, on the side where the spawner lies.
+    void KeepClearOfShip();
+
+    Inject<SceneSystem> sceneSystem;
 };
 
 } // namespace saltmarrow

@@ -95,9 +95,8 @@ void ZoneMapIslandViewPresenter::SetData(const std::string& zoneLevelId, const s
     islandNameText->SetText(Localization::Translate("Islands/" + level->id));
     islandNameText->Object()->SetActive(!isUnvisited);
 
-    const bool isReady = HasSomethingReady(*level);
-    readyIcon->SetActive(isReady);
-    timerIcon->SetActive(!isReady);
+    readyIn = TimeToReady(*level);
+    ShowReady(readyIn == 0.0f);
 
     const bool hasQuest = HasQuestOn(*dataProvider, level->id);
     questState->SetActive(hasQuest);
@@ -111,14 +110,32 @@ void ZoneMapIslandViewPresenter::SetData(const std::string& zoneLevelId, const s
     ironIslandIcon->SetActive(material.starts_with("iron"));
 }
 
-bool ZoneMapIslandViewPresenter::HasSomethingReady(const LevelDetailsData& level) const
+std::optional<float> ZoneMapIslandViewPresenter::TimeToReady(const LevelDetailsData& level) const
 {
     const int pirateLevel = dataProvider->PirateLevelDataProvider().PirateLevel();
-    return std::ranges::any_of(
-        dataProvider->LevelDataProvider().GetLevelResourceInfos(level.id), [&](const auto& info) {
-            const bool yields = info.HasOrder || Contains(level.islandMainResources, info.ResourceType);
-            return (yields && info.CooldownTimer <= 0) || (info.IsCloud && info.UnlockLevel <= pirateLevel);
-        });
+    std::optional<float> soonest;
+    for (const LevelResourceInfo& info : dataProvider->LevelDataProvider().GetLevelResourceInfos(level.id)) {
+        const bool yields = info.HasOrder || Contains(level.islandMainResources, info.ResourceType);
+        if ((yields && info.CooldownTimer <= 0) || (info.IsCloud && info.UnlockLevel <= pirateLevel))
+            return 0.0f;
+        if (yields)
+            soonest = std::min(soonest.value_or(info.CooldownTimer), info.CooldownTimer);
+    }
+    return soonest;
+}
+
+void ZoneMapIslandViewPresenter::ShowReady(bool isReady)
+{
+    readyIcon->SetActive(isReady);
+    timerIcon->SetActive(!isReady);
+}
+
+void ZoneMapIslandViewPresenter::Update()
+{
+    if (readyIn > 0.0f && (*readyIn -= Time::EngineDelta()) <= 0) {
+        readyIn = 0.0f;
+        ShowReady(true);
+    }
 }
 
 void ZoneMapCampViewPresenter::Awake()

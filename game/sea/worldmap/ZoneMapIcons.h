@@ -6,6 +6,8 @@
 #include "game/sea/logic/Infos.h"
 #include "game/sea/presenters/PooledPresenter.h"
 
+#include <optional>
+
 namespace saltmarrow {
 
 class Button;
@@ -59,14 +61,19 @@ public:
 
 private:
     void Awake() override;
+    void Update() override;
     void OnIslandDetailsPanelTutorial(const IslandDetailsPanelTutorialEvent& message);
-    bool HasSomethingReady(const LevelDetailsData& level) const;
+    // Seconds until something on the island is ready: 0 when something is, and none when nothing is under way.
+    std::optional<float> TimeToReady(const LevelDetailsData& level) const;
+    void ShowReady(bool isReady);
 
     Inject<IGameServiceLocator> serviceLocator;
     Inject<IGameDataProvider> dataProvider;
     std::string zoneId;
     std::string islandId;
     bool isUnvisited = false;
+    // The clock counts while the map is open, so that it gives way to the ready mark when that time comes.
+    std::optional<float> readyIn;
 };
 
 class ZoneMapCampViewPresenter final : public Behaviour {

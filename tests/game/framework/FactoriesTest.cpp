@@ -601,6 +601,48 @@ TEST_F(FactoryTest, APartThatKeepsApartRisesUntilItIsClearOfEveryOther)
     }
 }
 
+// A label that guides the player, such as the distance along the way at sea, stands whole inside the screen's room
+// however near the edge its object is. One that would have to rise past the top of that room to clear another is not
+// seen, rather than drawn back over what it rose from.
+TEST_F(FactoryTest, APartKeptOnScreenStandsWholeInsideItsRoomOrIsNotSeen)
+{
+    AddAsset("guide", R"({"rect": {"size": [200, 60]}, "children": [{"name": "Part",
+        "KeepsApart": {"onScreen": true, "margins": [16, 120, 16, 16]}, "children": [{"name": "Plate", "Image": {"solid": true}}]}]})");
+    AddAsset("sign", R"({"rect": {"size": [400, 100]}, "children": [
+        {"name": "Part", "KeepsApart": {"stays": true}, "children": [{"name": "Plate", "Image": {"solid": true}}]}]})");
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const auto at = [&](std::string_view asset, Vec2 screenPoint) {
+        const ObjectRef tag = Template("Fixture/" + std::string(asset)).Instantiate(Gui().Canvas());
+        tag->SetPosition(Vec3(screenPoint, 0));
+        return tag->Find("Part");
+    };
+    const auto isSeen = [](const ObjectRef& part) {
+        const std::vector<DrawnPiece> pieces = ListDrawn(*part);
+        return !pieces.empty() && pieces[0].alpha > 0.25f;
+    };
+
+    const ObjectRef lowLeft = at("guide", {0, 0});
+    const ObjectRef highRight = at("guide", Screen::Size());
+    Step();
+    EXPECT_NEAR(DrawnBounds(*lowLeft).x, 16 * unit, 0.5f);
+    EXPECT_NEAR(DrawnBounds(*lowLeft).y, 16 * unit, 0.5f);
+    EXPECT_NEAR(DrawnBounds(*highRight).Max().x, Screen::Width() - 16 * unit, 0.5f);
+    EXPECT_NEAR(DrawnBounds(*highRight).Max().y, Screen::Height() - 120 * unit, 0.5f);
+    EXPECT_TRUE(isSeen(lowLeft));
+
+    // Below a sign at the head of the room, it has nowhere to rise to.
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const ObjectRef sign = at("sign", {middle.x, Screen::Height() - 180 * unit});
+    const ObjectRef crowded = at("guide", {middle.x, Screen::Height() - 220 * unit});
+    Step();
+    EXPECT_FALSE(isSeen(crowded));
+    EXPECT_TRUE(isSeen(sign));
+    sign->Parent()->Destroy();
+    Step();
+    EXPECT_TRUE(isSeen(crowded));
+    EXPECT_NEAR(DrawnBounds(*crowded).Center().y, Screen::Height() - 220 * unit, 0.5f);
+}
+
 TEST_F(FactoryTest, AnIconFliesToItsViewAndKeepsItsSize)
 {
     Store("coin", "Templates/Parts/Floating#coin");

@@ -158,6 +158,24 @@ TEST_F(GridTest, WhatCannotBePickedUpPansTheCameraWhichGlidesOn)
     EXPECT_EQ(camera.position(), rest) << "a drop starts no glide of its own";
 }
 
+// Carrying things one after another, the player starts a drag where the last thing lay a moment ago.
+TEST_F(GridTest, ADragFromWhereAThingWasJustCarriedAwayLeavesTheViewAlone)
+{
+    const CameraService& camera = Resolve<CameraService>();
+    Drag(Put("wood_0", 3, 3), Cell(5, 3));
+    const Vec3 before = camera.position();
+    const auto dragAcross = [this] {
+        Press(Cell(3, 3));
+        MoveTo(finger - Vec2(80, 0));
+        Release();
+    };
+    dragAcross();
+    EXPECT_EQ(camera.position(), before);
+    StepSeconds(2);
+    dragAcross();
+    EXPECT_NE(camera.position(), before) << "later, a drag there pans as on any bare ground";
+}
+
 TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)
 {
     const GameEntity plank = Put("wood_0", 3, 3);

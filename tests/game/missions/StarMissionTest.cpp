@@ -72,6 +72,20 @@ TEST_F(StarMissionTest, AMissionThatRunsOutClosesItsCardAndIsReplacedFromAnother
     EXPECT_FALSE(Contains(tags, "make"));
 }
 
+// A player who levels up on an island is offered that level's odd jobs at once, as the lesson about them says.
+TEST_F(StarMissionTest, ReachingALevelOffersItsOddJobsWithoutAVoyage)
+{
+    Held().activeStarMissions.clear();
+    Data().GetProgressionData()->pirateLevel = 0;
+    Stars().TryAddNewMissions();
+    Step();
+    ASSERT_TRUE(Held().activeStarMissions.empty()) << "the draw has odd jobs for a player of no level";
+
+    Data().GetProgressionData()->pirateLevel = 2;
+    Step();
+    EXPECT_EQ(Held().GetActiveStarMissionCount(), 3);
+}
+
 TEST_F(StarMissionTest, GemsFinishAMissionOnlyWhenThereAreEnough)
 {
     int& gems = Data().GetCurrencyData()->hardCurrency;

@@ -14,6 +14,8 @@
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
+#include "game/islands/orders/OrderComponentHUDs.h"
+#include "game/islands/orders/OrderListExpandHUD.h"
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
@@ -194,6 +196,29 @@ TEST_F(WidgetsTest, TheTradersOfferGivesWayToTheCellsItCovers)
     StepSeconds(0.3f);
     EXPECT_EQ(seen(), 1);
     EXPECT_TRUE(UIEvents::IsOverUI(button));
+}
+
+// A row's hint stands over the rows below it, so a second hint puts the first away rather than lie on it.
+TEST_F(WidgetsTest, AnOrdersHintsShowOneAtATime)
+{
+    Travel("island_level_1");
+    Data().GetMissionProgressionData()->completedMissionSteps.push_back("harvest_hemp");
+    const GameEntity heap = All("watchtower_0").at(0);
+    LookAt(heap);
+    Selector().ShowSelectedHUDForEntity(heap, false, false);
+    StepSeconds(0.5f);
+    const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
+    ASSERT_TRUE(list);
+    const auto hintsUp = [&] {
+        int shown = 0;
+        for (const auto& row : list->Container->GetComponentsInChildren<OrderListComponentHUD>())
+            shown += row->HasHint();
+        return shown;
+    };
+    ASSERT_TRUE(list->PutUpHint("wood_2"));
+    ASSERT_TRUE(list->PutUpHint("rope_2"));
+    Step();
+    EXPECT_EQ(hintsUp(), 1);
 }
 
 // Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than

@@ -1,6 +1,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "game/core/save/MissionProgressionData.h"
 #include "game/core/time/GameTimeSystem.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/DrawnBoxes.h"
+#include "game/framework/hud/HUD_Service.h"
+#include "game/screens/GUIPanels.h"
+#include "game/screens/widgets/GivesWayToTheStep.h"
 #include "game/sea/guidance/PathMarkerSystem.h"
 #include "game/sea/guidance/PointOfInterestHUDSystem.h"
 #include "game/sea/ships/JoystickHUD.h"
@@ -256,6 +265,106 @@ TEST_F(SailingTest, ShipsJustOutOfSightGetAPinWhileThereAreAny)
     pinned.Destroy();
     Step();
     EXPECT_EQ(Entities(GameMatcher::PointOfInterest)[0].pointOfInterest().pointEntity, waiting);
+}
+
+// The buttons along the bottom give way to a crate that the step asks for and that drifts under them, and come back,
+// touches and all, once it has gone from there.
+TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
+{
+    Run("ui_enable_anchor_button_HUD");
+    Data().GetMissionProgressionData()->currentMission =
+        MakePtr(MissionData{.missionStepId = "salvage_timber", .triggerObject = "flotsam_wood"});
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const ObjectRef deck = Panel(GUIPanels::kZoneHud)->Find("AnchorButton");
+    ASSERT_TRUE(deck && deck->ActiveInHierarchy());
+    const Handle<GivesWayToTheStep> givesWay = deck->GetComponent<GivesWayToTheStep>();
+    ASSERT_TRUE(givesWay);
+    const Vec2 under = deck->Rect().WorldRect().Center();
+
+    const GameEntity crate = Launch("flotsam_wood", 0, 0);
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(under, camera));
+    Step();
+    // Its picture stands above the point where it floats.
+    const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
+    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * under - drawnAt, camera));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(givesWay->LetsPointerIn(under));
+    EXPECT_TRUE(ListDrawn(*deck).empty() || ListDrawn(*deck)[0].alpha < 0.25f);
+
+    crate.SetPosition(Ship().position() + Vec3(0, 0, 3));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(givesWay->LetsPointerIn(under));
+}
+
+// The "New" on the sign of an island that the ship sails up to stands at its other place while its own lies on the
+// ship, and fades while both do.
+TEST_F(SailingTest, ABadgeOnASignKeepsOffThePlayersShip)
+{
+    const ObjectRef sign = Template("Templates/Hud/Island").Instantiate(Gui().Canvas());
+    const ObjectRef badge = sign->Find("New/Badge");
+    ASSERT_TRUE(badge);
+    const Vec2 ownPlace = badge->Rect().AnchoredPosition();
+    Step();
+    const auto ship = [] {
+        return *GameUtils::GetScreenPicture(Ship().viewObject(), *Resolve<CameraService>().activeCamera());
+    };
+    sign->SetPosition(sign->Position() + Vec3(ship().Center() - badge->Rect().WorldRect().Center(), 0));
+    Step();
+    EXPECT_NE(badge->Rect().AnchoredPosition(), ownPlace);
+    EXPECT_FALSE(badge->Rect().WorldRect().Overlaps(ship()));
+    StepSeconds(0.3f);
+    EXPECT_GT(ListDrawn(*badge)[0].alpha, 0.9f);
+
+    // Seen close up, the ship lies under both places.
+    Resolve<CameraService>().SetZoom(1);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(badge->Rect().WorldRect().Overlaps(ship()));
+    EXPECT_TRUE(ListDrawn(*badge).empty() || ListDrawn(*badge)[0].alpha < 0.25f);
+
+    sign->SetPosition(Vec3(0, 0, 0));
+    StepSeconds(0.3f);
+    EXPECT_EQ(badge->Rect().AnchoredPosition(), ownPlace);
+    EXPECT_GT(ListDrawn(*badge)[0].alpha, 0.9f);
+}
+
+// The clock of a buoy at the window's edge, and the distance along the way when that leads out of the window, stand
+// whole inside it.
+TEST_F(SailingTest, TheLabelsOfABuoyAndOfTheWayStandWholeInTheWindow)
+{
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const auto isWhole = [&](const Rect& box) {
+        return !box.IsEmpty() && box.x >= 16 * unit - 0.5f && box.y >= 16 * unit - 0.5f &&
+               box.Max().x <= Screen::Width() - 16 * unit + 0.5f;
+    };
+
+    const GameEntity buoy = Launch("spawner_wood", 0, 0);
+    buoy.timedCommand().enabled = true;
+    buoy.timedCommand().remainingTime = 30;
+    Step();
+    // Its widget stands over the buoy's pivot, just inside the window's lower left corner.
+    const Vec3 pivotOffset = buoy.HUDPivot() - buoy.position();
+    buoy.SetPosition(GameUtils::GetPlaneTouchPos(Vec2(4, 4), camera) - pivotOffset * Vec3(1, 0, 1));
+    Step(2);
+    const Handle<HUD_Object> clock = Resolve<HUD_Service>().GetHUD(buoy);
+    ASSERT_TRUE(clock && clock->Container->ActiveInHierarchy());
+    EXPECT_TRUE(isWhole(DrawnBounds(*clock->Container)));
+
+    // Close up, the distance along the way, five units out from the ship, stands at the window's left edge.
+    const GameEntity crate = Launch("flotsam_iron", -80, 0);
+    Resolve<PathMarkerSystem>().DrawPathTo(std::string("flotsam_iron"));
+    Step(3);
+    const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
+    const float zoom = Resolve<CameraService>().zoom();
+    const float span = Screen::Width() / 2.0f - camera->WorldToScreenPoint(marker.HUDPivot()).x;
+    Resolve<CameraService>().SetZoom(zoom * span / (Screen::Width() / 2.0f - 30 * unit));
+    Step(2);
+    const Handle<HUD_Object> distance = Resolve<HUD_Service>().GetHUD(marker);
+    ASSERT_TRUE(distance && distance->Container->ActiveInHierarchy());
+    EXPECT_TRUE(Shows("80.0 km"));
+    EXPECT_LT(camera->WorldToScreenPoint(marker.HUDPivot()).x, 60 * unit) << "the label is meant to stand at the edge";
+    EXPECT_TRUE(isWhole(DrawnBounds(*distance->Container)));
+    crate.Destroy();
 }
 
 } // namespace

@@ -1,11 +1,23 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/triggers/TapCommandSystem.h"
+#include "game/core/utils/GameUtils.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIPanelView.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/islands/grid/GridService.h"
+#include "game/screens/sea/ShipHUD.h"
+#include "game/screens/widgets/SeaMarkHUDs.h"
+#include "game/sea/presenters/StaysByItsShip.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
+#include "game/sea/zones/FlotsamTouchTarget.h"
 #include "tests/game/sea/SeaTest.h"
 
 namespace saltmarrow {
@@ -267,6 +279,124 @@ TEST_F(OpenWaterTest, AThiefsChestIsWonBackOnlyWithinReachAndWithRoomOnDeck)
     chest.CancelTween();
     StepSeconds(0.5f);
     EXPECT_FALSE(chest);
+}
+
+TEST_F(OpenWaterTest, FlotsamTakesATapOnItsBubbleBesideItsPictureOrWhereItWasAMomentAgo)
+{
+    const GameEntity crate = Launch("flotsam_wood", 3.5f, 0);
+    const GameEntity far = Launch("flotsam_wood", -Config().minShipTapCollectDistance - 2, 0);
+    Step(3);
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const SceneSystem& scene = Resolve<SceneSystem>();
+    const Rect picture = GameUtils::GetScreenPicture(crate.viewObject(), *camera).value();
+    const Vec2 beside(picture.Max().x + 3, picture.Center().y);
+    ASSERT_NE(GameUtils::GetInputTarget(beside, camera), crate.viewObject()) << "the picture alone misses";
+    EXPECT_EQ(GameUtils::GetInputTarget(beside, scene, camera), crate);
+    EXPECT_FALSE(GameUtils::GetInputTarget({picture.Max().x + picture.width * 2, picture.Center().y}, scene, camera));
+
+    // The ship glides north, and the view with it: the crate slides down the screen, away from where it was aimed at.
+    const Vec3 glide(0, 0, 6);
+    const Vec2 drift(camera->WorldToScreenPoint(crate.position() - glide) -
+                     camera->WorldToScreenPoint(crate.position()));
+    const Vec2 aimed = picture.Center() - drift * FlotsamTouchTarget::kAimLag * 0.9f;
+    EXPECT_FALSE(GameUtils::GetInputTarget(aimed, scene, camera));
+    Ship().zoneObjectStats().currentVelocityVector = glide;
+    EXPECT_EQ(GameUtils::GetInputTarget(aimed, scene, camera), crate);
+    Ship().zoneObjectStats().currentVelocityVector.reset();
+
+    // Out of reach, a tap beside it says why.
+    const Rect farPicture = GameUtils::GetScreenPicture(far.viewObject(), *camera).value();
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    taps.HandleTouchDown({farPicture.x - 3, farPicture.Center().y});
+    taps.HandleTouchUp({farPicture.x - 3, farPicture.Center().y});
+    EXPECT_TRUE(Shows("TOO FAR"));
+
+    // The bubble over one within reach is a button that hauls it aboard.
+    const Handle<TapNerbyShipHUD> bubble = Resolve<HUD_Service>().GetHUD<TapNerbyShipHUD>(crate);
+    ASSERT_TRUE(bubble && bubble->tapContainer->ActiveInHierarchy());
+    Click(bubble->tapContainer);
+    EXPECT_EQ(Player().collectedObjectsFromZone, std::vector<std::string>{"crate_wood"});
+}
+
+TEST_F(OpenWaterTest, ABuoysTimerStandsBesideTheShipRatherThanOverIt)
+{
+    for (const float east : {0.4f, -0.4f}) {
+        const GameEntity buoy = Launch("spawner_wood", east, -0.3f);
+        buoy.timedCommand().enabled = true;
+        Step(3);
+        const Handle<HUD_Object> hud = Resolve<HUD_Service>().GetHUD(buoy);
+        ASSERT_TRUE(hud && hud->Container->ActiveInHierarchy());
+        const Rect plate = DrawnBounds(*hud->Container);
+        const Rect hull = GameUtils::GetScreenPicture(Ship().viewObject(), *Camera::Active()).value();
+        EXPECT_FALSE(plate.IsEmpty());
+        EXPECT_FALSE(plate.Overlaps(hull)) << east;
+        EXPECT_EQ(plate.Center().x > hull.Center().x, east > 0) << "on the buoy's side";
+        buoy.Destroy();
+    }
+}
+
+TEST_F(OpenWaterTest, AShipsNameStandsWholeInTheWindowWhileAnyOfTheShipIsInSight)
+{
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const auto launchAt = [&](float across) {
+        const Vec3 at = camera->ScreenToGround({across * float(Screen::Width()), Screen::Height() * 0.3f});
+        return Launch("company_barge", at.x - Ship().xPosition(), at.z - Ship().zPosition());
+    };
+    const GameEntity halfInSight = launchAt(0.01f);
+    const GameEntity outOfSight = launchAt(-0.12f);
+    const GameEntity inTheMiddle = launchAt(0.3f);
+    Step(3);
+    const auto nameOf = [](GameEntity ship) {
+        const Handle<ShipHUD> hud = Resolve<HUD_Service>().GetHUD<ShipHUD>(ship);
+        return hud ? hud->name : Handle<Label>();
+    };
+    for (const GameEntity ship : {halfInSight, inTheMiddle}) {
+        const Handle<Label> name = nameOf(ship);
+        ASSERT_TRUE(name && name->IsActiveAndEnabled());
+        const Rect glyphs = name->GlyphBounds();
+        EXPECT_GT(glyphs.x, 0);
+        EXPECT_LT(glyphs.Max().x, float(Screen::Width()));
+    }
+    const Rect picture = GameUtils::GetScreenPicture(halfInSight.viewObject(), *camera).value();
+    EXPECT_LT(picture.x, 0) << "the ship is cut by the edge";
+    const Handle<Label> gone = nameOf(outOfSight);
+    EXPECT_TRUE(!gone || !gone->IsActiveAndEnabled());
+}
+
+TEST_F(OpenWaterTest, ThePlayersPlateStaysByTheShipWhileItSteersTowardOthers)
+{
+    const Handle<HUD_Object> own = Resolve<HUD_Service>().GetHUD(Ship());
+    ASSERT_TRUE(own);
+    const Vec2 rest = own->Container->Rect().AnchoredPosition();
+    // The course arrow points south, at another ship's plate below.
+    ZoneObjectStatsComponent& stats = Ship().zoneObjectStats();
+    stats.maxSpeed = stats.maxTurnSpeed = 0;
+    stats.targetDirection = -kForward;
+    const GameEntity other = Launch("company_barge", 0, -3.5f);
+    other.zoneObjectStats().maxSpeed = 0;
+    Step(3);
+    ASSERT_TRUE(Resolve<HUD_Service>().GetHUD(other));
+    EXPECT_LT(own->Container->Rect().AnchoredPosition().y - rest.y, 20) << "lifted by what lies beyond its arrow";
+}
+
+TEST_F(SeaTest, ThePlayersPlateGivesWayToAnIslandsSignRatherThanStandFarAboveTheShip)
+{
+    Travel(kZone);
+    const Handle<HUD_Object> own = Resolve<HUD_Service>().GetHUD(Ship());
+    ASSERT_TRUE(own);
+    const float rest = own->Container->Rect().AnchoredPosition().y;
+    const GameEntity island = Find("island_driftwood");
+    int lifted = 0;
+    // From over the island, where its sign stands, out to open water south of it.
+    for (int south = 0; south < 10; ++south) {
+        Ship().SetPosition(island.position() - Vec3(0, 0, float(south)));
+        Step(8);
+        const float lift = own->Container->Rect().AnchoredPosition().y - rest;
+        const bool isFar = lift > own->Container->GetComponent<StaysByItsShip>()->farthest;
+        lifted += isFar;
+        EXPECT_EQ(DrawnBoxes(*own->Container).empty(), isFar) << south << " " << lift;
+    }
+    EXPECT_GT(lifted, 0);
 }
 
 TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)

@@ -2,12 +2,16 @@
 // island or the resource that the view showed before.
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/time/GameTimeSystem.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/GUIStates.h"
+#include "game/sea/logic/IGameServiceLocator.h"
 #include "game/sea/worldmap/IslandResourceViewPresenter.h"
+#include "game/sea/worldmap/IslandViewPresenter.h"
 #include "game/sea/worldmap/ZoneMapIcons.h"
 #include "game/sea/worldmap/ZoneMapViewPresenter.h"
 #include "tests/game/sea/SeaTest.h"
@@ -51,6 +55,58 @@ TEST_F(WorldMapTest, AResourceRowTakenAgainKeepsNoCompletionIconOfItsLastUse)
     StepSeconds(1.5f);
     EXPECT_FALSE(row->timerContainer->ActiveSelf());
     EXPECT_EQ(row->iconImage->sprite.Name(), "rope_island");
+}
+
+// The map stops the game's clock, which moves ships and bullets, but not the clock of the timers: an island's work goes
+// on while the map is open, and its details count down with it.
+TEST_F(WorldMapTest, WhileTheMapIsOpenAnIslandsTimersCountOnAsItsDetailsShow)
+{
+    Travel("island_level_0");
+    GameEntity building = Entities(GameMatcher::OrderList)[0];
+    building.orderList().currentState = OrderListComponent::States::UNDER_COMPLETION;
+    building.orderList().completionTime = 100;
+    Gui().ChangeState(GUIStates::kWorldMap);
+    IslandViewPresenter::Open(Resolve<IGameServiceLocator>(), kZone, "island_driftwood");
+    Step();
+    ASSERT_TRUE(GameTimeSystem::TimeStopped());
+    const auto rowShowing = [](std::string_view text) {
+        for (const auto& row : Panel(GUIPanels::kIslandDetails)->GetComponentsInChildren<IslandResourceViewPresenter>())
+            if (row->timerContainer->ActiveInHierarchy() && row->timeText->Text() == text)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rowShowing("1m 39s"));
+
+    StepSeconds(5);
+    EXPECT_NEAR(building.orderList().completionTime, 95, 0.2f);
+    EXPECT_TRUE(rowShowing("1m 34s"));
+}
+
+// An island's clock on the map counts too: when the first of its timers runs out while the map is open, the clock gives
+// way to the ready mark.
+TEST_F(WorldMapTest, AnIslandsClockOnTheMapGivesWayToTheReadyMarkWhenItsTimeComes)
+{
+    Travel("island_level_0");
+    for (GameEntity producer : Entities(GameMatcher::TimedCommand)) {
+        producer.timedCommand().enabled = true;
+        producer.timedCommand().remainingTime = 60;
+    }
+    GameEntity building = Entities(GameMatcher::OrderList)[0];
+    building.orderList().currentState = OrderListComponent::States::UNDER_COMPLETION;
+    building.orderList().completionTime = 3;
+    Gui().ChangeState(GUIStates::kWorldMap);
+    Step();
+    Handle<ZoneMapIslandViewPresenter> driftwood;
+    for (const auto& icon : Panel(GUIPanels::kWorldMap)->GetComponentsInChildren<ZoneMapIslandViewPresenter>())
+        if (icon->islandNameText->Text() == "Driftwood Cay")
+            driftwood = icon;
+    ASSERT_TRUE(driftwood);
+    EXPECT_TRUE(driftwood->timerIcon->ActiveSelf());
+    EXPECT_FALSE(driftwood->readyIcon->ActiveSelf());
+
+    StepSeconds(3.5f);
+    EXPECT_FALSE(driftwood->timerIcon->ActiveSelf());
+    EXPECT_TRUE(driftwood->readyIcon->ActiveSelf());
 }
 
 } // namespace saltmarrow
