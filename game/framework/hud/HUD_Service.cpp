@@ -1,6 +1,7 @@
 #include "game/framework/hud/HUD_Service.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Widget.h"
 #include "game/core/components/ViewComponents.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/framework/camera/CameraService.h"
@@ -37,6 +38,18 @@ void KeepUnderInterface(HUD_Object& hud)
 {
     if (hud.Container && hud.Container->HasRect() && !hud.Container->FindComponent<FadesUnderPanels>())
         hud.Container->AddComponent<FadesUnderPanels>();
+}
+
+// A card takes touches over itself, and what sticks out of it, such as its tail, lets them through to the world: only a
+// bubble, a name or a count that takes none stands for its entity.
+bool IsOfACard(const SceneObject& part, const SceneObject& widget)
+{
+    for (const SceneObject* branch = &part; branch && branch != &widget; branch = branch->Parent().Get()) {
+        const Handle<Widget> catcher = branch->FindComponent<Widget>();
+        if (catcher && catcher->hitTest)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -118,7 +131,8 @@ GameEntity HUD_Service::WidgetOwnerAt(Vec2 screenPos) const
         if (!hud || !hud->entity || GetHUD(hud->entity) != hud)
             continue;
         for (const DrawnPiece& piece : ListDrawn(*widget, Fading::Counted)) {
-            if (piece.alpha >= kSeenAlpha && piece.ShownBounds().Contains(screenPos))
+            if (piece.alpha >= kSeenAlpha && piece.ShownBounds().Contains(screenPos) &&
+                !IsOfACard(*piece.object, *widget))
                 return hud->entity;
         }
     }
