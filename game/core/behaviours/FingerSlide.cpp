@@ -1,6 +1,5 @@
 #include "game/core/behaviours/FingerSlide.h"
 
-#include "engine/base/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/ui/CanvasGroup.h"
@@ -8,6 +7,7 @@
 namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(FingerSlide)
+REGISTER_BEHAVIOUR(FingerPoint)
 
 namespace {
 
@@ -15,22 +15,18 @@ constexpr float kFadeSeconds = 0.2f;
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kGlideSeconds = 0.7f;
 constexpr float kLiftedScale = 2;
-constexpr float kDriftPixels = 2;
 
 } // namespace
 
-void FingerSlide::Slide(std::vector<Vec2> points)
+void FingerSlide::Slide(std::vector<Vec2> points, Follow where)
 {
-    placesNow = {};
-    Object()->SetActive(true);
-    CancelAnimation();
     screenPos = std::move(points);
-    PlayAnimation();
+    follow = std::move(where);
+    Restart();
 }
 
-void FingerSlide::SlideAlong(std::function<std::vector<Vec2>()> points)
+void FingerSlide::Restart()
 {
-    placesNow = std::move(points);
     Object()->SetActive(true);
     CancelAnimation();
     PlayAnimation();
@@ -51,13 +47,12 @@ void FingerSlide::PlayAnimation()
     tween.Cancel();
     if (index >= screenPos.size())
         CancelAnimation();
-    if (index == 0 && !start && placesNow)
-        screenPos = placesNow();
     if (screenPos.empty())
         return;
 
     const Action goOn{this, &FingerSlide::PlayAnimation};
-    Object()->SetPosition(Vec3(screenPos[index], 0));
+    glide = 1;
+    Place();
     if (index == 0 && !start) {
         start = true;
         container->SetActive(true);
@@ -70,8 +65,23 @@ void FingerSlide::PlayAnimation()
             PlayAnimation();
         });
     } else {
-        tween = Tween::Move(Object(), Vec3(screenPos[++index], 0), kGlideSeconds).IgnoreTimeScale().OnComplete(goOn);
+        ++index;
+        glide = 0;
+        tween = Tween::Value(Object(), 0.0f, 1.0f, kGlideSeconds,
+                             [this](float share) {
+                                 glide = share;
+                                 Place();
+                             })
+                    .IgnoreTimeScale()
+                    .OnComplete(goOn);
     }
+}
+
+void FingerSlide::Place()
+{
+    const Vec2 to = screenPos[index];
+    const Vec2 from = index > 0 ? screenPos[index - 1] : to;
+    Object()->SetPosition(Vec3(from + (to - from) * glide, 0));
 }
 
 void FingerSlide::FadeTo(float alpha, float scale, Action then)
@@ -83,31 +93,32 @@ void FingerSlide::FadeTo(float alpha, float scale, Action then)
     tween = Tween::Scale(Object(), Vec3(scale), kScaleSeconds).IgnoreTimeScale().OnComplete(then.OwnedBy(this));
 }
 
-// The view has moved since this round of the slide began, so its points no longer lie over the things it shows.
-bool FingerSlide::HasDrifted() const
-{
-    if (!placesNow || !start)
-        return false;
-    const std::vector<Vec2> now = placesNow();
-    if (now.size() != screenPos.size())
-        return true;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (Magnitude(now[i] - screenPos[i]) > kDriftPixels)
-            return true;
-    }
-    return false;
-}
-
 void FingerSlide::Update()
 {
+    // Placed again each frame, since the window's size may have changed the screen under it.
+    if (follow) {
+        std::vector<Vec2> points = follow();
+        if (points.size() == screenPos.size())
+            screenPos = std::move(points);
+    }
+    if (start && !screenPos.empty())
+        Place();
     if (Input::PointerHeld() && start)
         CancelAnimation();
-    else if (HasDrifted())
-        SlideAlong(placesNow);
-    else if (Input::PointerReleased() && placesNow)
-        SlideAlong(placesNow);
     else if (Input::PointerReleased())
-        Slide(screenPos);
+        Restart();
+}
+
+void FingerPoint::PointAt(std::function<Vec2()> where)
+{
+    place = std::move(where);
+    Update();
+}
+
+void FingerPoint::Update()
+{
+    if (place)
+        Object()->SetPosition(Vec3(place(), 0));
 }
 
 } // namespace saltmarrow

@@ -12,10 +12,12 @@ namespace saltmarrow {
 // out of the way while the player touches the screen. Needs a CanvasGroup on its object.
 class FingerSlide final : public Behaviour {
 public:
-    void Slide(std::vector<Vec2> points);
-    // Points that move with the view, such as things in the world: asked for afresh at every round of the slide, so
-    // that after the player pans the finger slides over the things themselves again.
-    void SlideAlong(std::function<std::vector<Vec2>()> points);
+    // Where the points are on the screen now. The finger follows them as the view or the window changes under it.
+    using Follow = std::function<std::vector<Vec2>()>;
+
+    void Slide(std::vector<Vec2> points, Follow follow = {});
+    // Points that move with the view, such as things in the world.
+    void SlideAlong(Follow points) { Slide(points(), points); }
     void CancelAnimation();
     void PlayAnimation();
 
@@ -28,14 +30,29 @@ protected:
 
 private:
     void FadeTo(float alpha, float scale, Action then);
-    bool HasDrifted() const;
+    void Restart();
+    // At the point it has come to, or on its way there from the one before.
+    void Place();
 
     std::vector<Vec2> screenPos;
-    std::function<std::vector<Vec2>()> placesNow; // empty for points fixed on the screen
+    Follow follow;
     std::size_t index = 0;
+    float glide = 1;    // of the way to the point it is at
     bool start = false; // the fade-in has been played
     TweenHandle tween;
     TweenHandle fade;
+};
+
+// The tutorial's pointing finger. It keeps to the place it is told, as the view or the window changes under it.
+class FingerPoint final : public Behaviour {
+public:
+    void PointAt(std::function<Vec2()> where);
+
+protected:
+    void Update() override;
+
+private:
+    std::function<Vec2()> place;
 };
 
 } // namespace saltmarrow

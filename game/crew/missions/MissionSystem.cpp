@@ -1,6 +1,7 @@
 #include "game/crew/missions/MissionSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/text/Localization.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
@@ -9,6 +10,7 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/screens/GUIPanels.h"
@@ -57,7 +59,22 @@ void MissionSystem::StartCurrentMission()
     } else {
         mission->targetObjectId = mission->islandLevelLocation.empty() ? mission->triggerObject : "";
         database->Set(Constants::DB_KEY_ACTIVE_MISSION_DATA, mission, false, false);
+        SayWhereToSailFirst();
     }
+}
+
+// Go! cannot lead there from here, so the player is told what to do first, with Set sail or the map in sight.
+void MissionSystem::SayWhereToSailFirst()
+{
+    const std::string& here = dataProvider->GetPlayerData()->currentLevelId;
+    const auto level = dataProvider->GetLevelDetails(here);
+    if (!level)
+        return;
+    const char* what = level->isZone                      ? "General/InAnotherSea"
+                       : here == Constants::CAMP_LEVEL_ID ? "General/LeaveTheCampFirst"
+                                                          : "General/SetSailFirst";
+    timeline->Close();
+    factoryGUI->DisplayFloatingTextAtPointer(Localization::Translate(what));
 }
 
 void MissionSystem::StartCampMission(const MissionData& mission)

@@ -9,6 +9,7 @@ namespace saltmarrow {
 class CameraService;
 class DatabaseService;
 class DataProviderSystem;
+class FactoryGUI;
 class GUIService;
 class LevelLoaderSystem;
 class MissionTimelinePanelSystem;
@@ -33,6 +34,7 @@ private:
     void StartOnIsland(const MissionData& mission);
     void MarkWayAtSea(const MissionData& mission);
     void CenterOn(GameEntity entity);
+    void SayWhereToSailFirst();
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DatabaseService> database;
@@ -43,6 +45,7 @@ private:
     Inject<PathMarkerSystem> pathMarkerSystem;
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<MissionTimelinePanelSystem> timeline;
+    Inject<FactoryGUI> factoryGUI;
 };
 
 } // namespace saltmarrow

@@ -5,6 +5,7 @@
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/screens/hud/Announcements.h"
 
 namespace saltmarrow {
 
@@ -21,9 +22,12 @@ void MissionUpdateCompleteDialogSystem::OnAppear()
     update = true;
 }
 
+// While someone speaks the banner waits out of sight, and then has its whole time.
 void MissionUpdateCompleteDialogSystem::Execute()
 {
-    if (update && (elapseTime += Time::RealDelta()) > dataProvider->GetGameConfig()->updateMissionDialogTime)
+    if (update && Announcements::IsSomeoneSpeaking(*guiService))
+        elapseTime = 0;
+    else if (update && (elapseTime += Time::RealDelta()) > dataProvider->GetGameConfig()->updateMissionDialogTime)
         CloseMissionPanels();
 }
 

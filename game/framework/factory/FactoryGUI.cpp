@@ -233,21 +233,37 @@ void FactoryGUI::DisablePointerFinger()
         finger->SetActive(false);
 }
 
+// The pointing finger keeps to its place as the view or the window changes, so that it shows the thing itself.
 void FactoryGUI::PointFingerToUIElement(const std::string& panelId, const std::string& viewId, float angle)
 {
     const ObjectRef view = guiService->GetPanelView(panelId)->ViewObject(viewId);
-    const Rect onScreen = view->Rect().WorldRect();
-    PointFinger({onScreen.Center().x, onScreen.Max().y}, angle);
+    const auto top = [](const SceneObject& object) {
+        const Rect onScreen = object.Rect().WorldRect();
+        return Vec2(onScreen.Center().x, onScreen.Max().y);
+    };
+    PointFinger(
+        [view, top, last = top(*view)]() mutable {
+            if (view)
+                last = top(*view);
+            return last;
+        },
+        angle);
 }
 
 void FactoryGUI::PointFingerToWorldPos(Vec3 worldPos, float angle)
 {
-    PointFinger(ToScreen(worldPos), angle);
+    PointFinger(
+        [this, worldPos, last = Vec2(ToScreen(worldPos))]() mutable {
+            if (cameraService->activeCamera())
+                last = ToScreen(worldPos);
+            return last;
+        },
+        angle);
 }
 
 void FactoryGUI::PointFingerToScreenPos(Vec2 point, float angle)
 {
-    PointFinger(FrameToScreen(point), angle);
+    PointFinger([point] { return FrameToScreen(point); }, angle);
 }
 
 std::optional<Vec2> FactoryGUI::PointedAt() const
@@ -257,10 +273,10 @@ std::optional<Vec2> FactoryGUI::PointedAt() const
     return Vec2(fingerPointer->Position());
 }
 
-void FactoryGUI::PointFinger(Vec2 screenPos, float angle)
+void FactoryGUI::PointFinger(const std::function<Vec2()>& place, float angle)
 {
     EnablePointerFinger();
-    fingerPointer->SetPosition(Vec3(screenPos, 0));
+    fingerPointer->GetComponent<FingerPoint>()->PointAt(place);
     fingerPointer->SetLocalEulerAngles({0, 0, angle});
 }
 
@@ -278,30 +294,38 @@ void FactoryGUI::DisableSliderFinger()
     }
 }
 
+// The finger follows the points as the view or the window changes, so that it shows the things themselves.
 void FactoryGUI::SlideFingerToWorldPos(const std::vector<Vec3>& worldPoints, float angle)
 {
-    EnableFingerSlide();
-    fingerSlider->SlideAlong([this, worldPoints] {
-        std::vector<Vec2> points;
-        for (Vec3 point : worldPoints)
-            points.push_back(ToScreen(point));
-        return points;
-    });
-    fingerSlider->Object()->SetLocalEulerAngles({0, 0, angle});
+    SlideFinger(
+        [this, worldPoints] {
+            std::vector<Vec2> points;
+            for (Vec3 point : cameraService->activeCamera() ? worldPoints : std::vector<Vec3>())
+                points.push_back(ToScreen(point));
+            return points;
+        },
+        angle);
 }
 
 void FactoryGUI::SlideFingerToScreenPos(std::vector<Vec2>& points, float angle)
 {
     if (points.empty())
         return;
+    const std::vector<Vec2> inFrame = points;
     std::ranges::transform(points, points.begin(), FrameToScreen);
-    SlideFinger(points, angle);
+    SlideFinger(
+        [inFrame] {
+            std::vector<Vec2> onScreen(inFrame.size());
+            std::ranges::transform(inFrame, onScreen.begin(), FrameToScreen);
+            return onScreen;
+        },
+        angle);
 }
 
-void FactoryGUI::SlideFinger(const std::vector<Vec2>& screenPoints, float angle)
+void FactoryGUI::SlideFinger(const std::function<std::vector<Vec2>()>& screenPoints, float angle)
 {
     EnableFingerSlide();
-    fingerSlider->Slide(screenPoints);
+    fingerSlider->Slide(screenPoints(), screenPoints);
     fingerSlider->Object()->SetLocalEulerAngles({0, 0, angle});
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ecs/Systems.h"
 #include "game/framework/factory/FloatingUI.h"
 
+#include <functional>
 #include <optional>
 
 namespace saltmarrow {
@@ -68,8 +69,10 @@ private:
     void ShowFloatingText(const std::string& message, Vec3 screenPos, const std::string& vfxId, float moveAmount,
                           bool isOfTheWorld, std::optional<Rect> clearOf = std::nullopt);
     Vec3 ToScreen(Vec3 worldPos) const;
-    void PointFinger(Vec2 screenPos, float angle);
-    void SlideFinger(const std::vector<Vec2>& screenPoints, float angle);
+    // Given where its place is on the screen now.
+    void PointFinger(const std::function<Vec2()>& place, float angle);
+    // Given where the points are on the screen now.
+    void SlideFinger(const std::function<std::vector<Vec2>()>& screenPoints, float angle);
 
     Inject<DatabaseService> database;
     Inject<GUIService> guiService;

@@ -6,6 +6,7 @@
 #include "game/core/Constants.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/core/Utils.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 
@@ -14,10 +15,14 @@ namespace saltmarrow {
 REGISTER_BEHAVIOUR(MaskBindingComponent)
 REGISTER_BEHAVIOUR(DialogBindingComponent)
 REGISTER_BEHAVIOUR(TutorialButtonBindingComponent)
+REGISTER_BEHAVIOUR(TutorialTapCatcher)
 
 namespace {
 
 const Vec2 kFrame(Constants::SCREEN_WIDTH, Constants::SCREEN_HEIGHT);
+// How near the pointing finger a touch reaches what it shows, in units of the 1080-line frame: about a finger's
+// breadth round the thing's pin.
+constexpr float kFingerReach = 120;
 
 } // namespace
 
@@ -51,6 +56,15 @@ void MaskBindingComponent::OnValueChanged(const std::string&, const PanelViewId&
         return;
     maskedView = view;
     FollowView();
+}
+
+std::optional<Rect> MaskBindingComponent::HoleOnScreen() const
+{
+    if (!mask)
+        return std::nullopt;
+    const Vec2 toScreen = Screen::Size() / kFrame;
+    return Rect::FromCorners(Vec2(mask->x, mask->y) * toScreen,
+                             Vec2(mask->x + mask->width, mask->y + mask->height) * toScreen);
 }
 
 // The view's place is taken again each frame, since the window may change its size under a step.
@@ -93,6 +107,17 @@ void DialogBindingComponent::OnValueChanged(const std::string&, const std::optio
         return;
     ExtensionMethods::SetPositionOfPivot(activeDialog, {rect->x, rect->y});
     ExtensionMethods::SetSize(activeDialog, {rect->width, rect->height});
+}
+
+bool TutorialTapCatcher::Catches(Vec2 screenPoint) const
+{
+    if (!dialog || !dialog->ActiveInHierarchy() || !Widget::Catches(screenPoint))
+        return false;
+    const Handle<MaskBindingComponent> binding = mask ? mask->GetComponent<MaskBindingComponent>() : nullptr;
+    const std::optional<Rect> hole = binding ? binding->HoleOnScreen() : std::nullopt;
+    const std::optional<Vec2> pointed = factoryGui->PointedAt();
+    const float reach = kFingerReach * Screen::Height() / kFrame.y;
+    return !(hole && hole->Contains(screenPoint)) && !(pointed && Distance(screenPoint, *pointed) < reach);
 }
 
 void TutorialButtonBindingComponent::Start()

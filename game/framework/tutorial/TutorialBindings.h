@@ -6,6 +6,7 @@
 
 namespace saltmarrow {
 
+class FactoryGUI;
 class GUIService;
 
 // Cuts the step's hole into the dimming image. It relies on the order of the writes: rectangle, anchor, view.
@@ -17,6 +18,9 @@ public:
     void OnValueChanged(const std::string& branch, const std::optional<ServiceRect>& rect) override;
     void OnValueChanged(const std::string& branch, const UIAnchor& anchor) override;
     void OnValueChanged(const std::string& branch, const PanelViewId& view) override;
+
+    // The step's own hole in screen pixels; none when the step has none, though the image may still show the last.
+    std::optional<Rect> HoleOnScreen() const;
 
 private:
     void Update() override;
@@ -48,6 +52,24 @@ public:
 
 private:
     ObjectRef activeDialog;
+};
+
+// Takes the touches of a step that goes on at a tap anywhere, so that the tap is for the lesson alone and nothing
+// under it acts. What the step asks for still takes a touch: inside the step's own hole, as under every mask, and
+// where the pointing finger shows.
+class TutorialTapCatcher final : public Widget {
+public:
+    ObjectRef dialog; // the box of the steps that go on at a tap
+    ObjectRef mask;   // the object of the mask's binding
+
+    FIELDS_AFTER(Widget, dialog, mask)
+
+    TutorialTapCatcher() { hitTest = true; }
+
+    bool Catches(Vec2 screenPoint) const override;
+
+private:
+    Inject<FactoryGUI> factoryGui;
 };
 
 // A bound button that also tells the tutorial "move_next".

@@ -1,14 +1,30 @@
 #include "game/screens/hud/Announcements.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/Constants.h"
+#include "game/framework/camera/CameraService.h"
+#include "game/framework/factory/FactoryGUI.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
+#include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/GUIPanels.h"
+#include "game/sea/guidance/PathMarkerSystem.h"
 
 #include <algorithm>
 
-namespace saltmarrow::Announcements {
+namespace saltmarrow {
+
+REGISTER_BEHAVIOUR(AnnouncementBanner)
 
 namespace {
+
+// How far round the point that it shows the banner keeps: the finger's picture, or the thing afloat with its label.
+constexpr float kKeepClearUnits = 120;
 
 bool IsOpen(const GUIService& gui, const char* panelId)
 {
@@ -16,7 +32,26 @@ bool IsOpen(const GUIService& gui, const char* panelId)
     return view && view->Object()->ActiveSelf();
 }
 
+// Screen pixels for units of the 1080-line frame.
+float Units(float amount)
+{
+    return amount * Screen::Height() / Constants::SCREEN_HEIGHT;
+}
+
+Rect Around(Vec2 point)
+{
+    const Vec2 reach(Units(kKeepClearUnits));
+    return Rect::FromCorners(point - reach, point + reach);
+}
+
+Rect Shifted(const Rect& rect, Vec2 by)
+{
+    return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
+}
+
 } // namespace
+
+namespace Announcements {
 
 bool IsMissionBannerOpen(const GUIService& gui)
 {
@@ -31,4 +66,91 @@ bool IsLevelUpOpen(const GUIService& gui)
     return IsOpen(gui, GUIPanels::kPirateLevelUp);
 }
 
-} // namespace saltmarrow::Announcements
+// A lesson counts from the step that has a box until the next step without one, so that nothing comes up in the
+// moment between two of its boxes.
+bool IsSomeoneSpeaking(const GUIService& gui)
+{
+    const ActiveTutorial* lesson = TutorialService::IsTutorialActive() ? TutorialService::CurrentTutorial() : nullptr;
+    const TutorialStep* step = lesson ? lesson->currentStep() : nullptr;
+    return (step && step->dialogType != TutorialDialogType::NONE) || IsOpen(gui, GUIPanels::kDialogs) ||
+           IsOpen(gui, GUIPanels::kIntroTutorial);
+}
+
+std::optional<Vec2> ClearShift(const Rect& bounds, const std::vector<Vec2>& shifts, const std::vector<Rect>& keepClear)
+{
+    for (const Vec2& shift : shifts) {
+        const Rect there = Shifted(bounds, shift);
+        if (std::ranges::none_of(keepClear, [&](const Rect& place) { return there.Overlaps(place); }))
+            return shift;
+    }
+    return std::nullopt;
+}
+
+} // namespace Announcements
+
+void AnnouncementBanner::Awake()
+{
+    home = banner->Rect().AnchoredPosition();
+}
+
+// Each banner comes where it belongs, and moves only for what it would hide.
+void AnnouncementBanner::OnEnable()
+{
+    shift = Vec2(0);
+    banner->Rect().SetAnchoredPosition(home);
+}
+
+void AnnouncementBanner::LateUpdate()
+{
+    if (waitsForSpeech) {
+        const bool speaking = Announcements::IsSomeoneSpeaking(*guiService);
+        if (banner->ActiveSelf() == speaking)
+            banner->SetActive(!speaking);
+    }
+    if (banner->ActiveSelf())
+        StandClear();
+}
+
+std::vector<Rect> AnnouncementBanner::PlacesShown() const
+{
+    std::vector<Rect> places;
+    if (const std::optional<Vec2> pointed = factoryGui->PointedAt())
+        places.push_back(Around(*pointed));
+    const GameEntity target = pathMarker->WayTarget();
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (target.hasView() && camera)
+        places.push_back(Around(Vec2(camera->WorldToScreenPoint(target.position()))));
+    return places;
+}
+
+// It stays where it stands while that is clear, so that it does not hop as the ship turns; a banner that pops up is
+// measured at its full size.
+void AnnouncementBanner::StandClear()
+{
+    const std::vector<Rect> places = PlacesShown();
+    const float scale = banner->LocalScale().x;
+    Rect bounds = measured.empty() ? DrawnBounds(*banner) : Rect();
+    for (const ObjectRef& part : measured)
+        bounds = BoundsOf({bounds, DrawnBounds(*part)});
+    if (places.empty() || bounds.IsEmpty() || scale <= 0)
+        return;
+    const Vec2 pivot(banner->Position());
+    bounds = Rect::FromCorners(pivot + (bounds.Min() - pivot) / scale, pivot + (bounds.Max() - pivot) / scale);
+
+    const Rect atHome = Shifted(bounds, -Vec2(Units(shift.x), Units(shift.y)));
+    std::vector<Vec2> shifts{shift, Vec2(0)};
+    shifts.insert(shifts.end(), elsewhere.begin(), elsewhere.end());
+    std::vector<Vec2> onScreen;
+    for (const Vec2& each : shifts)
+        onScreen.emplace_back(Units(each.x), Units(each.y));
+    const std::optional<Vec2> clear = Announcements::ClearShift(atHome, onScreen, places);
+    if (!clear)
+        return;
+    const auto chosen = std::ranges::find(onScreen, *clear) - onScreen.begin();
+    if (shifts[chosen] != shift) {
+        shift = shifts[chosen];
+        banner->Rect().SetAnchoredPosition(home + shift);
+    }
+}
+
+} // namespace saltmarrow

@@ -4,6 +4,10 @@
 #include "engine/di/Inject.h"
 #include "game/framework/hud/HUD_Object.h"
 
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 namespace saltmarrow {
 
 class CameraService;
@@ -15,17 +19,33 @@ class Label;
 class SceneSystem;
 class SpriteAtlasService;
 
-// Tells how far away a path marker's target is, while that is out of sight.
+// Tells how far away a path marker's target is, while that is out of sight. It keeps off what the player may want to
+// see or touch: the player's ship, the target, the things the story's step asks for, what the ship can pick up, and the
+// bars and panels under which it would fade. Its place is then the nearest clear one along the way, or failing that
+// beside the way.
 class MarkerPathDistanceHUD final : public HUD_Object {
 public:
     Handle<Label> distanceText;
 
     FIELDS_AFTER(HUD_Object, distanceText)
 
+    void Setup(const std::string& hudId, GameEntity owner) override;
     void UpdateHUD() override;
 
 private:
+    void KeepOffWhatMatters(GameEntity from, GameEntity target);
+    // The pictures on the screen that the label keeps off.
+    std::vector<Rect> WhatMatters(GameEntity from, GameEntity target);
+    bool CanBePickedUp(const std::string& objectId);
+
     Inject<CameraService> cameraService;
+    Inject<DatabaseService> database;
+    Inject<DataProviderSystem> dataProvider;
+    std::unordered_map<std::string, bool> canBePickedUp; // by object id
+    // Where it was last placed: how far out along the way from where it rests, and to which side, in its heights.
+    float placedOut = 0;
+    float placedSide = 0;
+    int framesToNextPlacing = 0;
 };
 
 // Shows what kind of ship lies in a direction, the fainter the farther it is.

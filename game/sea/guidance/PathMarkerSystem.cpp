@@ -16,6 +16,8 @@
 #include "game/framework/hud/HUD_Service.h"
 #include "game/sea/ships/Afloat.h"
 
+#include <algorithm>
+
 namespace saltmarrow {
 
 namespace {
@@ -23,6 +25,9 @@ namespace {
 constexpr float kDistanceLabelOffset = 5;
 constexpr float kRepeatsPerUnit = 2;
 constexpr float kScrollPerSecond = -1.5f;
+// Another thing of the same id takes the arrow only when it lies this share of the way to the first one or nearer.
+constexpr float kNearerShare = 0.8f;
+constexpr int kFramesBetweenLooks = 15;
 
 } // namespace
 
@@ -89,25 +94,61 @@ std::string PathMarkerSystem::StepKey()
     return missions.currentMissionStepId + (isDone ? "/done" : "");
 }
 
-void PathMarkerSystem::FollowTheStep()
+bool PathMarkerSystem::IsTheStepPlayedHere()
 {
-    if (!drawnForStep || *drawnForStep == StepKey())
-        return;
     const MissionProgressionData& missions = *dataProvider->GetMissionProgressionData();
     const PlayerData& player = *dataProvider->GetPlayerData();
     const auto level = dataProvider->GetLevelDetails(player.currentLevelId);
-    const bool isPlayedHere = missions.currentMission && level && level->isZone &&
-                              missions.currentMission->zoneLevelLocation == player.currentZoneLevelId &&
-                              !dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
-    // A step that is done, or played elsewhere, has no way here: none is drawn, and the next step is waited for.
+    return missions.currentMission && level && level->isZone &&
+           missions.currentMission->zoneLevelLocation == player.currentZoneLevelId &&
+           !dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
+}
+
+void PathMarkerSystem::FollowTheStep()
+{
     const std::string step = StepKey();
-    if (isPlayedHere) {
-        DrawPathForStep(*missions.currentMission);
+    const bool hasChanged = drawnForStep && *drawnForStep != step;
+    // With nothing marked, as on coming out to sea or once the things marked are all taken, the way to the step is
+    // looked for again now and then, since what the step asks for may come later.
+    const bool isBare = markedEntites.empty() && hiddenForStep != step;
+    if (!hasChanged && (!isBare || framesToNextLook-- > 0))
+        return;
+    // A step that is done, or played elsewhere, has no way here: none is drawn, and the next step is waited for.
+    if (IsTheStepPlayedHere()) {
+        DrawPathForStep(*dataProvider->GetMissionProgressionData()->currentMission);
     } else {
         RemoveMarker();
         markedEntites.clear();
     }
     drawnForStep = step;
+    framesToNextLook = kFramesBetweenLooks;
+}
+
+void PathMarkerSystem::NearestFirst()
+{
+    const GameEntity ship = playerShip.hasView() ? playerShip : sceneSystem->GetPlayerShip();
+    if (!ship)
+        return;
+    GameEntity& first = markedEntites.front();
+    // One that has just come first, as when the one before was taken, gives way to any that is nearer at all.
+    const bool isDrawn = marker && marker.hasMarkerPath() && marker.markerPath().target == first;
+    const float firstSqr = SqrDistance(ship, first);
+    GameEntity nearest = first;
+    float nearestSqr = firstSqr;
+    for (const GameEntity entity : sceneSystem->GetAllEntitiesWithObjectId(first.objectId())) {
+        if (IsAfloat(entity) && SqrDistance(ship, entity) < nearestSqr) {
+            nearest = entity;
+            nearestSqr = SqrDistance(ship, entity);
+        }
+    }
+    if (nearest == first || (isDrawn && nearestSqr > Squared(kNearerShare) * firstSqr))
+        return;
+    // One marked later comes forward, and the first takes its place in the queue.
+    const auto later = std::ranges::find(markedEntites.begin() + 1, markedEntites.end(), nearest);
+    if (later != markedEntites.end())
+        std::swap(*later, first);
+    else
+        first = nearest;
 }
 
 void PathMarkerSystem::Execute()
@@ -115,10 +156,14 @@ void PathMarkerSystem::Execute()
     FollowTheStep();
     if (markedEntites.empty())
         RemoveMarker();
-    else if (!IsAfloat(markedEntites.front()))
+    else if (!IsAfloat(markedEntites.front())) {
         markedEntites.erase(markedEntites.begin());
-    else
+        // Once the last is taken, the next of the step's things is looked for at once.
+        framesToNextLook = 0;
+    } else {
+        NearestFirst();
         DrawTo(markedEntites.front());
+    }
 }
 
 void PathMarkerSystem::TearDown()
@@ -127,6 +172,14 @@ void PathMarkerSystem::TearDown()
     markedEntites.clear();
     playerShip = {};
     drawnForStep.reset();
+    hiddenForStep.reset();
+    framesToNextLook = 0;
+}
+
+void PathMarkerSystem::Hide()
+{
+    TearDown();
+    hiddenForStep = StepKey();
 }
 
 void PathMarkerSystem::DrawTo(GameEntity target)

@@ -1,6 +1,7 @@
 #include "game/sea/presenters/SmallPresenters.h"
 
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,23 +31,24 @@ void PirateLevelUpViewPresenter::SetData(int level)
 Routine PirateLevelUpViewPresenter::HideLater()
 {
     // The badge and a dialog's portrait would hide each other, and two banners would be drawn over each other, so
-    // the badge comes when they have gone.
-    if (banner && IsSomethingInTheWay()) {
-        banner->SetActive(false);
-        while (IsSomethingInTheWay())
-            co_await NextFrame{};
-        banner->SetActive(true);
+    // the badge waits out of sight while they are up, and has its whole time when they have gone. Real time, or a
+    // tutorial that begins with the new level would have it stand in the way.
+    float shown = 0;
+    while (shown < timeVisible) {
+        const bool waits = banner && IsSomethingInTheWay();
+        if (banner && banner->ActiveSelf() == waits)
+            banner->SetActive(!waits);
+        co_await NextFrame{};
+        if (!waits)
+            shown += Time::RealDelta();
     }
-    // Real time, or a tutorial that begins with the new level would have it stand in the way.
-    co_await WaitRealSeconds{timeVisible};
     serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelUp);
 }
 
 bool PirateLevelUpViewPresenter::IsSomethingInTheWay() const
 {
     const GUIService& gui = serviceLocator->UiService();
-    const Handle<GUIPanelView> dialogs = gui.GetPanelView(GUIPanels::kDialogs);
-    return (dialogs && dialogs->Object()->ActiveSelf()) || Announcements::IsMissionBannerOpen(gui);
+    return Announcements::IsSomeoneSpeaking(gui) || Announcements::IsMissionBannerOpen(gui);
 }
 
 void PirateLevelInfoViewPresenter::Awake()

@@ -22,14 +22,18 @@ protected:
     {
         WriteResource("Text/en/fixture.json", R"({"Tutorial/first0": "Ahoy!", "Tutorial/first1": "Press it."})");
         AddAsset(Constants::DB_KEY_TUTORIALS, R"({"root": [
-            {"id": "second", "trigger": "begin", "prerequisite": "first"}, {"id": "first", "trigger": "begin", "persist": true}]})");
+            {"id": "second", "trigger": "begin", "prerequisite": "first"}, {"id": "first", "trigger": "begin", "persist": true},
+            {"id": "holed", "trigger": "holed"}]})");
         AddAsset(Constants::DB_KEY_TUTORIAL_STEPS, R"({"root": [
             {"id": "first", "index": 1, "successTrigger": "move_next", "dialogType": 2, "maskAlpha": 0.5,
              "maskGUIView": {"Key": "p1", "Value": "go"}, "awakeActions": ["awake1"], "exitActions": ["exit1"]},
             {"id": "first", "index": 0, "successTrigger": "read", "dialogType": 1, "pause": true, "entryAnimLength": 0.3,
              "dialogSize": {"x": 0, "y": -300, "width": 900, "height": 200},
              "awakeActions": ["awake0"], "startActions": ["start0"], "preExitActions": ["preExit0"], "exitActions": ["exit0"]},
-            {"id": "second", "index": 0, "successTrigger": "done", "preExitActions": ["notify"], "exitActions": ["exit"]}]})");
+            {"id": "second", "index": 0, "successTrigger": "done", "preExitActions": ["notify"], "exitActions": ["exit"]},
+            {"id": "holed", "index": 0, "successTrigger": "read", "dialogType": 1, "maskAlpha": 0.5, "maskAnchor": 2,
+             "maskSize": {"x": 0, "y": 0, "width": 400, "height": 400}},
+            {"id": "holed", "index": 1, "successTrigger": "read", "dialogType": 1}]})");
         tolvane::ServiceLocator::Instance().BootService(&tolvane::IAnalyticsService::kType, analytics);
         Localization::Reset();
         Get<TutorialService>().Initialize();
@@ -72,6 +76,8 @@ TEST_F(TutorialTest, RunsItsStepsUnderItsMask)
     EXPECT_EQ(Part("InteractiveDialog")->Rect().Size(), Vec2(900, 200));
     EXPECT_EQ(Part("InteractiveDialog/Text")->GetComponent<Label>()->Text(), "Ahoy!");
 
+    // The tap that goes on is the lesson's alone.
+    EXPECT_TRUE(UIEvents::IsOverUI({20, 20}));
     InputFeed::FingerDown(0, {20, 20});
     InputFeed::FingerUp(0, {20, 20});
     Run(5);
@@ -99,6 +105,37 @@ TEST_F(TutorialTest, RunsItsStepsUnderItsMask)
     EXPECT_THAT(Get<DatabaseService>().PersistedKeys(), ElementsAre("complete_first"));
     EXPECT_THAT(Gui().globalActivePanels(), ElementsAre());
     EXPECT_THAT(analytics->events, ElementsAre("tutorial id=first step=0", "tutorial id=first step=1"));
+}
+
+TEST_F(TutorialTest, AStepThatGoesOnAtATapTakesEveryTouchButThoseInItsOwnHole)
+{
+    const Vec2 inHole = Screen::Size() / 2.0f + Vec2(100, 100) * Screen::Size() / Vec2(1920, 1080);
+    TutorialService::Notify("holed");
+    Run(15);
+    EXPECT_FALSE(UIEvents::IsOverUI(inHole));
+    EXPECT_TRUE(UIEvents::IsOverUI({20, 20}));
+
+    // What the pointing finger shows takes a touch too.
+    const Vec2 pointed(200, 150);
+    Store("finger_pointer", std::string("Templates/Parts/Fingers#pointer"));
+    Get<FactoryGUI>().PointFingerToScreenPos(pointed * Vec2(1920, 1080) / Screen::Size(), 0);
+    EXPECT_FALSE(UIEvents::IsOverUI(pointed + Vec2(4, -4)));
+    Get<FactoryGUI>().DisablePointerFinger();
+    EXPECT_TRUE(UIEvents::IsOverUI(pointed + Vec2(4, -4)));
+
+    // The next step has no hole of its own, though the dimmer still shows the last one.
+    InputFeed::FingerDown(0, {20, 20});
+    InputFeed::FingerUp(0, {20, 20});
+    Run(15);
+    ASSERT_TRUE(Part("InteractiveDialog")->ActiveInHierarchy());
+    EXPECT_FALSE(Part("Mask")->GetComponent<Image>()->hole.IsEmpty());
+    EXPECT_TRUE(UIEvents::IsOverUI(inHole));
+
+    InputFeed::FingerDown(0, {20, 20});
+    InputFeed::FingerUp(0, {20, 20});
+    Run(5);
+    EXPECT_FALSE(TutorialService::IsTutorialActive());
+    EXPECT_FALSE(UIEvents::IsOverUI({20, 20}));
 }
 
 TEST_F(TutorialTest, AForcedCompletionUndoesEveryStepAndHearsNoTrigger)

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "game/core/data/TableQueries.h"
 #include "game/core/entities/GameMatcher.h"
@@ -5,6 +6,8 @@
 #include "game/crew/missions/MissionSystem.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/crew/missions/SideMissionInstatiationSystem.h"
+#include "game/framework/factory/FactoryGUI.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
 #include "game/screens/GUIPanels.h"
@@ -77,6 +80,41 @@ TEST_F(MissionChainTest, TheBannersComeOneAtATime)
     StepSeconds(missionBanner);
     EXPECT_FALSE(IsOpen("mission_completed_dialog"));
     EXPECT_TRUE(badge->ActiveSelf());
+}
+
+TEST_F(MissionChainTest, ABannerWaitsWhileSomeoneSpeaksAndKeepsClearOfWhatTheFingerShows)
+{
+    const float missionBanner = Data().GetGameConfig()->updateMissionDialogTime;
+    GameTimeSystem::Stop();
+    JumpTo("meet_maud");
+    Report("visit_maud", Find("npc_maud"));
+    Gui().ClosePanelView(GUIPanels::kDialogs);
+    Step(2);
+    ASSERT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
+    const ObjectRef banner = Gui().GetPanelView(GUIPanels::kMissionCompleted)->Object()->Find("Banner");
+    EXPECT_TRUE(banner->ActiveSelf());
+
+    // Someone begins to speak: the banner goes out of sight, and its time stands still until they have done.
+    Gui().OpenPanelView(GUIPanels::kDialogs, true);
+    StepSeconds(missionBanner + 1);
+    EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
+    EXPECT_FALSE(banner->ActiveSelf());
+    Gui().ClosePanelView(GUIPanels::kDialogs);
+    Step(2);
+    EXPECT_TRUE(banner->ActiveSelf());
+
+    // The finger points where the banner stands: the banner gives way, and stays on the screen.
+    const Vec2 pointed = DrawnBounds(*banner).Center();
+    Resolve<FactoryGUI>().PointFingerToScreenPos(pointed * Vec2(1920, 1080) / Screen::Size(), 0);
+    Step(2);
+    const Rect clear = DrawnBounds(*banner);
+    EXPECT_FALSE(clear.Contains(pointed));
+    EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Intersection(clear) == clear);
+    Resolve<FactoryGUI>().DisablePointerFinger();
+    StepSeconds(missionBanner - 1);
+    EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(IsOpen(GUIPanels::kMissionCompleted));
 }
 
 TEST_F(MissionChainTest, TheTimelineCountsLoopsWithoutTouchingTheTable)
@@ -199,6 +237,22 @@ TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
     EXPECT_EQ(Player().currentLevelId, "zone_level_0");
     for (GameEntity marker : Entities(GameMatcher::MarkerPath))
         EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
+}
+
+// From the camp Go! cannot lead out to sea: it says what to do first.
+TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
+{
+    Data().GetProgressionData()->visitedIslands.push_back(Constants::CAMP_LEVEL_ID);
+    Travel(Constants::CAMP_LEVEL_ID);
+    JumpTo("net_fish");
+    Data().GetProgressionData()->pirateLevel = 3;
+    Resolve<MissionSystem>().OpenMissionTimeline();
+    Step(2);
+    Resolve<MissionSystem>().StartCurrentMission();
+    Step(2);
+    EXPECT_TRUE(Shows("Tap Back, then set sail"));
+    EXPECT_FALSE(IsOpen(GUIPanels::kMissionTimeline));
+    EXPECT_EQ(Player().currentLevelId, Constants::CAMP_LEVEL_ID);
 }
 
 // The way drawn at sea follows the story: once the step is done the old way goes, and the next step's way is drawn.

@@ -1,4 +1,6 @@
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/behaviours/FingerSlide.h"
 #include "game/core/entities/GameMatcher.h"
@@ -7,6 +9,7 @@
 #include "game/crew/states/CrewMemberState.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/camera/ShipCameraSystem.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gesture/GestureService.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tutorial/TutorialActionHandlerSystem.h"
@@ -69,6 +72,71 @@ TEST_F(TutorialActionsTest, TheFingerAndTheCameraOpenExactlyTheCellsTheyShow)
     StepSeconds(1.1f);
     EXPECT_NEAR(Resolve<CameraService>().position().x, Find("sawmill_0").HUDPivot().x, 0.01f);
     EXPECT_FALSE(Resolve<CameraService>().lockCamera);
+}
+
+// Wherever the view or the window's shape puts the twigs, the finger glides from the one to the other; and the
+// pointing finger stays on the heap, or on the button.
+TEST_F(TutorialActionsTest, TheFingersShowTheThingsThemselvesWhateverTheWindowAndTheView)
+{
+    CameraService& camera = Resolve<CameraService>();
+    const std::vector<GameEntity> twigs = Resolve<SceneSystem>().GetAllEntitiesWithObjectId("wood_raw_0");
+    ASSERT_EQ(twigs.size(), 2u);
+    Do({"slideFinger?wood_raw_0-wood_raw_0"});
+    const ObjectRef finger = Scene::Find("slider");
+    ASSERT_TRUE(finger);
+    const auto onScreen = [&](GameEntity twig) {
+        return Vec2(camera.activeCamera()->WorldToScreenPoint(twig.position()));
+    };
+    // Where it is drawn: the interface is laid out afresh for the window's shape before it is drawn.
+    const auto drawnAt = [&] {
+        Layout::RebuildAll();
+        return Vec2(finger->Position());
+    };
+    const auto awayFromTheWay = [&] {
+        const Vec2 from = onScreen(twigs[0]), to = onScreen(twigs[1]), at = drawnAt();
+        const float share = std::clamp(Dot(at - from, to - from) / Dot(to - from, to - from), 0.0f, 1.0f);
+        return Distance(at, from + (to - from) * share);
+    };
+    const auto comesTo = [&](int twig) {
+        return StepUntil([&] { return Distance(drawnAt(), onScreen(twigs[twig])) < 2; }, 3);
+    };
+
+    const Vec2 window = Screen::Size();
+    Screen::SetSize(2560, 1080);
+    camera.SetPosition(camera.position() + Vec3(1.5f, 0, -1));
+    float farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        farthest = std::max(farthest, awayFromTheWay());
+    }
+    EXPECT_LT(farthest, 2);
+    EXPECT_TRUE(comesTo(1));
+    Screen::SetSize(1024, 768);
+    EXPECT_TRUE(comesTo(0));
+    EXPECT_TRUE(comesTo(1));
+
+    FactoryGUI& fingers = Resolve<FactoryGUI>();
+    const auto pointedAway = [&](const std::function<Vec2()>& place) {
+        Step();
+        Layout::RebuildAll();
+        return Distance(fingers.PointedAt().value_or(Vec2(-1000)), place());
+    };
+    Do({"disableSlideFinger", "pointFinger?wood_source"});
+    Screen::SetSize(2560, 1080);
+    camera.SetPosition(camera.position() + Vec3(-1, 0, 1));
+    EXPECT_LT(
+        pointedAway([&] { return Vec2(camera.activeCamera()->WorldToScreenPoint(Find("wood_source").HUDPivot())); }),
+        2);
+
+    Do({"pointFinger?mission_hud.mission_timeline"});
+    Screen::SetSize(1024, 768);
+    EXPECT_LT(pointedAway([] {
+                  const Rect button =
+                      Gui().GetPanelView("mission_hud")->ViewObject("mission_timeline")->Rect().WorldRect();
+                  return Vec2(button.Center().x, button.Max().y);
+              }),
+              2);
+    Screen::SetSize(int(window.x), int(window.y));
 }
 
 TEST_F(TutorialActionsTest, ZoomingKeepsTheCamerasLock)

@@ -27,6 +27,18 @@ protected:
     static Vec3 Heading() { return Ship().zoneObjectStats().targetDirection.value(); }
     static int Cargo() { return Count(Player().collectedObjectsFromZone); }
 
+    // A crate whose picture stands over that point of the screen; the picture stands above the point where it floats.
+    GameEntity CrateDrawnAt(Vec2 point)
+    {
+        const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+        const GameEntity crate = Launch("flotsam_wood", 0, 0);
+        crate.SetPosition(GameUtils::GetPlaneTouchPos(point, camera));
+        Step();
+        const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
+        crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * point - drawnAt, camera));
+        return crate;
+    }
+
     static void Pull(std::initializer_list<Vec2> points)
     {
         for (Vec2 point : points)
@@ -248,6 +260,100 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueFromNearToFar)
     EXPECT_FALSE(marker);
 }
 
+// At sea, the way leads to the nearest of the things that the step asks for, without Go!: it goes over to another as
+// the ship sails, only once that one is clearly nearer, and to the nearest left when one is taken; once all are taken
+// it comes back for the next that floats up, until the step is done.
+TEST_F(SailingTest, TheWayLeadsToTheNearestThingTheStepAsksForAsTheShipSails)
+{
+    MissionProgressionData& missions = *Data().GetMissionProgressionData();
+    missions.currentMissionStepId = "salvage_timber";
+    missions.currentMission = MakePtr(
+        MissionData{.missionStepId = "salvage_timber", .zoneLevelLocation = kZone, .triggerObject = "flotsam_wood"});
+    const GameEntity east = Launch("flotsam_wood", 20, 0);
+    const GameEntity beyond = Launch("flotsam_wood", 26, 0);
+    const GameEntity west = Launch("flotsam_wood", -23, 0);
+    Step(2);
+    const auto target = [] {
+        const auto markers = Entities(GameMatcher::MarkerPath);
+        return markers.size() == 1 ? markers[0].markerPath().target : GameEntity();
+    };
+    EXPECT_EQ(target(), east);
+
+    const Vec3 start = Ship().position();
+    for (const float west_ : {1.0f, 2.0f, 1.0f, 2.0f}) {
+        Ship().SetPosition(start - Vec3(west_, 0, 0));
+        Step();
+        EXPECT_EQ(target(), east) << "nearly as near, " << west_ << " units west";
+    }
+    Ship().SetPosition(start - Vec3(5, 0, 0));
+    Step();
+    EXPECT_EQ(target(), west);
+    Ship().SetPosition(start + Vec3(4, 0, 0));
+    Step();
+    EXPECT_EQ(target(), east);
+
+    Ship().SetPosition(start - Vec3(3, 0, 0));
+    Step();
+    EXPECT_EQ(target(), east);
+    east.Destroy();
+    Step(2);
+    EXPECT_EQ(target(), west) << "the nearest to the ship, not to the one taken";
+    west.Destroy();
+    Step(2);
+    EXPECT_EQ(target(), beyond);
+    beyond.Destroy();
+    Step(2);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
+    const GameEntity later = Launch("flotsam_wood", 0, 12);
+    StepSeconds(1);
+    EXPECT_EQ(target(), later);
+
+    // A lesson that hides the way keeps it hidden until the step changes.
+    Resolve<PathMarkerSystem>().Hide();
+    StepSeconds(1);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
+    missions.completedMissionSteps.push_back("salvage_timber");
+    StepSeconds(1);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
+}
+
+// The distance along the way keeps off a crate that floats where it would stand, and off the player's ship, and stays
+// by the way.
+TEST_F(SailingTest, TheWaysLabelKeepsOffTheShipAndWhatCanBePickedUp)
+{
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    Launch("flotsam_iron", -80, 0);
+    Resolve<PathMarkerSystem>().DrawPathTo(std::string("flotsam_iron"));
+    Step(3);
+    const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
+    const Handle<HUD_Object> label = Resolve<HUD_Service>().GetHUD(marker);
+    ASSERT_TRUE(label && label->Container->ActiveInHierarchy());
+    const auto picture = [&](GameEntity entity) { return *GameUtils::GetScreenPicture(entity.viewObject(), *camera); };
+    const auto drawn = [&] { return DrawnBounds(*label->Container); };
+
+    // A crate floats up where the label stands.
+    const Vec2 labelAt = drawn().Center();
+    const GameEntity crate = CrateDrawnAt(labelAt);
+    StepSeconds(0.3f);
+    ASSERT_TRUE(picture(crate).Contains(labelAt));
+    ASSERT_FALSE(drawn().IsEmpty());
+    EXPECT_FALSE(drawn().Overlaps(picture(crate)));
+    EXPECT_FALSE(drawn().Overlaps(picture(Ship())));
+    const float shipY = camera->WorldToScreenPoint(Ship().position()).y;
+    EXPECT_LT(std::abs(drawn().Center().y - shipY), drawn().height * 1.5f) << "by the way, which runs west";
+    EXPECT_LT(drawn().Center().x, camera->WorldToScreenPoint(Ship().position()).x);
+
+    // Nor does it stand under the round chart, where it would fade.
+    crate.Destroy();
+    StepSeconds(0.3f);
+    const ObjectRef dial = Panel(GUIPanels::kMiniMap)->Find("Dial");
+    ASSERT_TRUE(dial && dial->ActiveInHierarchy());
+    dial->SetPosition(Vec3(drawn().Center(), dial->Position().z));
+    StepSeconds(0.3f);
+    ASSERT_TRUE(dial->Rect().WorldRect().Contains(labelAt));
+    EXPECT_FALSE(drawn().Overlaps(DrawnBounds(*dial)));
+}
+
 TEST_F(SailingTest, ShipsJustOutOfSightGetAPinWhileThereAreAny)
 {
     Progress().pirateLevel = Config().pointInterestMinShipLevel;
@@ -274,19 +380,13 @@ TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
     Run("ui_enable_anchor_button_HUD");
     Data().GetMissionProgressionData()->currentMission =
         MakePtr(MissionData{.missionStepId = "salvage_timber", .triggerObject = "flotsam_wood"});
-    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
     const ObjectRef deck = Panel(GUIPanels::kZoneHud)->Find("AnchorButton");
     ASSERT_TRUE(deck && deck->ActiveInHierarchy());
     const Handle<GivesWayToTheStep> givesWay = deck->GetComponent<GivesWayToTheStep>();
     ASSERT_TRUE(givesWay);
     const Vec2 under = deck->Rect().WorldRect().Center();
 
-    const GameEntity crate = Launch("flotsam_wood", 0, 0);
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(under, camera));
-    Step();
-    // Its picture stands above the point where it floats.
-    const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
-    crate.SetPosition(GameUtils::GetPlaneTouchPos(2.0f * under - drawnAt, camera));
+    const GameEntity crate = CrateDrawnAt(under);
     StepSeconds(0.5f);
     EXPECT_FALSE(givesWay->LetsPointerIn(under));
     EXPECT_TRUE(ListDrawn(*deck).empty() || ListDrawn(*deck)[0].alpha < 0.25f);
@@ -294,6 +394,32 @@ TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
     crate.SetPosition(Ship().position() + Vec3(0, 0, 3));
     StepSeconds(0.5f);
     EXPECT_TRUE(givesWay->LetsPointerIn(under));
+}
+
+// A buoy's clock, which only tells, gives way to a crate of the step that floats under it.
+TEST_F(SailingTest, ABuoysClockGivesWayToACrateTheStepAsksFor)
+{
+    Data().GetMissionProgressionData()->currentMission =
+        MakePtr(MissionData{.missionStepId = "salvage_timber", .triggerObject = "flotsam_wood"});
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    // Away from the ship, whose name the clock would keep apart from.
+    const GameEntity buoy = Launch("spawner_wood", 10, -6);
+    buoy.timedCommand().enabled = true;
+    buoy.timedCommand().remainingTime = 30;
+    StepSeconds(0.5f);
+    const Handle<HUD_Object> clock = Resolve<HUD_Service>().GetHUD(buoy);
+    ASSERT_TRUE(clock && clock->Container->ActiveInHierarchy());
+    const ObjectRef plate = clock->Container->Find("Plate");
+    const Vec2 under = plate->Rect().WorldRect().Center();
+    const GameEntity crate = CrateDrawnAt(under);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Contains(plate->Rect().WorldRect().Center()));
+    EXPECT_TRUE(ListDrawn(*plate).empty() || ListDrawn(*plate)[0].alpha < 0.25f);
+
+    crate.SetPosition(Ship().position() + Vec3(-10, 0, 6));
+    StepSeconds(0.5f);
+    ASSERT_FALSE(ListDrawn(*plate).empty());
+    EXPECT_GT(ListDrawn(*plate)[0].alpha, 0.9f);
 }
 
 // The "New" on the sign of an island that the ship sails up to stands at its other place while its own lies on the

@@ -199,9 +199,10 @@ Routine MissionTriggerCommand::TryOpenMissionStateDialogs(MissionData mission, b
 {
     if (mission.missionState == MissionState::NONE)
         co_return;
-    // Behind the step's own dialog the banner would come and go unread, and over "Level up!" neither could be read.
+    // Behind the step's own dialog the banner would come and go unread, and over "Level up!" or another banner, which
+    // stands in the same place, neither could be read.
     while (TutorialService::IsTutorialActive() || dialogSystem->IsShowing() ||
-           Announcements::IsLevelUpOpen(*guiService))
+           Announcements::IsLevelUpOpen(*guiService) || Announcements::IsMissionBannerOpen(*guiService))
         co_await NextFrame{};
 
     missionTimelinePanelSystem->TriggerPulseAnimation();
