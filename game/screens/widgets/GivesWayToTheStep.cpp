@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "game/core/data/DataProviderSystem.h"
+#include "game/core/components/Components.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/save/MissionProgressionData.h"
@@ -24,6 +25,13 @@ Rect GivesWayToTheStep::GripOf(const Rect& picture)
     return Rect::FromCorners(picture.Min() + inset, picture.Max() - inset);
 }
 
+// What the step asks for is dragged onto or tapped on the island; at sea a shoal is only sailed through, so a
+// button over it stays.
+bool GivesWayToTheStep::TakesATouch(GameEntity object)
+{
+    return object.hasGrid() || (object.hasCommand() && !object.command().onTapCommand.empty());
+}
+
 void GivesWayToTheStep::LateUpdate()
 {
     const float step = fadeTime > 0 ? Time::RealDelta() / fadeTime : 1;
@@ -40,7 +48,7 @@ bool GivesWayToTheStep::IsOverTheStep() const
     const Handle<HUD_Object> widget = Object()->GetComponentInParent<HUD_Object>();
     const Rect bubble = Object()->Rect().WorldRect();
     for (GameEntity object : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity))) {
-        if (object.objectId() != asked || (widget && widget->entity == object))
+        if (object.objectId() != asked || (widget && widget->entity == object) || !TakesATouch(object))
             continue;
         const std::optional<Rect> picture = GameUtils::GetScreenPicture(object.viewObject(), *camera);
         if (picture && bubble.Overlaps(GripOf(*picture)))

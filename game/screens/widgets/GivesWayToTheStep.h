@@ -2,6 +2,7 @@
 
 #include "engine/di/Inject.h"
 #include "engine/ui/Widget.h"
+#include "game/core/entities/GameEntity.h"
 
 namespace saltmarrow {
 
@@ -22,6 +23,8 @@ public:
 
     // The middle of a picture, where a finger would go to touch it.
     static Rect GripOf(const Rect& picture);
+    // Whether the player touches it to do the step, so that a button over it is in the way.
+    static bool TakesATouch(GameEntity object);
 
 private:
     void LateUpdate() override;

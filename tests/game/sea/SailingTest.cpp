@@ -28,10 +28,10 @@ protected:
     static int Cargo() { return Count(Player().collectedObjectsFromZone); }
 
     // A crate whose picture stands over that point of the screen; the picture stands above the point where it floats.
-    GameEntity CrateDrawnAt(Vec2 point)
+    GameEntity CrateDrawnAt(Vec2 point, const std::string& objectId = "flotsam_wood")
     {
         const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
-        const GameEntity crate = Launch("flotsam_wood", 0, 0);
+        const GameEntity crate = Launch(objectId, 0, 0);
         crate.SetPosition(GameUtils::GetPlaneTouchPos(point, camera));
         Step();
         const Vec2 drawnAt = GameUtils::GetScreenPicture(crate.viewObject(), *camera)->Center();
@@ -392,6 +392,13 @@ TEST_F(SailingTest, TheButtonsAtSeaGiveWayToWhatTheStepAsksFor)
     EXPECT_TRUE(ListDrawn(*deck).empty() || ListDrawn(*deck)[0].alpha < 0.25f);
 
     crate.SetPosition(Ship().position() + Vec3(0, 0, 3));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(givesWay->LetsPointerIn(under));
+
+    // A shoal is sailed through, not touched, so the button over it stays to be pressed.
+    Data().GetMissionProgressionData()->currentMission =
+        MakePtr(MissionData{.missionStepId = "net_fish", .triggerObject = "sea_fish"});
+    CrateDrawnAt(under, "sea_fish");
     StepSeconds(0.5f);
     EXPECT_TRUE(givesWay->LetsPointerIn(under));
 }
