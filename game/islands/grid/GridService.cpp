@@ -441,11 +441,19 @@ bool GridService::IsUnderAPicture(GameEntity cell, GameEntity entity) const
     std::vector<Vec2> spots;
     for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 0.75f), Vec3(-0.3f, 0, 0.5f), Vec3(0.3f, 0, 0.5f)})
         spots.push_back(Vec2(camera->WorldToScreenPoint(cell.position() + spot)));
+    // And every point of a fine net over the thing's own picture where the picture is solid, moved to the cell: a
+    // character that hides only a half of a plank, or its end, hides it as much as one over its middle does.
     if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(entity.viewObject(), *camera)) {
-        const Vec2 middle = picture->Center() + Vec2(ground - camera->WorldToScreenPoint(entity.position()));
-        const Vec2 quarter = picture->Size() * 0.25f;
-        spots.insert(spots.end(), {middle, middle - Vec2(quarter.x, 0), middle + Vec2(quarter.x, 0),
-                                   middle - Vec2(0, quarter.y), middle + Vec2(0, quarter.y)});
+        constexpr int kNet = 12;
+        const Vec2 toCell = Vec2(ground - camera->WorldToScreenPoint(entity.position()));
+        const std::vector<Handle<SpriteRenderer>> own = entity.viewObject()->GetComponentsInChildren<SpriteRenderer>();
+        for (int across = 0; across <= kNet; ++across) {
+            for (int up = 0; up <= kNet; ++up) {
+                const Vec2 point = picture->Min() + picture->Size() * Vec2(across, up) / float(kNet);
+                if (std::ranges::any_of(own, [&](const auto& sprite) { return sprite->IsSeenAt(*camera, point); }))
+                    spots.push_back(point + toCell);
+            }
+        }
     }
     return IsBehindAPicture(*camera, spots, cell, entity);
 }
@@ -468,16 +476,20 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
     return {};
 }
 
-bool GridService::HasRoomAbout(GameEntity cell) const
+bool GridService::HasRoomAbout(GameEntity cell, GameEntity besides) const
 {
-    for (int row = -1; row <= 1; ++row)
-        for (int column = -1; column <= 1; ++column)
-            if (IsOccupied(cell.row() + row, cell.column() + column))
+    for (int row = -1; row <= 1; ++row) {
+        for (int column = -1; column <= 1; ++column) {
+            const GameEntity near = GetCell(cell.row() + row, cell.column() + column);
+            if (IsOccupied(near) && (!besides || near.cell().occupant != besides))
                 return false;
+        }
+    }
     return true;
 }
 
-GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore) const
+GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore,
+                                             const RoomAbout& room) const
 {
     const Handle<Camera> camera = Camera::Active();
     if (!wanted.hasCell() || !camera)
@@ -492,9 +504,13 @@ GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wante
         return true;
     };
     std::vector<std::pair<float, GameEntity>> free;
+    const float reach = room.reach > 0 ? float(room.reach * room.reach) : std::numeric_limits<float>::max();
     for (const auto& [key, cell] : AllCells()) {
-        if (!cell.cell().lockCell && !Contains(ignore, cell) && DoesFit(entity, cell) && HasRoomAbout(cell))
-            free.emplace_back(SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y)), cell);
+        const float distance = SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y));
+        const bool isSameGround = room.ground.empty() || cell.typeId() == room.ground;
+        if (distance <= reach && isSameGround && !cell.cell().lockCell && !Contains(ignore, cell) &&
+            DoesFit(entity, cell) && HasRoomAbout(cell, room.source))
+            free.emplace_back(distance, cell);
     }
     std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });
     for (const auto& [distance, cell] : free) {

@@ -98,6 +98,11 @@ bool AreNeighbours(GameEntity cell, const std::vector<GameEntity>& cells)
     });
 }
 
+bool IsDeck(GameEntity cell)
+{
+    return cell.hasCell() && (cell.typeId() == TILE_SHIP_ID || cell.typeId() == TILE_EXTENSION_ID);
+}
+
 } // namespace
 
 void OrderListSystem::Awake()
@@ -213,12 +218,16 @@ std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
         if (building == object || !building.hasGrid() || !building.orderList().data ||
             OrderThatTakes(object, building).empty())
             continue;
-        // The deck is the ship's, but only its cabin takes deliveries.
-        const bool isOnDeck = building.typeId() == OBJECT_TYPE_SHIP &&
-                              (cell.typeId() == TILE_SHIP_ID || cell.typeId() == TILE_EXTENSION_ID);
-        if (isOnDeck)
-            return Localization::Translate("General/DropOnCabin");
-        if (AreNeighbours(cell, building.grid().cells))
+        // The deck is the ship's, but only its cabin takes deliveries. A thing brought onto the deck was meant for the
+        // ship; one moved from a place on the deck to another is being stowed, unless it is put down by the cabin.
+        const bool isNear = AreNeighbours(cell, building.grid().cells);
+        if (building.typeId() == OBJECT_TYPE_SHIP && IsDeck(cell)) {
+            const bool isStowed = object.hasGrid() && IsDeck(object.grid().pivot);
+            if (!isStowed || isNear)
+                return Localization::Translate("General/DropOnCabin");
+            continue;
+        }
+        if (isNear)
             return FormatNumbered(Localization::Translate("General/DropOn"), {NameOf(building)});
     }
     return "";

@@ -82,6 +82,20 @@ TEST_F(ExpeditionTest, AFullIslandKeepsTheCrateAndTheCrewWaiting)
     EXPECT_EQ(All("crate_expedition").at(0).lootHolder().triggerLootId, "loot_pearl_dive_1");
 }
 
+TEST_F(ExpeditionTest, TheCrateLiesInViewWithRoomAboutIt)
+{
+    ExpeditionInProgress& expedition = Send(Who(Aboard(kRigger)));
+    expedition.currentTime = 61;
+    Tab()->speedUpButton->Click();
+    Step(2);
+    const GameEntity middle = CrowdTheMiddleOfTheView("iron_4");
+    Tab()->collectButton->Click();
+    ASSERT_EQ(All("crate_expedition").size(), 1);
+    const GameEntity pivot = All("crate_expedition").at(0).grid().pivot;
+    EXPECT_NE(pivot, middle);
+    EXPECT_TRUE(Grid().HasRoomAbout(pivot, All("crate_expedition").at(0)));
+}
+
 TEST_F(ExpeditionTest, AnyWayOutOfTheChoiceUnfreezesTheCrew)
 {
     const GameEntity stayer = Aboard(kDeckhand);

@@ -279,4 +279,42 @@ TEST_F(OrderListTest, AListThatFilledWhileTheQuestionStoodCostsNoGems)
     EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100);
 }
 
+TEST_F(OrderListTest, ThingsBroughtOntoTheDeckAreToldToGoOnTheCabinButThingsStowedThereAreNot)
+{
+    const GameEntity ship = Find("ship_hull_0");
+    ASSERT_TRUE(ship);
+    Design<OrderListData>("order_ship_hull_0").prerequisiteMissionStepCompletion.clear();
+    const auto isByTheCabin = [&](GameEntity cell) {
+        return std::ranges::any_of(ship.grid().cells, [&](GameEntity cabin) {
+            return std::abs(cabin.row() - cell.row()) <= 1 && std::abs(cabin.column() - cell.column()) <= 1;
+        });
+    };
+    GridService::Cells byTheCabin;
+    GridService::Cells awayFromIt;
+    for (GameEntity cell : Grid().GetAllCellsWithTypeId("ship"))
+        if (!Grid().IsOccupied(cell))
+            (isByTheCabin(cell) ? byTheCabin : awayFromIt).push_back(cell);
+    ASSERT_FALSE(byTheCabin.empty());
+    ASSERT_GE(awayFromIt.size(), 2);
+
+    const struct {
+        GameEntity from, to;
+        bool answered;
+        const char* why;
+    } drops[] = {
+        {Cell(3, 4), awayFromIt[0], true, "brought from the island"},
+        {awayFromIt[1], awayFromIt[0], false, "moved about the deck"},
+        {awayFromIt[1], byTheCabin[0], true, "put down by the cabin"},
+    };
+    for (const auto& drop : drops) {
+        const GameEntity plank = Put("wood_0", drop.from);
+        Drag(plank, drop.to);
+        EXPECT_EQ(plank.grid().pivot, drop.to) << drop.why;
+        EXPECT_EQ(Shows("Drop it on the cabin"), drop.answered) << drop.why;
+        StepSeconds(3);
+        ASSERT_FALSE(Shows("Drop it on the cabin"));
+        Remove(plank);
+    }
+}
+
 } // namespace saltmarrow

@@ -158,33 +158,92 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
     EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
 }
 
-TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
+namespace {
+
+// The share of the points at which the thing's own picture is seen that a picture of the other, drawn in front of it,
+// covers.
+float CoveredShare(GameEntity thing, GameEntity other)
 {
     const Camera& camera = *Camera::Active();
+    const auto place = [](const SpriteRenderer& sprite) {
+        return std::tuple{sprite.sortingLayer.Index(), sprite.sortingOrder};
+    };
+    const std::vector<Handle<SpriteRenderer>> own = thing.viewObject()->GetComponentsInChildren<SpriteRenderer>();
+    const std::vector<Handle<SpriteRenderer>> front = other.viewObject()->GetComponentsInChildren<SpriteRenderer>();
+    const Rect picture = *GameUtils::GetScreenPicture(thing.viewObject(), camera);
+    constexpr int kSteps = 20;
+    int seen = 0;
+    int covered = 0;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            const Vec2 point = picture.Min() + picture.Size() * Vec2(i, j) / float(kSteps);
+            const auto body =
+                std::ranges::find_if(own, [&](const auto& sprite) { return sprite->IsSeenAt(camera, point); });
+            if (body == own.end())
+                continue;
+            ++seen;
+            covered += std::ranges::any_of(front, [&](const auto& sprite) {
+                return place(*sprite) > place(**body) && sprite->IsSeenAt(camera, point);
+            });
+        }
+    }
+    return seen ? float(covered) / float(seen) : 1;
+}
+
+} // namespace
+
+TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
+{
     for (const char* blocker : {"wood_source", "cloud_2", "npc_maud"}) {
         const GameEntity front = Put(blocker, 4, 2);
         Step();
-        GameEntity made;
-        // Out of it, as a heap gives its twigs.
-        Commands().Execute([&](const CommandCallback& result) { made = result.spawned; }, SpawnOnGridRecord("wood_1"),
-                           front.grid().pivot, front);
-        ASSERT_TRUE(made) << blocker;
-        const GameEntity pivot = made.grid().pivot;
-        EXPECT_TRUE(Grid().IsUnderAPicture(Cell(5, 1), made)) << "the cell behind the " << blocker;
-        EXPECT_FALSE(Grid().IsUnderAPicture(pivot, made)) << blocker;
-        EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 2) << blocker;
-
-        // Nothing of the blocker is drawn over the middle of the new thing's picture.
-        StepSeconds(1);
-        const Vec2 middle = GameUtils::GetScreenPicture(made.viewObject(), camera)->Center();
-        const auto place = [](const SpriteRenderer& sprite) {
-            return std::tuple{sprite.sortingLayer.Index(), sprite.sortingOrder};
-        };
-        const Handle<SpriteRenderer> body = made.viewObject()->GetComponentInChildren<SpriteRenderer>();
-        for (const Handle<SpriteRenderer>& sprite : front.viewObject()->GetComponentsInChildren<SpriteRenderer>())
-            EXPECT_FALSE(place(*sprite) > place(*body) && sprite->IsSeenAt(camera, middle)) << blocker;
-        Remove(made);
+        // Out of it, one after another, as a heap gives its twigs to a player who taps it again and again.
+        std::vector<GameEntity> made;
+        for (int tapped = 0; tapped < 4; ++tapped) {
+            Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); },
+                               SpawnOnGridRecord("wood_raw_0"), front.grid().pivot, front);
+            StepSeconds(1);
+        }
+        ASSERT_EQ(made.size(), 4) << blocker;
+        EXPECT_TRUE(Grid().IsUnderAPicture(Cell(5, 1), made[0])) << "the cell behind the " << blocker;
+        for (const GameEntity each : made) {
+            const GameEntity pivot = each.grid().pivot;
+            EXPECT_FALSE(Grid().IsUnderAPicture(pivot, each)) << blocker;
+            EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 2) << blocker;
+            // Nothing of the blocker is drawn over any part of the new thing's picture.
+            EXPECT_EQ(CoveredShare(each, front), 0) << blocker << " over " << pivot.row() << " " << pivot.column();
+            Remove(each);
+        }
         Remove(front);
+    }
+}
+
+TEST_F(SpawnTest, WhatACrateGivesLiesApartNearItAndNotPartlyBehindACharacter)
+{
+    // By the deck's edge, and beside the bosun.
+    const GameEntity maud = Put("npc_maud", 2, 1);
+    Put("wood_1", 4, 1);
+    const GameEntity crate = Put("crate_wood", 4, 0);
+    crate.lootHolder().remainingLoot = {{"", "wood_0", 3}};
+    Step();
+    std::vector<GameEntity> made;
+    for (int taken = 0; taken < 3; ++taken) {
+        Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); }, "take_loot", crate);
+        StepSeconds(1);
+    }
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_FALSE(crate) << "it goes with its last plank";
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        const GameEntity pivot = made[i].grid().pivot;
+        SCOPED_TRACE(testing::Message() << i << " on " << pivot.row() << " " << pivot.column());
+        EXPECT_EQ(CoveredShare(made[i], maud), 0);
+        EXPECT_LE(std::max(std::abs(pivot.row() - 4), std::abs(pivot.column() - 0)), 3) << "near the crate";
+        EXPECT_EQ(pivot.typeId(), "grid") << "on the island, not the deck";
+        for (std::size_t j = 0; j < i; ++j) {
+            const GameEntity other = made[j].grid().pivot;
+            EXPECT_GT(std::max(std::abs(pivot.row() - other.row()), std::abs(pivot.column() - other.column())), 1)
+                << "against " << j;
+        }
     }
 }
 
@@ -211,6 +270,14 @@ TEST_F(SpawnTest, PurchasesInARowLieApartInViewRatherThanInAHeap)
                 << i << " lies against " << j;
         }
     }
+
+    // Where the middle of the view is the deck, it still comes down on the island, which is in view too.
+    GameEntity onDeck;
+    Commands().Execute([&](const CommandCallback& result) { onDeck = result.spawned; },
+                       SpawnApartOnGridRecord("rope_1"), Cell(3, -4).position(), GameEntity());
+    ASSERT_TRUE(onDeck);
+    EXPECT_EQ(onDeck.grid().pivot.typeId(), "grid");
+    Remove(onDeck);
 
     // With no room about any cell, a purchase still comes, on any free cell.
     FillWith("coin_4");

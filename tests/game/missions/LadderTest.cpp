@@ -41,10 +41,15 @@ TEST_F(LadderTest, AnOpponentIsUnlockedFoughtAndCollectedOnce)
     EXPECT_EQ(Player().currentLevelId, "island_level_0");
     EXPECT_EQ(StateOf(LastRow()), "collect_reward");
 
+    // It comes down apart from others, as a purchase does.
+    const GameEntity middle = CrowdTheMiddleOfTheView("iron_4");
     LastRow()->CollectReward->Click();
     LastRow()->CollectReward->Click();
     EXPECT_EQ(StateOf(LastRow()), "defeated");
-    EXPECT_EQ(CountOf("weapon_1_1"), 1);
+    ASSERT_EQ(CountOf("weapon_1_1"), 1);
+    const GameEntity reward = Find("weapon_1_1");
+    EXPECT_NE(reward.grid().pivot, middle);
+    EXPECT_TRUE(Grid().HasRoomAbout(reward.grid().pivot, reward));
     EXPECT_EQ(Player().currentOpponentRank, 4);
 }
 
