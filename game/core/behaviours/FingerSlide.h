@@ -20,6 +20,7 @@ public:
     void SlideAlong(Follow points) { Slide(points(), points); }
     void CancelAnimation();
     void PlayAnimation();
+    std::vector<Vec2> Points() const { return follow ? follow() : screenPos; }
 
     ObjectRef container; // the finger's graphic
 

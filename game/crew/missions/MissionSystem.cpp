@@ -66,15 +66,12 @@ void MissionSystem::StartCurrentMission()
 // Go! cannot lead there from here, so the player is told what to do first, with Set sail or the map in sight.
 void MissionSystem::SayWhereToSailFirst()
 {
-    const std::string& here = dataProvider->GetPlayerData()->currentLevelId;
-    const auto level = dataProvider->GetLevelDetails(here);
+    const auto level = dataProvider->GetLevelDetails(dataProvider->GetPlayerData()->currentLevelId);
     if (!level)
         return;
-    const char* what = level->isZone                      ? "General/InAnotherSea"
-                       : here == Constants::CAMP_LEVEL_ID ? "General/LeaveTheCampFirst"
-                                                          : "General/SetSailFirst";
     timeline->Close();
-    factoryGUI->DisplayFloatingTextAtPointer(Localization::Translate(what));
+    factoryGUI->DisplayFloatingTextAtPointer(
+        Localization::Translate(level->isZone ? "General/InAnotherSea" : "General/SetSailFirst"));
 }
 
 void MissionSystem::StartCampMission(const MissionData& mission)

@@ -286,6 +286,13 @@ void FactoryGUI::EnableFingerSlide()
         fingerSlider = CreateFloatingUI<FingerSlide>("finger_slider");
 }
 
+std::vector<Vec2> FactoryGUI::SlidesAlong() const
+{
+    if (!fingerSlider || !fingerSlider->Object()->ActiveInHierarchy())
+        return {};
+    return fingerSlider->Points();
+}
+
 void FactoryGUI::DisableSliderFinger()
 {
     if (const Handle<FingerSlide> finger = std::exchange(fingerSlider, nullptr)) {

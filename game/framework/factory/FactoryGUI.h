@@ -59,6 +59,8 @@ public:
 
     void EnableFingerSlide();
     void DisableSliderFinger();
+    // The screen points along which the sliding finger glides, while it is shown.
+    std::vector<Vec2> SlidesAlong() const;
     void SlideFingerToWorldPos(const std::vector<Vec3>& worldPoints, float angle);
     // Converts the caller's points to screen pixels in place.
     void SlideFingerToScreenPos(std::vector<Vec2>& points, float angle);

@@ -250,7 +250,7 @@ TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
     Step(2);
     Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
-    EXPECT_TRUE(Shows("Tap Back, then set sail"));
+    EXPECT_TRUE(Shows("Set sail for it first"));
     EXPECT_FALSE(IsOpen(GUIPanels::kMissionTimeline));
     EXPECT_EQ(Player().currentLevelId, Constants::CAMP_LEVEL_ID);
 }

@@ -87,8 +87,11 @@ void Navigator::OpenAreas()
     hands.Push(GUIPanels::kZoneHud, "open_world_map");
     hands.Wait(0.6f);
     // A fight that flares up meanwhile may keep the map shut; the next leg tries again.
-    if (hands.session.StepUntil([&] { return hands.Sees("visible ZoneMapPanel/Explore"); }, 3))
+    if (hands.session.StepUntil([&] { return hands.Sees("visible ZoneMapPanel/Explore"); }, 3)) {
         hands.Run("tap ZoneMapPanel/Explore");
+        // Clearing waters may take the player somewhere by itself, and the map with them: a person looks first.
+        hands.Wait(1);
+    }
     if (hands.Sees("visible ZoneMapPanel/Close"))
         hands.Run("tap ZoneMapPanel/Close");
     hands.Settle();

@@ -18,6 +18,7 @@
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/time/GameTimeSystem.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/GridService.h"
 #include "tools/driver/Fingers.h"
@@ -226,6 +227,16 @@ bool Shift(Session& session)
     return Chance(0.4f) ? DragOnto(session, specialCell).has_value() : DragOnto(session, anything).has_value();
 }
 
+// A lesson's finger shows a drag: a person tries it, now and then.
+bool FollowTheLesson(Session& session)
+{
+    const std::vector<Vec2> points = IsGameRunning() ? GameSystem<FactoryGUI>().SlidesAlong() : std::vector<Vec2>();
+    if (points.size() < 2)
+        return false;
+    Drag(session, points.front(), points.back(), Random::Range(0.3f, 0.6f));
+    return true;
+}
+
 GameEntity Ship()
 {
     return IsGameRunning() ? GameSystem<SceneSystem>().GetPlayerShip() : GameEntity();
@@ -376,7 +387,7 @@ constexpr Move kHandMoves[] = {
     {"control", 80, UseInterface}, {"type", 20, TypeText},   {"scroll", 10, Scroll}, {"touch", 60, TouchThing},
     {"merge", 70, Merge},          {"deliver", 70, Deliver}, {"shift", 20, Shift},   {"pan", 10, Pan},
     {"sail", 120, Sail},           {"tap", 12, TapAnywhere}, {"zoom", 4, Zoom},      {"fumble", 10, Fumble},
-    {"dawdle", 4, Dawdle},         {"wait", 6, Wait},        {"look", 3, Look},
+    {"dawdle", 4, Dawdle},         {"wait", 6, Wait},        {"look", 3, Look},      {"lesson", 20, FollowTheLesson},
 };
 
 constexpr Move kMachineMoves[] = {{"away", 5, GoAway}, {"clock", 1, SetClock}, {"resize", 1, Resize}};
