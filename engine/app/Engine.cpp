@@ -5,6 +5,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Drawable.h"
@@ -95,6 +96,7 @@ void Engine::Step(float realSeconds)
     DebugDraw::BeginFrame(realSeconds);
     InputFeed::BeginFrame(realSeconds);
     Guard("The network", Http::Update);
+    Guard("The desktop", Platform::Update);
     Guard("The pointer", UIEvents::Update);
 
     // The game.

@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ifaddrs.h>
+#include <mutex>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,15 +65,39 @@ bool IsConnected(const ifaddrs& entry)
     return hasAddress && (entry.ifa_flags & IFF_RUNNING) && !(entry.ifa_flags & IFF_LOOPBACK);
 }
 
-bool OpenOnDesktop(std::string url)
+// The answers of openers that found nothing to open an address with, for the main thread. Never destroyed, since an
+// opener's waiter may outlive the rest of the program.
+struct Unopened {
+    std::mutex mutex;
+    std::vector<std::function<void()>> calls;
+};
+
+Unopened& UnopenedAddresses()
 {
+    static Unopened* const unopened = new Unopened;
+    return *unopened;
+}
+
+bool OpenOnDesktop(std::string url, std::function<void()> unopened)
+{
+    // An opener that fails does so at once. One that runs the browser itself lasts as long as the browser, and the
+    // end of that, however it goes, says nothing of whether the page opened.
+    static constexpr auto kAnswersWithin = std::chrono::seconds(10);
     std::string opener = "xdg-open";
     char* arguments[] = {opener.data(), url.data(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0)
         return false;
-    // The opener may last as long as the browser.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, unopened = std::move(unopened), start = std::chrono::steady_clock::now()] {
+        int status = 0;
+        const bool waited = waitpid(child, &status, 0) == child;
+        const bool opened = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (waited && !opened && unopened && std::chrono::steady_clock::now() - start < kAnswersWithin) {
+            Unopened& answers = UnopenedAddresses();
+            const std::scoped_lock lock(answers.mutex);
+            answers.calls.push_back(unopened);
+        }
+    }).detach();
     return true;
 }
 
@@ -136,7 +162,7 @@ NetworkReachability Platform::Reachability()
     return best;
 }
 
-bool Platform::OpenUrl(const std::string& url)
+bool Platform::OpenUrl(const std::string& url, std::function<void()> unopened)
 {
     constexpr std::array<std::string_view, 4> kSchemes{"http:", "https:", "mailto:", "file:"};
     const std::string scheme = ToLower(url.substr(0, url.find(':') + 1));
@@ -145,12 +171,28 @@ bool Platform::OpenUrl(const std::string& url)
             urlOpener(url);
             return true;
         }
-        if (OpenOnDesktop(url))
+        if (OpenOnDesktop(url, unopened))
             return true;
     }
     // The rest of an address can hold the player's identifiers.
     Log::Warning(fmt::format("Cannot open an address of the kind '{}'", scheme));
+    if (unopened)
+        unopened();
     return false;
+}
+
+void Platform::Update()
+{
+    std::vector<std::function<void()>> calls;
+    {
+        Unopened& answers = UnopenedAddresses();
+        const std::scoped_lock lock(answers.mutex);
+        calls.swap(answers.calls);
+    }
+    for (const std::function<void()>& call : calls) {
+        Log::Warning("The desktop found nothing to open an address with");
+        call();
+    }
 }
 
 void Platform::ShowFatalMessage(const std::string& message)

@@ -53,7 +53,11 @@ public:
     static bool IsOnline() { return Reachability() != NetworkReachability::NotReachable; }
 
     // Hands an http, https, mailto or file address to the desktop, never through a shell. False when it could not.
-    static bool OpenUrl(const std::string& url);
+    // The desktop's opener may find nothing to open it with only later: then `unopened` is called, on the main
+    // thread at the start of a frame. It is also called, at once, when the answer is false.
+    static bool OpenUrl(const std::string& url, std::function<void()> unopened = {});
+    // Calls what `OpenUrl` has heard of since. Called by the engine at the start of each frame.
+    static void Update();
 
     // Tells the player why the game cannot go on: on standard error, and in a box where there is a display.
     static void ShowFatalMessage(const std::string& message);

@@ -76,6 +76,9 @@ private:
     void OpenTermsOfService();
     void OpenPrivacyPolicy();
     void OpenLegalAds();
+    // Opens the site's page, or without a site the page that ships with the game; where nothing opens it, says so.
+    void OpenPage(const char* siteSetting, const char* path, const char* shippedPage);
+    void ShowUnopened(const std::string& address);
     // Both are true when the server is needed and there is no network; the second then shows the error.
     static bool IsOutOfReach(const char* serverSetting);
     bool ConnectionErrorOccured(const char* serverSetting);
@@ -107,6 +110,8 @@ private:
     Consts::DeleteDataFromDevice onDeleteDataFromDevice;
     std::string originalLocale; // at which the notices were last decided
     std::string currentLocale;
+    // Gone with the service, for what the desktop answers later.
+    std::shared_ptr<char> alive = std::make_shared<char>();
 };
 
 } // namespace saltmarrow::tolvane

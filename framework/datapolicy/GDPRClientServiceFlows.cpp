@@ -32,15 +32,6 @@ std::string FileUrl(const std::string& path)
     return "file://" + ReplaceAll(PercentEncode(std::filesystem::absolute(path).string()), "%2F", "/");
 }
 
-// Without a site, the page that ships with the game.
-void OpenPage(const char* siteSetting, const char* path, const char* shippedPage)
-{
-    if (HasServer(siteSetting))
-        Platform::OpenUrl(ServiceSettings::Address(siteSetting, path));
-    else if (const std::optional<std::string> file = Resources::Locate(shippedPage))
-        Platform::OpenUrl(FileUrl(*file));
-}
-
 const OptionMap kNoServer = {{DialogOptions::NO_SERVER, true}};
 
 OptionMap WithEmail(const std::string& email)
@@ -249,6 +240,35 @@ void GDPRClientService::OpenLegalAds()
 {
     if (!ConnectionErrorOccured(ServiceSettings::AdsPageUrl))
         OpenPage(ServiceSettings::AdsPageUrl, Consts::Urls::LEGAL_ADS, "Pages/ads.html");
+}
+
+void GDPRClientService::OpenPage(const char* siteSetting, const char* path, const char* shippedPage)
+{
+    std::string address;
+    std::string url;
+    if (HasServer(siteSetting)) {
+        address = url = ServiceSettings::Address(siteSetting, path);
+    } else if (const std::optional<std::string> file = Resources::Locate(shippedPage)) {
+        address = std::filesystem::absolute(*file).string();
+        url = FileUrl(*file);
+    } else {
+        return;
+    }
+    Platform::OpenUrl(url, [this, address, alive = std::weak_ptr(alive)] {
+        if (!alive.expired())
+            ShowUnopened(address);
+    });
+}
+
+// As a connection error is: a question that still needs its answer returns once this is closed.
+void GDPRClientService::ShowUnopened(const std::string& address)
+{
+    After(0, [this, address] {
+        const DialogType shown = dialogController->CurrentDialogType();
+        if (shown == DialogType::Notice || shown == DialogType::Consent)
+            dialogController->PromoteCurrentIntoQueue();
+        dialogController->ShowDialog(DialogType::Error, {{DialogOptions::UNOPENED_ADDRESS, address}});
+    });
 }
 
 bool GDPRClientService::IsOutOfReach(const char* serverSetting)

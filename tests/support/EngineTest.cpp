@@ -2,10 +2,12 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/DateTime.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -40,11 +42,27 @@ EngineTest::~EngineTest()
 {
     engine.reset();
     Log::RemoveListener({this, &EngineTest::OnLog});
+    if (searchPath)
+        setenv("PATH", searchPath->c_str(), 1);
     for (const std::string& error : errors)
         ADD_FAILURE() << "Logged: " << error;
     Resources::ClearOverlays();
     std::error_code ignored;
     std::filesystem::remove_all(scratchFolder, ignored);
+}
+
+std::string EngineTest::UseDesktopOpener(const std::string& script)
+{
+    const std::string folder = scratchFolder + "/desktop";
+    std::filesystem::create_directories(folder);
+    const std::string opener = folder + "/xdg-open";
+    Files::WriteAtomically(opener, "#!/bin/sh\n" + script + "\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    if (!searchPath)
+        searchPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder + ":" + *searchPath).c_str(), 1);
+    Platform::OverrideUrlOpener({});
+    return opener;
 }
 
 void EngineTest::Step(int frames)

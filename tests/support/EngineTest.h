@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ protected:
 
     // Puts a file in front of the shipped content for this test; `path` includes its extension.
     void WriteResource(const std::string& path, const std::string& text);
+    // Puts a desktop opener whose shell script is `script` in front of the system's, and in place of any other, for
+    // this test; it may write beside itself, at `$0.ran`, say.
+    std::string UseDesktopOpener(const std::string& script);
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors();
 
@@ -41,6 +45,7 @@ private:
     void OnLog(LogType type, std::string_view message);
 
     std::string scratchFolder;
+    std::optional<std::string> searchPath; // as it was before the test's opener
     std::mutex errorsMutex;
     std::vector<std::string> errors;
 };

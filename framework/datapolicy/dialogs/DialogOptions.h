@@ -30,7 +30,8 @@ enum class DialogOptions {
     SHOW_ENTER_EMAIL_ERROR,
     CONSENT_STATUS, // ConsentStatus
     CONNECTION_ERROR,
-    NO_SERVER, // the request has nowhere to go
+    NO_SERVER,        // the request has nowhere to go
+    UNOPENED_ADDRESS, // text: a page that nothing on the machine could open
 };
 
 using OptionMap = std::map<DialogOptions, AnyValue>;

@@ -93,6 +93,7 @@ bool ErrorDialog::RequestShow(const OptionMap& options)
 {
     connectionError = OptionValue<bool>(options, DialogOptions::CONNECTION_ERROR);
     hasNoServer = OptionValue<bool>(options, DialogOptions::NO_SERVER);
+    unopenedAddress = OptionValue<std::string>(options, DialogOptions::UNOPENED_ADDRESS);
     Retranslate();
     return PolicyDialog::RequestShow(options);
 }
@@ -100,9 +101,12 @@ bool ErrorDialog::RequestShow(const OptionMap& options)
 void ErrorDialog::Retranslate()
 {
     SetRichText(errorTitle, connectionError ? Phrase::Connection_Error_Title : Phrase::Error_Title);
-    SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body
-                           : hasNoServer   ? Phrase::NoServer_Body
-                                           : Phrase::Error_Body);
+    if (!unopenedAddress.empty())
+        SetRichText(errorBody, Phrase::NoBrowser_Body, {unopenedAddress});
+    else
+        SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body
+                               : hasNoServer   ? Phrase::NoServer_Body
+                                               : Phrase::Error_Body);
     SetCaption(okButton, connectionError ? Phrase::Connection_Error_Ok : Phrase::Error_Ok);
 }
 

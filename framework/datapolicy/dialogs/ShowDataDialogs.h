@@ -75,6 +75,7 @@ private:
 
     bool connectionError = false;
     bool hasNoServer = false;
+    std::string unopenedAddress;
 };
 
 } // namespace saltmarrow::tolvane::datapolicy

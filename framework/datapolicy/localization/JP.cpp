@@ -72,6 +72,7 @@ JP::JP()
         {Phrase::Connection_Error_Ok, "OK"},
         {Phrase::NoServer_Body, "このゲームにはリクエストの送信先となるサーバーがありません。あなたに関する情報はすべて"
                                 "この端末に保存されています。"},
+        {Phrase::NoBrowser_Body, "ページを開けるウェブブラウザがありませんでした。次のアドレスで読めます: {0}"},
     };
 }
 

@@ -71,6 +71,7 @@ KR::KR()
         {Phrase::Connection_Error_Ok, "확인"},
         {Phrase::NoServer_Body,
          "이 게임에는 요청을 보낼 서버가 없습니다. 게임이 보관하는 모든 정보는 이 기기에 있습니다."},
+        {Phrase::NoBrowser_Body, "페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소에서 읽을 수 있습니다: {0}"},
     };
 }
 

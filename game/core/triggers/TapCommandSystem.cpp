@@ -11,6 +11,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/gesture/GestureService.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/GridService.h"
 
@@ -76,8 +77,11 @@ bool TapCommandSystem::HandleTouchHoldEnd(Vec2, float)
     return false;
 }
 
+// A bubble or a name over a thing stands for it, as the thing itself does.
 GameEntity TapCommandSystem::TappableAt(Vec2 screenPos) const
 {
+    if (const GameEntity owner = hudService->WidgetOwnerAt(screenPos); owner && IsTappable(owner))
+        return owner;
     const Handle<Camera> camera = cameraService->activeCamera();
     GameEntity entity = GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, camera, *gridService, false);
     if (camera && LetsTapThrough(entity)) {

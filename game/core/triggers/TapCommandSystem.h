@@ -11,6 +11,7 @@ namespace saltmarrow {
 class CameraService;
 class CommandSystem;
 class GridService;
+class HUD_Service;
 class SceneSystem;
 
 // Raises the tap events for the entity under the finger and runs its tap commands. It never consumes a gesture.
@@ -39,6 +40,7 @@ private:
     Inject<SceneSystem> sceneSystem;
     Inject<CameraService> cameraService;
     Inject<GridService> gridService;
+    Inject<HUD_Service> hudService;
     bool isTapOnUI = false;
 };
 

@@ -104,6 +104,8 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
                 float rise, std::optional<Rect> clearOf)
 {
     constexpr int kMostStacked = 4;
+    // The level, the purses and the place's name, in units of the 1920 x 1080 frame.
+    constexpr float kBarsHeight = 170;
     text->SetLocalScale(Vec3(1));
     if (const Handle<CanvasGroup> group = text->GetComponent<CanvasGroup>())
         group->alpha = 1;
@@ -112,7 +114,9 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
     const std::optional<Rect> bounds = BoundsOf(*text);
     if (!bounds)
         return screenPos;
-    const float margin = Units(16);
+    // It pops up a tenth larger than it stands, about its middle.
+    constexpr float kOvershoot = 0.1f;
+    const float margin = Units(16) + bounds->width * kOvershoot / 2;
     Vec2 shift(std::max(margin - bounds->x, 0.0f) - std::max(bounds->Max().x - (Screen::Width() - margin), 0.0f), 0);
     std::vector<Rect> taken = TextsBeside(text, isOfTheWorld, rises);
     if (clearOf)
@@ -124,6 +128,13 @@ Vec3 PlaceClear(ObjectRef text, Vec3 screenPos, bool isOfTheWorld, const std::ve
         if (!below)
             break;
         shift.y += below->Max().y + Units(4) - placed.y;
+    }
+    // An answer stands whole inside the window, and below the bars at its top all the way up it rises. A text of the
+    // world rises past what it must keep clear of instead.
+    if (!isOfTheWorld) {
+        const float highest = Screen::Height() - Units(kBarsHeight) - std::max(rise, 0.0f);
+        shift.y -= std::max(bounds->Max().y + shift.y - highest, 0.0f);
+        shift.y += std::max(Units(16) - (bounds->y + shift.y), 0.0f);
     }
     return screenPos + Vec3(shift, 0);
 }

@@ -17,8 +17,11 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/databinding/DataBindingService.h"
+#include "game/framework/gui/CanvasLayers.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/screens/GUIPanels.h"
@@ -33,6 +36,7 @@
 #include "game/sea/worldmap/IslandViewPresenter.h"
 #include "game/sea/worldmap/ZoneMapViewPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -162,41 +166,152 @@ void PlayerHUDSystem::Receive(const std::string& eventId, const GameEntity& enti
     if (!entity.hasObjectIdentity())
         return;
     if (eventId == EVENT_ENTITY_TAP_DOWN) {
-        objectInfo->Object()->SetActive(entity.hasGrid());
+        CloseObjectInfo();
         if (entity.hasGrid()) {
+            infoOf = entity;
+            objectInfo->Object()->SetActive(true);
             objectInfo->SetData(*database->Get<GridObjectDataExtension>(entity.objectId()), *spriteAtlas);
-            PlaceObjectInfo(entity);
+            PlaceObjectInfo(true);
         }
     } else if (entity.objectId() == objectInfo->ObjectId) {
-        objectInfo->Object()->SetActive(false);
+        CloseObjectInfo();
     }
 }
 
-// The card stands at the foot of the screen unless it would cover the thing it tells of, or what lies about it, such
-// as a stall's mat or what a crate lets out; then it goes to the head of the screen, below the bars.
-void PlayerHUDSystem::PlaceObjectInfo(GameEntity entity)
+void PlayerHUDSystem::CloseObjectInfo()
 {
+    objectInfo->Object()->SetActive(false);
+    infoOf = {};
+    infoGaveWay = false;
+}
+
+namespace {
+
+// The pictures and texts of the interface that stand beside the card, which it must not cover: not the things of the
+// world, which the card may cover, nor a backdrop or a mask over most of the screen.
+void AddInterfaceAbout(const SceneObject& branch, const SceneObject& card, std::vector<Rect>& boxes)
+{
+    if (&branch == &card || !branch.ActiveSelf() || branch.Name() == kWidgetLayer || branch.Name() == kFloatingLayer)
+        return;
+    bool holdsCard = false;
+    for (const SceneObject* above = card.Parent().Get(); above && !holdsCard; above = above->Parent().Get())
+        holdsCard = above == &branch;
+    if (holdsCard) {
+        for (const SceneObject* child : branch.ChildList())
+            AddInterfaceAbout(*child, card, boxes);
+        return;
+    }
+    const Rect drawn = DrawnBounds(branch);
+    if (!drawn.IsEmpty() && drawn.width * drawn.height < 0.5f * Screen::Width() * Screen::Height())
+        boxes.push_back(drawn);
+}
+
+// How far the card must move sideways to stand clear of every box and inside `left` to `right`, as little as may be;
+// none when no such place is in its row.
+std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes, float left, float right)
+{
+    std::vector<float> shifts{0};
+    for (const Rect& box : boxes) {
+        shifts.push_back(box.x - card.Max().x - 1);
+        shifts.push_back(box.Max().x - card.x + 1);
+    }
+    std::ranges::sort(shifts, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : shifts) {
+        const Rect moved{card.x + shift, card.y, card.width, card.height};
+        if (moved.x >= left && moved.Max().x <= right &&
+            std::ranges::none_of(boxes, [&](const Rect& box) { return box.Overlaps(moved); }))
+            return shift;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// The card stands at the foot of the screen, clear of the thing it tells of, what lies about it (such as a stall's
+// mat or what a crate lets out), the thing's own widget (its order, say) and the bars; else at the head, below the
+// bars, or moved along either as far as it must. Where no place is clear of all, it may stand over what lies about the
+// thing, and then over the thing; it never covers the thing's widget, and gives way to it where it would have to.
+void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
+{
+    const GameEntity entity = infoOf;
     RectTransform& card = objectInfo->Object()->Rect();
     const Handle<Camera> camera = Camera::Active();
-    const std::optional<Rect> picture =
-        camera && entity.hasView() ? GameUtils::GetScreenPicture(entity.viewObject(), *camera) : std::nullopt;
-    bool atHead = false;
+    if (!entity || !camera || !entity.hasView())
+        return;
+    const std::optional<Rect> picture = GameUtils::GetScreenPicture(entity.viewObject(), *camera);
+    std::optional<Rect> widget;
+    // With room about it, since a widget may bob and grow as it pops up.
+    const float scale = float(Screen::Height()) / SCREEN_HEIGHT;
+    const float margin = 16 * scale;
+    if (const Handle<HUD_Object> hud = hudService->GetHUD(entity)) {
+        if (const Rect drawn = DrawnBounds(*hud->Object()); !drawn.IsEmpty())
+            widget = Rect::FromCorners(drawn.Min() - Vec2(margin), drawn.Max() + Vec2(margin));
+    }
+    // Measured as drawn, since the card grows to fit its texts.
+    if (afresh)
+        Layout::Rebuild(objectInfo->Object());
+    const Rect drawn = DrawnBounds(*objectInfo->Object());
+    std::vector<Rect> keepClear;
+    if (widget)
+        keepClear.push_back(*widget);
+    AddInterfaceAbout(*guiService->Canvas(), *objectInfo->Object(), keepClear);
+    const Vec2 window(Screen::Width(), Screen::Height());
+    if (!afresh && !infoGaveWay && !(picture && picture->Overlaps(drawn)) && window == infoPlacedIn &&
+        std::ranges::none_of(keepClear, [&](const Rect& box) { return box.Overlaps(drawn); }))
+        return;
+    infoPlacedIn = window;
+    if (!drawn.IsEmpty())
+        infoCardHalf = Vec2(drawn.width, drawn.height) * 0.5f;
+    // Last, over an ambient part of the interface such as the hint, rather than not at all.
+    std::vector<std::vector<Rect>> tiers(3, keepClear);
+    tiers.emplace_back();
+    if (widget)
+        tiers.back().push_back(*widget);
     if (picture) {
-        const float scale = float(Screen::Height()) / SCREEN_HEIGHT;
-        const Vec2 middle(Screen::Width() * 0.5f + infoCardAtFoot.x * scale, infoCardAtFoot.y * scale);
-        const Vec2 half = card.Size() * 0.5f * scale;
         const float cellBreadth = Distance(Vec2(camera->WorldToScreenPoint(entity.position())),
                                            Vec2(camera->WorldToScreenPoint(entity.position() + Vec3(1, 0, 0))));
-        const Rect about = Rect::FromCorners(picture->Min() - Vec2(cellBreadth), picture->Max() + Vec2(cellBreadth));
-        atHead = about.Overlaps(Rect::FromCorners(middle - half, middle + half));
+        tiers[0].push_back(Rect::FromCorners(picture->Min() - Vec2(cellBreadth), picture->Max() + Vec2(cellBreadth)));
+        tiers[1].push_back(*picture);
     }
-    card.SetAnchors(Vec2(0.5f, atHead ? 1 : 0), Vec2(0.5f, atHead ? 1 : 0));
-    card.SetAnchoredPosition(atHead ? kInfoCardAtHead : infoCardAtFoot);
+
+    const Vec2 half = infoCardHalf;
+    struct Row {
+        float anchorY;
+        Vec2 place;  // in units of the frame, from the anchor
+        Vec2 middle; // on the screen
+    };
+    const Row rows[] = {
+        {0, infoCardAtFoot, {Screen::Width() * 0.5f + infoCardAtFoot.x * scale, infoCardAtFoot.y * scale}},
+        {1,
+         kInfoCardAtHead,
+         {Screen::Width() * 0.5f + kInfoCardAtHead.x * scale, Screen::Height() + kInfoCardAtHead.y * scale}},
+    };
+    for (const std::vector<Rect>& boxes : tiers) {
+        const Row* best = nullptr;
+        float bestShift = 0;
+        for (const Row& row : rows) {
+            const std::optional<float> shift = ShiftClear(Rect::FromCorners(row.middle - half, row.middle + half),
+                                                          boxes, margin, Screen::Width() - margin);
+            if (shift && (!best || std::abs(*shift) < std::abs(bestShift))) {
+                best = &row;
+                bestShift = *shift;
+            }
+        }
+        if (best) {
+            card.SetAnchors(Vec2(0.5f, best->anchorY), Vec2(0.5f, best->anchorY));
+            card.SetAnchoredPosition(best->place + Vec2(bestShift / scale, 0));
+            objectInfo->Object()->SetActive(true);
+            infoGaveWay = false;
+            return;
+        }
+    }
+    objectInfo->Object()->SetActive(false);
+    infoGaveWay = true;
 }
 
 void PlayerHUDSystem::Receive(const std::string&, const NoValue&)
 {
-    objectInfo->Object()->SetActive(false);
+    CloseObjectInfo();
 }
 
 void PlayerHUDSystem::Travel(const std::string& levelId)
@@ -245,6 +360,11 @@ void PlayerHUDSystem::AskToSurrender()
 
 void PlayerHUDSystem::Execute()
 {
+    // The card may have been put away with its panel, or its object gone.
+    if (infoOf && (objectInfo->Object()->ActiveSelf() || infoGaveWay))
+        PlaceObjectInfo(false);
+    else
+        infoOf = {};
     RefreshPirateLevel();
     RefreshCrew();
     RefreshShipHp();

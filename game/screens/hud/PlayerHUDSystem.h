@@ -15,6 +15,7 @@ class GUIService;
 class GenericConfirmationPanelSystem;
 class GenericYesNoPanelSystem;
 class GridLevelObjectsLoaderSystem;
+class HUD_Service;
 class IGameDataProvider;
 class IGameServiceLocator;
 class LevelLoaderSystem;
@@ -56,7 +57,9 @@ private:
     bool CameFromShip() const;
 
     void Travel(const std::string& levelId);
-    void PlaceObjectInfo(GameEntity entity);
+    // Afresh after a tap; later only when the card has come to stand on what it tells of, or had to give way.
+    void PlaceObjectInfo(bool afresh);
+    void CloseObjectInfo();
     void EnterCamp();
     void LeaveCamp();
     void OpenWorldMap();
@@ -81,6 +84,7 @@ private:
     Inject<SceneSystem> sceneSystem;
     Inject<LevelLoaderSystem> levelLoader;
     Inject<GridLevelObjectsLoaderSystem> gridObjectsLoader;
+    Inject<HUD_Service> hudService;
     Inject<GenericConfirmationPanelSystem> confirmationPanel;
     Inject<GenericYesNoPanelSystem> yesNoPanel;
     Inject<IGameDataProvider> gameData;
@@ -92,6 +96,13 @@ private:
     Handle<GUIPanelView> levelHud;
     Handle<PirateLevelViewPresenter> pirateLevelView;
     Handle<ObjectInfoViewPresenter> objectInfo;
+    // The object the card tells of, while it is open or has given way to that object's own widget.
+    GameEntity infoOf;
+    bool infoGaveWay = false;
+    // Half the card's size on the screen, as last drawn.
+    Vec2 infoCardHalf{0};
+    // The window's size when it was placed, which a move along its row holds for.
+    Vec2 infoPlacedIn{0};
     // Where the object's card stands, from the foot of the screen, as its template puts it.
     Vec2 infoCardAtFoot{0};
     // From the head of the screen: below the bars and the level's name.

@@ -17,22 +17,36 @@
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
+#include "game/screens/dialogs/GenericConfirmationPanelSystem.h"
 
 namespace saltmarrow {
 
 namespace {
 
-void WriteToSupport()
+std::string SupportAddress()
 {
-    const std::string body =
-        fmt::format("User%20ID:%20{}%0AVersion:%20{}({})%0A%0AType%20your%20message%20here:%0A%0A",
-                    tolvane::PercentEncode(GameServices::User().GetUserID()),
-                    tolvane::PercentEncode(tolvane::AppSettings::version()), tolvane::AppSettings::buildNumber());
-    Platform::OpenUrl(
-        fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", Settings::Get("support.address"), body));
+    return Settings::Get("support.address");
 }
 
 } // namespace
+
+// Where no mail program takes the message, the player is told where to write, and what to say.
+void SettingsPanelSystem::WriteToSupport()
+{
+    const std::string userId = GameServices::User().GetUserID();
+    const std::string body = fmt::format(
+        "User%20ID:%20{}%0AVersion:%20{}({})%0A%0AType%20your%20message%20here:%0A%0A", tolvane::PercentEncode(userId),
+        tolvane::PercentEncode(tolvane::AppSettings::version()), tolvane::AppSettings::buildNumber());
+    Platform::OpenUrl(fmt::format("mailto:{}?subject=Saltmarrow%20Support&body={}", SupportAddress(), body),
+                      [this, userId, alive = std::weak_ptr(alive)] {
+                          if (alive.expired())
+                              return;
+                          confirmationPanel->Setup(
+                              fmt::format("No mail program could open a message here. Write to {} and give your "
+                                          "player id, NBL:{}.",
+                                          SupportAddress(), userId));
+                      });
+}
 
 void SettingsPanelSystem::Initialize()
 {
@@ -43,7 +57,7 @@ void SettingsPanelSystem::Initialize()
         guiService->ClosePanelView(GUIPanels::kSettings);
         GameServices::GDPRDClientService().ShowPrivacyPolicySettings();
     });
-    view->OnClick("contactUs", &WriteToSupport);
+    view->OnClick("contactUs", {this, &SettingsPanelSystem::WriteToSupport});
     guiService->GetPanelView(GUIPanels::kSettingsHud)->OnClick("settings_button", {this, &SettingsPanelSystem::Open});
 
     const bool musicOn = database->Get<bool>(Constants::DB_KEY_AUDIO_SETTING, true);

@@ -11,7 +11,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -154,14 +156,30 @@ TEST_F(PlatformTest, TheLocaleAndLanguageComeFromTheEnvironment)
 
 TEST_F(PlatformTest, AnAddressReachesTheOpenerAsOneArgument)
 {
-    const std::string opener = Files::InDataFolder("xdg-open");
-    Files::WriteAtomically(opener, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.seen\"\n");
-    chmod(opener.c_str(), 0700);
-    setenv("PATH", (Files::DataFolder() + ":" + getenv("PATH")).c_str(), 1);
-
+    const std::string opener = UseDesktopOpener("printf '%s|' \"$@\" > \"$0.seen\"");
     EXPECT_FALSE(Platform::OpenUrl("--help"));
     EXPECT_TRUE(Platform::OpenUrl("mailto:a@b?body=$(id); x"));
-    EXPECT_TRUE(WaitUntil([] { return ReadData("xdg-open.seen") == "mailto:a@b?body=$(id); x|"; }));
+    EXPECT_TRUE(WaitUntil([&] { return Files::Read(opener + ".seen") == "mailto:a@b?body=$(id); x|"; }));
+}
+
+// The desktop's opener ends at once when it has nothing to open an address with; a page that opens says nothing.
+TEST_F(PlatformTest, AnAddressThatNothingOpensIsToldOfOnTheMainThread)
+{
+    for (const auto& [exit, told] : {std::pair{3, 1}, {0, 0}}) {
+        const std::string opener = UseDesktopOpener(fmt::format("touch \"$0.ran\"\nexit {}", exit));
+        std::remove((opener + ".ran").c_str());
+        int unopened = 0;
+        EXPECT_TRUE(Platform::OpenUrl("https://example.org/terms", [&] { ++unopened; }));
+        EXPECT_TRUE(WaitUntil([&] { return Files::Exists(opener + ".ran"); }));
+        // Its waiter hears of its end a moment later.
+        WaitUntil([&] { return unopened >= told; }, 2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Step();
+        EXPECT_EQ(unopened, told) << "an opener that ends with " << exit;
+    }
+    int refused = 0;
+    EXPECT_FALSE(Platform::OpenUrl("javascript:alert(1)", [&] { ++refused; }));
+    EXPECT_EQ(refused, 1) << "at once";
 }
 
 TEST_F(PlatformTest, TheSystemsOwnDescriptionsAreUnderstood)

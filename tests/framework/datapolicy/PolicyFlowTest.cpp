@@ -221,6 +221,21 @@ TEST_F(PolicyTest, AQuestionReturnsAfterAConnectionErrorAsItWasFirstShown)
     EXPECT_FALSE(Get<IGDPRClientService>().ShowPrivacyPolicySettings());
 }
 
+// On a machine without a web browser, a link of the notice says where the page can be read, and the notice returns.
+TEST_F(PolicyTest, ALinkThatNothingOpensSaysWhereToReadThePage)
+{
+    UseDesktopOpener("exit 3");
+    Boot();
+    ASSERT_EQ(Shown(), DialogType::Notice);
+
+    Dialogs()->HandleTermsOfServiceOpenRequest(DialogType::Notice);
+    ASSERT_TRUE(WaitUntil([] { return Shown() == DialogType::Error; }, 5));
+    const std::string said = Part("Body")->GetComponent<Label>()->Text();
+    EXPECT_THAT(said, testing::StartsWith("No web browser could open the page. You can read it at /"));
+    EXPECT_THAT(said, testing::EndsWith("terms-of-service.html"));
+    EXPECT_EQ(Press("Ok"), DialogType::Notice);
+}
+
 TEST_F(PolicyTest, ShowMyDataByMailedCode)
 {
     BootPastTheGate();

@@ -1,3 +1,4 @@
+#include "engine/input/InputFeed.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -442,6 +443,32 @@ TEST_F(FactoryTest, AWorldTextKeepsClearOfWhatItIsToldAndRisesPastNoName)
             const std::vector<DrawnPiece> pieces = ListDrawn(*text);
             EXPECT_FALSE(Overlap(pieces, {DrawnPiece{.bounds = hull, .clip = hull}})) << "after " << step << " steps";
             EXPECT_FALSE(Overlap(pieces, ListDrawn(*name->Container))) << "after " << step << " steps";
+            StepSeconds(0.05f);
+        }
+    }
+}
+
+// An answer by the window's corner stands whole in the window and below the bars, all the way up it rises.
+TEST_F(FactoryTest, AFloatingTextStaysInTheWindowBelowTheBars)
+{
+    Store("text", "Templates/Parts/Floating#text");
+    Store(Constants::DB_KEY_FLOATING_TEXT_VFX, VFXData{.prefab = "text", .activeTime = 1});
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const float below = Screen::Height() - 170 * unit;
+    for (const Vec3& at : {Vec3(2, Screen::Height() - 2, 0), Vec3(Screen::Width() - 2, 2, 0)}) {
+        InputFeed::FingerDown(0, Vec2(at));
+        InputFeed::FingerUp(0, Vec2(at));
+        Step();
+        Get<FactoryGUI>().DisplayFloatingTextAtPointer("The Wrecked Heirloom wants sawn wood");
+        const ObjectRef text = Entities(GameMatcher::AutoDestroy).ToList().back().viewObject();
+        for (int step = 0; step < 30 && text->ActiveSelf(); ++step) {
+            const Rect drawn = DrawnBounds(*text);
+            if (!drawn.IsEmpty()) {
+                EXPECT_GE(drawn.x, 0) << "after " << step << " steps";
+                EXPECT_LE(drawn.Max().x, Screen::Width()) << "after " << step << " steps";
+                EXPECT_GE(drawn.y, 0) << "after " << step << " steps";
+                EXPECT_LE(drawn.Max().y, below + 1) << "after " << step << " steps";
+            }
             StepSeconds(0.05f);
         }
     }

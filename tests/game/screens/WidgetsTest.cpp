@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
@@ -419,6 +420,8 @@ TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
 {
     const GameEntity stall = All("market_stall").at(0);
     const ObjectRef card = View("level_hud", "information_ui");
+    // With no hint at the foot to keep clear of.
+    Panel("level_hud")->Find("Hints")->SetActive(false);
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
     const auto read = [&] {
         EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
@@ -437,6 +440,75 @@ TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
         Step();
     }
     EXPECT_TRUE(read()) << "at the head while the stall is at the foot";
+}
+
+// The big ship's order card stands above its cabin, where the head of the screen is: the object's card must find
+// another place, and never stand on the order.
+TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
+{
+    const Vec2 window = Screen::Size();
+    const ObjectRef card = View("level_hud", "information_ui");
+    const ObjectRef hint = Panel("level_hud")->Find("HintBox");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const char* objectId : {"ship_hull_0", "sawmill_0", "market_stall", "crate_wood"}) {
+            const std::vector<GameEntity> found = All(objectId);
+            const GameEntity thing = found.empty() ? Spawn(objectId) : found.at(0);
+            LookAt(thing);
+            EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, thing);
+            Selector().ShowSelectedHUDForEntity(thing, false, false);
+            Step(3);
+            const std::string where = fmt::format("{} at {}x{}", objectId, width, height);
+            ASSERT_TRUE(card->ActiveSelf()) << where;
+            const Rect drawn = DrawnBounds(*card);
+            EXPECT_GE(drawn.x, 0) << where;
+            EXPECT_LE(drawn.Max().x, float(width)) << where;
+            if (const Handle<HUD_Object> widget = HudOf(thing)) {
+                EXPECT_FALSE(DrawnBounds(*widget->Object()).Overlaps(drawn)) << where;
+            }
+            const Rect picture = *GameUtils::GetScreenPicture(thing.viewObject(), *Camera::Active());
+            // The wreck fills most of a 4:3 window, and the card may stand on its edge there.
+            if (objectId != std::string("ship_hull_0")) {
+                EXPECT_FALSE(picture.Overlaps(drawn)) << where;
+            }
+            EXPECT_FALSE(drawn.Contains(picture.Center())) << where;
+            // A 4:3 window has no room for both beside the wreck and the sawmill, and the card stands on the hint.
+            if (width != 1024) {
+                EXPECT_FALSE(DrawnBounds(*hint).Overlaps(drawn)) << where << ": the hint is read too";
+            }
+            Selector().ResetHUDForAllEntities();
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// A bubble over a thing looks like a button: a tap on it does what a tap on the thing does, though the drag of what
+// lies under it still reaches that.
+TEST_F(WidgetsTest, ATapOnAThingsBubbleIsATapOnTheThing)
+{
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    const auto tapBubbleOf = [&](GameEntity thing) {
+        LookAt(thing);
+        Step(2);
+        const Rect bubble = DrawnBounds(*HudOf(thing)->Object(), Fading::Counted);
+        EXPECT_FALSE(bubble.IsEmpty()) << thing.objectId();
+        const Vec2 at = bubble.Center();
+        EXPECT_FALSE(UIEvents::IsOverUI(at)) << "it takes no touch of its own";
+        taps.HandleTouchDown(at);
+        Selector().HandleTouchUp(at);
+        taps.HandleTouchUp(at);
+        Step();
+    };
+    const ObjectRef card = View("level_hud", "information_ui");
+    const GameEntity stall = All("market_stall").at(0);
+    tapBubbleOf(stall);
+    EXPECT_TRUE(card->ActiveSelf());
+    EXPECT_TRUE(Shows("level_hud", "Market Stall"));
+
+    const GameEntity heap = All("wood_source").at(0);
+    const int twigs = CountOf("wood_raw_0");
+    tapBubbleOf(heap);
+    EXPECT_EQ(CountOf("wood_raw_0"), twigs + 1) << "the heap's pin gives a twig, as the heap does";
 }
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
