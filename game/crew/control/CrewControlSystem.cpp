@@ -146,7 +146,7 @@ void CrewControlSystem::UnselectAll()
 void CrewControlSystem::SendToHarvest(GameEntity target)
 {
     if (const char* message = AssignHarvest(target))
-        factoryGUI->DisplayFloatingTextWorldPos(message, target.position());
+        factoryGUI->DisplayAnswerAt(message, target.position());
 }
 
 const char* CrewControlSystem::AssignHarvest(GameEntity target)

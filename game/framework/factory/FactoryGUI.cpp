@@ -191,6 +191,12 @@ void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
     ShowFloatingText(message, Vec3(place, 0), "", kRise, false);
 }
 
+void FactoryGUI::DisplayAnswerAt(const std::string& message, Vec3 worldPos)
+{
+    constexpr float kRise = 100;
+    ShowFloatingText(message, ToScreen(worldPos), "", kRise, false);
+}
+
 void FactoryGUI::DisplayFloatingTextScreenPos(const std::string& message, Vec3 screenPos, const std::string& vfxId,
                                               float moveAmount)
 {

@@ -46,6 +46,9 @@ public:
                                       float moveAmount);
 
     // The plain text, as a short answer to a tap.
+    // An answer to a tap, at the thing tapped: like one at the finger, it stands over the interface and whole in the
+    // window, rather than fade under a card.
+    void DisplayAnswerAt(const std::string& message, Vec3 worldPos);
     void DisplayFloatingTextAtPointer(const std::string& message);
 
     // The ScreenPos forms below take points of the 1920 x 1080 frame.
