@@ -8,6 +8,7 @@
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/crew/missions/DialogSystem.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FadesUnderPanels.h"
@@ -414,6 +415,24 @@ TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
         }
     }
     Screen::SetSize(int(window.x), int(window.y));
+}
+
+// A card read before a story or a lesson begins would stand over what they show; one read while they speak stays.
+TEST_F(WidgetsTest, TheObjectsCardIsPutAwayWhenSomeoneBeginsToSpeak)
+{
+    const GameEntity stall = All("market_stall").at(0);
+    const ObjectRef card = View("level_hud", "information_ui");
+    LookAt(stall);
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+    Step(2);
+    ASSERT_TRUE(card->ActiveSelf());
+
+    Resolve<DialogSystem>().StartDialog("meet_maud");
+    Step(2);
+    EXPECT_FALSE(card->ActiveSelf());
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+    Step(2);
+    EXPECT_TRUE(card->ActiveSelf());
 }
 
 TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
