@@ -11,7 +11,18 @@
 namespace saltmarrow {
 namespace {
 
-using BehavioursTest = EngineTest;
+class BehavioursTest : public EngineTest {
+protected:
+    // The tutorial's sliding finger, with its graphic.
+    static std::pair<ObjectRef, Handle<FingerSlide>> MakeFinger()
+    {
+        const ObjectRef object = SceneObject::CreateUI("Finger");
+        object->AddComponent<CanvasGroup>();
+        const auto finger = object->AddComponent<FingerSlide>();
+        finger->container = SceneObject::CreateUI("Graphic", object);
+        return {object, finger};
+    }
+};
 
 TEST_F(BehavioursTest, HitFlashesFourTimesAndEndsNormal)
 {
@@ -39,10 +50,7 @@ TEST_F(BehavioursTest, HitFlashesFourTimesAndEndsNormal)
 
 TEST_F(BehavioursTest, FingerGoesRoundWhileTheEngineClockStands)
 {
-    const ObjectRef object = SceneObject::CreateUI("Finger");
-    object->AddComponent<CanvasGroup>();
-    const auto finger = object->AddComponent<FingerSlide>();
-    finger->container = SceneObject::CreateUI("Graphic", object);
+    const auto [object, finger] = MakeFinger();
     const auto comesTo = [&](float x) { return StepUntil([&] { return object->Position().x == x; }); };
     Time::SetEngineScale(0);
 
@@ -59,10 +67,7 @@ TEST_F(BehavioursTest, FingerGoesRoundWhileTheEngineClockStands)
 // The view moves under the finger, as when the player pans during a lesson: it starts again over the things it shows.
 TEST_F(BehavioursTest, AFingerOverThingsInTheWorldFollowsTheView)
 {
-    const ObjectRef object = SceneObject::CreateUI("Finger");
-    object->AddComponent<CanvasGroup>();
-    const auto finger = object->AddComponent<FingerSlide>();
-    finger->container = SceneObject::CreateUI("Graphic", object);
+    const auto [object, finger] = MakeFinger();
     const auto comesTo = [&](float x) { return StepUntil([&] { return object->Position().x == x; }); };
     float viewOffset = 0;
     finger->SlideAlong([&] { return std::vector<Vec2>{{100 + viewOffset, 0}, {300 + viewOffset, 0}}; });
