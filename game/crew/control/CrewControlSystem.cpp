@@ -10,11 +10,9 @@
 #include "game/core/save/CrewData.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/core/utils/GameUtils.h"
-#include "game/crew/control/CrewTouchTarget.h"
 #include "game/crew/fsm/FSMSystem.h"
 #include "game/crew/states/CrewFSMProvider.h"
 #include "game/crew/states/CrewMemberState.h"
-#include "game/framework/camera/CameraService.h"
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/factory/FactoryGUI.h"
@@ -113,24 +111,14 @@ void CrewControlSystem::OnTap(GameEntity tapped)
     }
 }
 
-bool CrewControlSystem::HandleTouchDown(Vec2 screenPos)
-{
-    if (!GestureService::IsOnUI() && cameraService->activeCamera())
-        CrewTouchTarget::Hold(screenPos, *cameraService->activeCamera(),
-                              GameUtils::GetInputTarget(screenPos, cameraService->activeCamera()));
-    return false;
-}
-
 bool CrewControlSystem::HandleTouchUp(Vec2)
 {
-    CrewTouchTarget::Release();
     UnselectAll();
     return false;
 }
 
 bool CrewControlSystem::HandleDragStart(Vec2)
 {
-    CrewTouchTarget::Release();
     UnselectAll();
     return false;
 }
@@ -177,8 +165,6 @@ bool CrewControlSystem::IsTargetValid(GameEntity target)
 void CrewControlSystem::MoveCrew()
 {
     for (GameEntity entity : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember))) {
-        if (CrewTouchTarget::IsHeld(entity))
-            continue;
         const CrewMemberComponent& member = entity.crewMember();
         const Vec3 direction = Normalized(member.movePosition - entity.position());
         entity.SetPosition(entity.position() +

@@ -10,7 +10,6 @@
 
 namespace saltmarrow {
 
-class CameraService;
 class CrewFSMProvider;
 class DataBindingService;
 class DataProviderSystem;
@@ -36,7 +35,7 @@ public:
     void TearDown() override { UnsubscribeFromEvents(); }
     void Receive(const std::string& eventId, const GameEntity& value) override;
 
-    bool HandleTouchDown(Vec2 screenPos) override;
+    bool HandleTouchDown(Vec2) override { return false; }
     bool HandleTouchUp(Vec2) override;
     bool HandleDoubleTouch(Vec2) override { return false; }
     bool HandleDragStart(Vec2) override;
@@ -80,7 +79,6 @@ private:
     Inject<FactoryEntity> factoryEntity;
     Inject<DataBindingService> dataBinding;
     Inject<DragSystem> dragSystem;
-    Inject<CameraService> cameraService;
 
     Ptr<CrewData> crewData;
 };

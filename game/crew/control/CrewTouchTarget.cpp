@@ -5,7 +5,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/time/Time.h"
 #include "game/core/components/CrewComponents.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/utils/GameUtils.h"
@@ -23,13 +22,8 @@ constexpr float kFingerPixels = 14;
 constexpr float kGrowth = 0.25f;
 // Steps shorter than this, in world units, are standing still.
 constexpr float kStill = 0.05f;
-// A member stands still no longer than this for a finger that never lifted.
-constexpr double kLongestHold = 1.5;
 
 using Place = std::tuple<int, int>;
-
-GameEntity held;
-double heldSince = 0;
 
 std::optional<Place> FrontOf(ObjectRef object)
 {
@@ -46,7 +40,7 @@ std::optional<Place> FrontOf(ObjectRef object)
 bool IsWalking(GameEntity member)
 {
     const Vec3 step = member.crewMember().movePosition - member.position();
-    return IsHeld(member) || Magnitude(Vec2(step.x, step.z)) > kStill;
+    return Magnitude(Vec2(step.x, step.z)) > kStill;
 }
 
 bool YieldsTouches(ObjectRef picked)
@@ -82,24 +76,6 @@ GameEntity MemberAt(Vec2 screenPos, const Camera& camera, ObjectRef picked)
         frontmost = place;
     }
     return found;
-}
-
-void Hold(Vec2 screenPos, const Camera& camera, ObjectRef picked)
-{
-    held = MemberAt(screenPos, camera, picked);
-    heldSince = Time::RealNow();
-}
-
-void Release()
-{
-    held = {};
-}
-
-bool IsHeld(GameEntity member)
-{
-    if (held && Time::RealNow() - heldSince > kLongestHold)
-        held = {};
-    return held && member == held;
 }
 
 } // namespace saltmarrow::CrewTouchTarget

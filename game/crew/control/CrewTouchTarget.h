@@ -1,6 +1,6 @@
 // A crew member who walks about is hard to hit with a finger. While walking, a member takes touches a little beyond
-// the picture, and one that a finger comes down on or near stands still until the finger lifts, so that the tap lands
-// on the member it was meant for. What is drawn in front of the member still takes its own touches.
+// the picture, so that the tap lands on the member it was meant for. What is drawn in front of the member still takes
+// its own touches.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -16,11 +16,6 @@ namespace CrewTouchTarget {
 // The walking member whose target holds the point and who is drawn in front of `picked` (what the touch found by its
 // pictures), or none.
 GameEntity MemberAt(Vec2 screenPos, const Camera& camera, ObjectRef picked);
-
-// A finger comes down: the member it finds stands still. Lifting it, or a drag, lets the member go on.
-void Hold(Vec2 screenPos, const Camera& camera, ObjectRef picked);
-void Release();
-bool IsHeld(GameEntity member);
 
 // Where a member takes touches: the picture, and a finger's breadth more round it.
 Rect TargetOf(const Rect& picture, float screenHeight);

@@ -128,7 +128,7 @@ TEST_F(CrewAtWorkTest, TheCrewLeavesAloneWhatThePlayerHolds)
     EXPECT_EQ(CrewStateOf(carrier), GOTO_MERGE);
 }
 
-TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapBesideItsPictureAndStandsUnderTheFinger)
+TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapBesideItsPictureAndWalksOnUnderTheFinger)
 {
     const GameEntity candidate = Meet(kDeckhand);
     const auto walking = [&] { return Distance(candidate.crewMember().movePosition, candidate.position()) > 0.5f; };
@@ -142,16 +142,19 @@ TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapBesideItsPictureAndStandsUnderTheF
     const Vec2 far(picture.Max().x + picture.Size().x * 2, picture.Center().y);
     EXPECT_NE(GameUtils::GetInputTarget(far, Resolve<SceneSystem>(), camera), candidate);
 
-    // Down, a moment, and up: the member waits for the finger, and the tap asks about hiring.
+    // Down, a frame, and up beside where the member is now: a finger does not stop it walking where its state sends
+    // it, and the tap asks about hiring.
     CrewControlSystem& control = Resolve<CrewControlSystem>();
     TapCommandSystem& taps = Resolve<TapCommandSystem>();
     const Vec3 at = candidate.position();
     control.HandleTouchDown(beside);
     taps.HandleTouchDown(beside);
-    StepSeconds(0.3f);
-    EXPECT_EQ(candidate.position(), at);
-    control.HandleTouchUp(beside);
-    taps.HandleTouchUp(beside);
+    Step();
+    EXPECT_NE(candidate.position(), at);
+    const Rect moved = PictureOf(candidate);
+    const Vec2 lifted(moved.Max().x + 3, moved.Center().y);
+    control.HandleTouchUp(lifted);
+    taps.HandleTouchUp(lifted);
     EXPECT_EQ(CrewStateOf(candidate), SELECTED_NOT_HIRED);
 
     // A member standing at work takes only the touches on its picture.
