@@ -181,12 +181,13 @@ void FactoryGUI::DisplayFloatingTextWorldPos(const std::string& message, Vec3 wo
     ShowFloatingText(message, ToScreen(worldPos), vfxId, moveAmount, true, clearOf);
 }
 
-void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message)
+void FactoryGUI::DisplayFloatingTextAtPointer(const std::string& message, float raise)
 {
     constexpr float kRise = 100;
     // Above the finger that tapped, in units of the 1920 x 1080 frame.
     constexpr float kAboveFinger = 90;
-    const Vec2 place = Input::PointerPosition() + Vec2(0, kAboveFinger * Screen::Height() / Constants::SCREEN_HEIGHT);
+    const Vec2 place =
+        Input::PointerPosition() + Vec2(0, raise + kAboveFinger * Screen::Height() / Constants::SCREEN_HEIGHT);
     // An answer to a tap on a panel stands over that panel.
     ShowFloatingText(message, Vec3(place, 0), "", kRise, false);
 }

@@ -49,7 +49,8 @@ public:
     // An answer to a tap, at the thing tapped: like one at the finger, it stands over the interface and whole in the
     // window, rather than fade under a card.
     void DisplayAnswerAt(const std::string& message, Vec3 worldPos);
-    void DisplayFloatingTextAtPointer(const std::string& message);
+    // `raise` lifts it further, in pixels.
+    void DisplayFloatingTextAtPointer(const std::string& message, float raise = 0);
 
     // The ScreenPos forms below take points of the 1920 x 1080 frame.
     void EnablePointerFinger();

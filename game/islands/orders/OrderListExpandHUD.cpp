@@ -223,25 +223,12 @@ void OrderListExpandHUD::AddMissionRow(const OrderListData& data)
 void OrderListExpandHUD::ShowHint(const std::string& orderId)
 {
     const auto* row = FindIf(orderListComponents, [&](const auto& each) { return each->orderId == orderId; });
-    if (row && (*row)->HasHint())
+    if (!row || !entity.hasOrderList())
+        return;
+    if ((*row)->HasHint())
         (*row)->ClearHint();
-    else
-        PutUpHint(orderId);
-}
-
-bool OrderListExpandHUD::PutUpHint(const std::string& orderId)
-{
-    const auto* row = FindIf(orderListComponents, [&](const auto& each) { return each->orderId == orderId; });
-    const std::string hint = row && entity.hasOrderList() ? HintOf(*entity.orderList().data, orderId) : "";
-    if (hint.empty())
-        return false;
-    // One hint at a time: each stands over the rows below its own, where another would be drawn on it.
-    for (const auto& other : orderListComponents) {
-        if (other != *row)
-            other->ClearHint();
-    }
-    (*row)->ShowHint(hint, dataProvider->GetGameConfig()->orderHintMaxShowTime);
-    return true;
+    else if (const std::string hint = HintOf(*entity.orderList().data, orderId); !hint.empty())
+        (*row)->ShowHint(hint, dataProvider->GetGameConfig()->orderHintMaxShowTime);
 }
 
 std::vector<GameEntity> OrderListExpandHUD::Candidates(const std::string& orderId, bool isObjectOrder)
@@ -255,15 +242,17 @@ std::vector<GameEntity> OrderListExpandHUD::Candidates(const std::string& orderI
 
 void OrderListExpandHUD::CollectObjectOrder(const std::string& objectId)
 {
-    Collect(objectId, true);
+    Collect(objectId, true, 0);
 }
 
 void OrderListExpandHUD::CollectTypeOrder(const std::string& typeId)
 {
-    Collect(typeId, false);
+    const float buttonHeight =
+        orderListComponents.empty() ? 0 : orderListComponents.front()->collect->Object()->Rect().WorldRect().Size().y;
+    Collect(typeId, false, 0.3f * buttonHeight);
 }
 
-void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder)
+void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder, float noticeRaise)
 {
     if (!enableCollection || !entity.hasOrderList() || !entity.orderList().CanAddOrder(orderId))
         return;
@@ -271,9 +260,8 @@ void OrderListExpandHUD::Collect(const std::string& orderId, bool isObjectOrder)
         SceneAttachment::AttachRoutine(CollectRoutine(objects.front(), orderId));
         return;
     }
-    // The row's hint, where there is one, says where such things come from, and stands where the notice would.
-    if (!PutUpHint(orderId))
-        ShowNotice("NOT FOUND");
+    ShowNotice("NOT FOUND", noticeRaise);
+    ShowHint(orderId);
 }
 
 Routine OrderListExpandHUD::CollectRoutine(GameEntity object, std::string orderId)
@@ -348,9 +336,9 @@ void OrderListExpandHUD::Complete()
 }
 
 // An answer to a touch on the card stands over the card, which a text of the world would hide.
-void OrderListExpandHUD::ShowNotice(const std::string& text)
+void OrderListExpandHUD::ShowNotice(const std::string& text, float raise)
 {
-    factoryGUI->DisplayFloatingTextAtPointer(text);
+    factoryGUI->DisplayFloatingTextAtPointer(text, raise);
 }
 
 } // namespace saltmarrow

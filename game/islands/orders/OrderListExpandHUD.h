@@ -38,8 +38,6 @@ public:
     void CollectTypeOrder(const std::string& typeId);
     // Hides the hint when it is shown already.
     void ShowHint(const std::string& orderId);
-    // Shows the row's hint, or keeps it up; false when the row has none.
-    bool PutUpHint(const std::string& orderId);
     bool HasEnoughSpaceForCompletion();
     // In gems.
     int ForceFillCost();
@@ -61,13 +59,14 @@ private:
 
     // The objects that could be delivered, lowest level first.
     std::vector<GameEntity> Candidates(const std::string& orderId, bool isObjectOrder);
-    void Collect(const std::string& orderId, bool isObjectOrder);
+    void Collect(const std::string& orderId, bool isObjectOrder, float noticeRaise);
     Routine CollectRoutine(GameEntity object, std::string orderId);
     void PayPrice();
     void OfferForceFill(int cost);
     void ForceFill(GameEntity building, int cost);
     void Complete();
-    void ShowNotice(const std::string& text);
+    // `raise` is in pixels.
+    void ShowNotice(const std::string& text, float raise = 0);
 
     Inject<DatabaseService> database;
     Inject<SpriteAtlasService> spriteAtlas;

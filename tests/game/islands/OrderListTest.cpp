@@ -240,6 +240,26 @@ TEST_F(OrderListTest, CollectingTakesTheLeastObjectAndOneAtATime)
     EXPECT_EQ(CountOf("rope_1"), 1);
 }
 
+// With nothing to take, the "+" says so and then presses the row's hint button, which shows the hint or puts it away.
+TEST_F(OrderListTest, CollectingWhatIsNotThereSaysSoAndTogglesTheHint)
+{
+    Build([](OrderListData& data) { data.hintMapping = {{"rope", "hint_rope"}}; });
+    const Handle<OrderListExpandHUD> panel = Panel();
+    Step();
+    const Handle<OrderListComponentHUD> row = panel->Object()->GetComponentInChildren<OrderListComponentHUD>();
+    ASSERT_TRUE(row);
+    panel->CollectTypeOrder("rope");
+    Step();
+    EXPECT_TRUE(Shows("NOT FOUND"));
+    EXPECT_TRUE(row->HasHint());
+    StepSeconds(2);
+    ASSERT_FALSE(Shows("NOT FOUND"));
+    panel->CollectTypeOrder("rope");
+    Step();
+    EXPECT_TRUE(Shows("NOT FOUND"));
+    EXPECT_FALSE(row->HasHint());
+}
+
 TEST_F(OrderListTest, GemsPayForWhatIsMissingAndHalveTheWait)
 {
     Build([](OrderListData& data) {

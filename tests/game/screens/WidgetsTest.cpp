@@ -199,8 +199,8 @@ TEST_F(WidgetsTest, TheTradersOfferGivesWayToTheCellsItCovers)
     EXPECT_TRUE(UIEvents::IsOverUI(button));
 }
 
-// A row's hint stands over the rows below it, so a second hint puts the first away rather than lie on it.
-TEST_F(WidgetsTest, AnOrdersHintsShowOneAtATime)
+// Each row keeps its own hint, beside the card, where it covers no other row; the row's hint button puts it away.
+TEST_F(WidgetsTest, AnOrdersHintsStandBesideTheirRowsAndToggle)
 {
     Travel("island_level_1");
     Data().GetMissionProgressionData()->completedMissionSteps.push_back("harvest_hemp");
@@ -210,16 +210,31 @@ TEST_F(WidgetsTest, AnOrdersHintsShowOneAtATime)
     StepSeconds(0.5f);
     const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
     ASSERT_TRUE(list);
-    const auto hintsUp = [&] {
-        int shown = 0;
-        for (const auto& row : list->Container->GetComponentsInChildren<OrderListComponentHUD>())
-            shown += row->HasHint();
-        return shown;
+    const auto rows = list->Container->GetComponentsInChildren<OrderListComponentHUD>();
+    const auto hintOf = [](const Handle<OrderListComponentHUD>& row) {
+        for (const ObjectRef& each : row->hintParent->Children())
+            if (each->ActiveSelf())
+                return each;
+        return ObjectRef();
     };
-    ASSERT_TRUE(list->PutUpHint("wood_2"));
-    ASSERT_TRUE(list->PutUpHint("rope_2"));
+    const auto hintsUp = [&] { return std::ranges::count_if(rows, [](const auto& row) { return row->HasHint(); }); };
+
+    list->ShowHint("wood_2");
+    list->ShowHint("rope_2");
     Step();
+    ASSERT_EQ(hintsUp(), 2);
+    for (const auto& row : rows) {
+        if (!row->HasHint())
+            continue;
+        const Rect hint = hintOf(row)->Rect().WorldRect();
+        for (const auto& other : rows)
+            EXPECT_TRUE(other == row || !hint.Overlaps(other->Object()->Rect().WorldRect())) << row->orderId;
+    }
+
+    list->ShowHint("wood_2");
     EXPECT_EQ(hintsUp(), 1);
+    list->ShowHint("wood_2");
+    EXPECT_EQ(hintsUp(), 2);
 }
 
 // Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than
