@@ -54,6 +54,19 @@ TEST_F(SmallWidgetsTest, TheShipsHintGoesWithADragAndStopsPastItsLevel)
     EXPECT_FALSE(StepUntil(isShown, longestPause));
 }
 
+// Cargo on the deck has yet to reach the cabin, so its hint says so as well.
+TEST_F(SmallWidgetsTest, TheShipsHintShowsOnCargoOnTheDeck)
+{
+    const auto widget = SpawnWith<UseResourceForShipHUD>("wood_1");
+    const GameEntity wood = widget->entity;
+    Grid().Lift(wood);
+    ASSERT_TRUE(Grid().SetDown(wood, Grid().GetClosestCell(wood.position(), true, {}, Constants::TILE_SHIP_ID), false));
+    ASSERT_EQ(wood.grid().pivot.typeId(), Constants::TILE_SHIP_ID);
+    IEventListener<GameEntity>& listener = *widget;
+    listener.Receive(Constants::EVENT_ENTITY_END_DRAG, wood);
+    EXPECT_TRUE(StepUntil([&] { return widget->hintContainer->ActiveSelf(); }, widget->activationTimeRange.max + 1));
+}
+
 TEST_F(SmallWidgetsTest, NeighboursTakeTurnsWithTheShipsHint)
 {
     for (int made = 0; made < 3; ++made)
