@@ -52,11 +52,7 @@ void SettingsPanelSystem::Initialize()
 {
     const Handle<GUIPanelView> view = guiService->GetPanelView(GUIPanels::kSettings)->AssignController(this);
     view->OnClick("close", [this] { guiService->ClosePanelView(GUIPanels::kSettings); });
-    // The privacy settings have a close button of their own, and the panel would only show dimmed round them.
-    view->OnClick("privacy", [this] {
-        guiService->ClosePanelView(GUIPanels::kSettings);
-        GameServices::GDPRDClientService().ShowPrivacyPolicySettings();
-    });
+    view->OnClick("privacy", [] { GameServices::GDPRDClientService().ShowPrivacyPolicySettings(); });
     view->OnClick("contactUs", {this, &SettingsPanelSystem::WriteToSupport});
     guiService->GetPanelView(GUIPanels::kSettingsHud)->OnClick("settings_button", {this, &SettingsPanelSystem::Open});
 
