@@ -124,16 +124,7 @@ void GridLevelObjectsLoaderSystem::SpawnCollectedObjects()
         const GridService::Cells candidates = gridService->GetAllCells(isFreeOnShip);
         if (candidates.empty())
             return;
-        // Where there is room, each lies apart from what is on deck already, on a cell of a type that takes it, so that
-        // the counts over crates do not stand in a heap.
-        const auto design = database->Get<GridObjectDataExtension>(objectId);
-        GridService::Cells roomy = candidates;
-        std::erase_if(roomy, [&](GameEntity cell) {
-            const bool takesIt =
-                !design || design->positionOnTypeCells.empty() || Contains(design->positionOnTypeCells, cell.typeId());
-            return !takesIt || !gridService->HasRoomAbout(cell);
-        });
-        if (Spawn(objectId, Random::Pick(roomy.empty() ? candidates : roomy)))
+        if (Spawn(objectId, Random::Pick(candidates)))
             RemoveFirst(collected, objectId);
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 namespace saltmarrow {
 
 using LevelSaveTest = IslandTest;
@@ -106,22 +109,33 @@ TEST_F(LevelSaveTest, SalvageThatFindsNoDeckCellStaysOnTheList)
     EXPECT_THAT(Player().collectedObjectsFromZone, ElementsAre("cloth_1"));
 }
 
-TEST_F(LevelSaveTest, SalvageLiesApartOnTheDeckWhileThereIsRoom)
+// Each thing brought home lands on a free deck cell drawn at random, beside what is on deck as often as anywhere else.
+TEST_F(LevelSaveTest, SalvageLandsOnAFreeDeckCellDrawnAtRandom)
 {
-    Player().collectedObjectsFromZone = {"crate_wood", "crate_wood", "crate_rope"};
-    ComeBackAfter(1);
-    std::vector<GameEntity> crates;
-    for (GameEntity cell : Grid().GetAllCellsWithTypeId(GridService::TypeIds{"ship", "extension"}))
-        if (Grid().IsOccupied(cell) && cell.cell().occupant.objectId().starts_with("crate_"))
-            crates.push_back(cell);
-    ASSERT_EQ(crates.size(), 3);
-    for (std::size_t i = 0; i < crates.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_GT(std::max(std::abs(crates[i].row() - crates[j].row()),
-                               std::abs(crates[i].column() - crates[j].column())),
-                      1)
-                << "crates on " << crates[i].row() << " " << crates[i].column() << " and " << crates[j].row() << " "
-                << crates[j].column();
+    const auto deck = [] { return Grid().GetAllCellsWithTypeId(GridService::TypeIds{"ship", "extension"}); };
+    GridService::Cells free;
+    std::ranges::copy_if(deck(), std::back_inserter(free), [](GameEntity cell) { return !Grid().IsOccupied(cell); });
+    ASSERT_GT(free.size(), 4u);
+    const std::pair<int, int> middle(free[free.size() / 2].row(), free[free.size() / 2].column());
+    Put("crate_wood", free[free.size() / 2]);
+
+    std::set<std::pair<int, int>> landings;
+    int beside = 0;
+    for (int load = 0; load < 24; ++load) {
+        Player().collectedObjectsFromZone = {"crate_rope"};
+        ComeBackAfter(1);
+        EXPECT_TRUE(Player().collectedObjectsFromZone.empty());
+        const GridService::Cells cells = deck();
+        const auto cell = std::ranges::find_if(cells, [](GameEntity each) {
+            return Grid().IsOccupied(each) && each.cell().occupant.objectId() == "crate_rope";
+        });
+        ASSERT_NE(cell, cells.end());
+        landings.emplace(cell->row(), cell->column());
+        beside += std::max(std::abs(cell->row() - middle.first), std::abs(cell->column() - middle.second)) == 1;
+        Remove(cell->cell().occupant);
+    }
+    EXPECT_GT(landings.size(), 4u);
+    EXPECT_GT(beside, 0);
 }
 
 TEST_F(LevelSaveTest, QuittingSavesUnlessATutorialForbidsIt)
