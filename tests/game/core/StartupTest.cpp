@@ -467,9 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedRow{"crew_data", R"({"value":null,"persist":true})"},
                     DamagedRow{"runtime_reef", R"({"value":{"runtimeGridObjects":3},"persist":true})"},
                     DamagedRow{"default_data", R"({"value":false,"persist":true})"},
-                    // Rows that read as JSON, but whose records have lost their members.
+                    // Rows that read as JSON, but whose records have lost all their members.
                     DamagedRow{"runtime_island_level_0", R"({"value":{},"isReadonly":false,"persist":true})"},
-                    DamagedRow{"currency_data", R"({"value":{"softCurrency":5},"persist":true})"},
+                    DamagedRow{"currency_data", R"({"value":{"gold":5},"persist":true})"},
                     DamagedRow{"progression_data", R"({"value":{},"persist":true})"}),
     [](auto& info) { return std::string(info.param.key); });
 
