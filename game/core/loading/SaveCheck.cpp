@@ -156,6 +156,24 @@ void CheckStarMissions(DatabaseService& database)
                             missions->activeStarMissions[i]->currentAmount);
 }
 
+void CheckLevel(DatabaseService& database, const std::string& key)
+{
+    const Ptr<RuntimeLevelData> level = database.Find<RuntimeLevelData>(key);
+    if (!level)
+        return;
+    const Ranges ranges(database, key);
+    for (std::size_t i = 0; i < level->runtimeGridObjects.size(); ++i) {
+        const RuntimeGridObjectData& object = *level->runtimeGridObjects[i];
+        const std::string place = fmt::format("runtimeGridObjects[{}]", i);
+        for (std::size_t j = 0; object.orderList && j < object.orderList->size(); ++j) {
+            ranges.NotBelowZero(Entry(place + ".orderList", j, "amount"), (*object.orderList)[j].amount);
+            ranges.NotBelowZero(Entry(place + ".orderList", j, "target"), (*object.orderList)[j].target);
+        }
+        for (std::size_t j = 0; object.remainingLoot && j < object.remainingLoot->size(); ++j)
+            ranges.NotBelowZero(Entry(place + ".remainingLoot", j, "amount"), (*object.remainingLoot)[j].amount);
+    }
+}
+
 } // namespace
 
 void CheckSavedRecords(DatabaseService& database)
@@ -181,6 +199,9 @@ void CheckSavedRanges(DatabaseService& database, int pirateLevels)
     try {
         CheckProgress(database, pirateLevels);
         CheckStarMissions(database);
+        for (const std::string& key : database.PersistedKeys())
+            if (key.starts_with(DB_KEY_RUNTIME_LEVEL_PREFIX))
+                CheckLevel(database, key);
         // Without it the game stops as it begins, whatever the save holds.
         if (const Ptr<GameConfig> config = database.Find<GameConfig>(DB_KEY_DEFAULT_GAME_CONFIG)) {
             CheckPlayer(database, *config);

@@ -508,6 +508,10 @@ protected:
         expeditions.AddExpedition({.expeditionId = "expedition_pearl_dive", .currentTime = 60});
         WriteSavedRecord("expedition_progression_data", expeditions);
         WriteSavedRecord("members_details_indexes", std::vector<CrewMemberDetailsIndexes>{{.uniqueId = 4}});
+        RuntimeLevelData reef{.levelId = "reef"};
+        reef.runtimeGridObjects.push_back(std::make_shared<RuntimeGridObjectData>(
+            RuntimeGridObjectData{.id = "sawmill_0", .orderList = {{{"log_1", 1, 3}}}}));
+        WriteSavedRecord("runtime_reef", reef);
     }
 
     // Takes one member of a saved record out, at a path such as "activeShopItems/0/index".
@@ -601,7 +605,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OutOfRange{"expedition_progression_data", "expeditionInProgress/0/rewardIndex", 3,
                                "the tiers of the expedition's rewards go from 0 to 2"},
                     OutOfRange{"members_details_indexes", "0/surnameIndex", 16,
-                               "the rows of the crew members' details go from 0 to 15"}),
+                               "the rows of the crew members' details go from 0 to 15"},
+                    OutOfRange{"runtime_reef", "runtimeGridObjects/0/orderList/0/amount", -1, "cannot be below 0"}),
     [](auto& info) {
         std::string name = fmt::format("{}_{}_{}", info.param.key, info.param.path, info.param.number);
         std::ranges::replace_if(
