@@ -71,6 +71,13 @@ std::string Entry(std::string_view list, std::size_t index, std::string_view mem
     return fmt::format("{}[{}].{}", list, index, member);
 }
 
+void ExpectLevel(DatabaseService& database, std::string_view member, const std::string& levelId)
+{
+    if (!TableQueries::FirstWith(database, &LevelDetailsData::id, levelId))
+        Fail("{}: {} is \"{}\", which is no level of the table \"{}\".", DB_KEY_PLAYER_DATA, member, levelId,
+             DB_KEY_LEVEL_DETAILS_DATA);
+}
+
 void CheckPlayer(DatabaseService& database, const GameConfig& config)
 {
     const Ptr<PlayerData> player = database.Find<PlayerData>(DB_KEY_PLAYER_DATA);
@@ -78,10 +85,11 @@ void CheckPlayer(DatabaseService& database, const GameConfig& config)
         return;
     // Every start goes to this island until the camp has been found, so it must be one.
     const Ptr<ProgressionData> progression = database.Find<ProgressionData>(DB_KEY_PROGRESSION_DATA);
-    if ((!progression || !Contains(progression->visitedIslands, CAMP_LEVEL_ID)) &&
-        !TableQueries::FirstWith(database, &LevelDetailsData::id, player->currentIslandLevelId))
-        Fail("{}: currentIslandLevelId is \"{}\", which is no level of the table \"{}\".", DB_KEY_PLAYER_DATA,
-             player->currentIslandLevelId, DB_KEY_LEVEL_DETAILS_DATA);
+    if (!progression || !Contains(progression->visitedIslands, CAMP_LEVEL_ID))
+        ExpectLevel(database, "currentIslandLevelId", player->currentIslandLevelId);
+    // Every start lays out the ship, and the first voyage goes to the zone.
+    ExpectLevel(database, "currentShipLevelId", player->currentShipLevelId);
+    ExpectLevel(database, "currentZoneLevelId", player->currentZoneLevelId);
 
     const Ranges ranges(database, DB_KEY_PLAYER_DATA);
     ranges.NotBelowZero("nonOccupiedShipCellsCount", player->nonOccupiedShipCellsCount);

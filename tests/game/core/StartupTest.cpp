@@ -232,6 +232,7 @@ protected:
     {
         WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
                         .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentZoneLevelId = "zone_level_0",
                         .currentShipLevelId = "ship_level_0"});
         const std::string capturedSave = Files::InDataFolder("captured.db");
         const std::string capturedJournal = Files::InDataFolder("captured.db-journal");
@@ -489,13 +490,14 @@ struct OutOfRange {
 };
 
 // Saves of a game in progress, edited as by hand, or by an older or a damaged game.
-class EditedSaveTest : public StartupTest, public testing::WithParamInterface<OutOfRange> {
+class EditedSave : public StartupTest {
 protected:
     static PlayerData AtTheCamp()
     {
         return {.lastSessionDate = DateTime::Now(),
                 .currentLevelId = Constants::CAMP_LEVEL_ID,
                 .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                .currentZoneLevelId = "zone_level_0",
                 .currentShipLevelId = "ship_level_0"};
     }
 
@@ -531,6 +533,8 @@ protected:
     }
 };
 
+class EditedSaveTest : public EditedSave, public testing::WithParamInterface<OutOfRange> {};
+
 // A game saved before a member was added to its record has no such member, and must go on as it was.
 TEST_F(EditedSaveTest, ASaveWhoseRecordsLackAMemberOpensWithThatMembersDefault)
 {
@@ -558,15 +562,22 @@ TEST_F(EditedSaveTest, ASaveWhoseRecordsLackAMemberOpensWithThatMembersDefault)
     EXPECT_EQ(Data().GetProgressionData()->pirateLevel, 3);
 }
 
-// Every start goes to the current island until the camp has been found, so the game cannot do without it.
-TEST_F(EditedSaveTest, ASaveWithoutTheIslandToStartOnIsRefusedUntilTheCampIsFound)
+// The members that the game cannot do without: every start goes to the current island until the camp has been found,
+// and lays out the ship, and the first voyage goes to the zone.
+class LostLevelTest : public EditedSave, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LostLevelTest, IsRefusedWithPlainAdviceAndTheSaveUntouched)
 {
     WriteSavedGame(AtTheCamp());
-    TakeOutMember("player_data", "currentIslandLevelId");
+    TakeOutMember("player_data", GetParam());
     ExpectRefusal(AllOf(HasSubstr(SavePath()),
-                        HasSubstr("player_data: currentIslandLevelId is \"\", which is no level"),
+                        HasSubstr(fmt::format("player_data: {} is \"\", which is no level", GetParam())),
                         HasSubstr("Put a copy of it in its place")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Members, LostLevelTest,
+                         testing::Values("currentIslandLevelId", "currentShipLevelId", "currentZoneLevelId"),
+                         [](auto& info) { return std::string(info.param); });
 
 // The edges of each range are the game's own: the top pirate level, reached at the end, has no row of its own.
 TEST_F(EditedSaveTest, TheLastOfEachRangeOpens)
