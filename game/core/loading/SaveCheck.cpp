@@ -36,7 +36,7 @@ void CheckOptionalRecord(DatabaseService& database, const std::string& key)
         database.Find<int>(key);
 }
 
-// Names the place of a saved number that is out of its range.
+// Refuses a saved number that is out of its range, naming the record and the member.
 class Ranges {
 public:
     Ranges(DatabaseService& database, std::string_view key) : database(database), key(key) {}
