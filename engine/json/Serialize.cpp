@@ -354,14 +354,14 @@ FieldReader::FieldReader(const JsonIn& in) : in(in)
     Expect(in, in.Value().is_object(), "an object");
 }
 
-void FieldReader::Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*), bool mayBeMissing)
+void FieldReader::Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*))
 {
+    ++fields;
     if (const auto member = in.Member(name)) {
+        ++found;
         if (in.Context().unknownMembers && !HasRead(name))
             known.push_back(name);
         read(*member, field);
-    } else if (in.Context().requiresMembers && !mayBeMissing) {
-        in.Reject(fmt::format("the member '{}' is missing", name));
     }
 }
 
@@ -378,6 +378,13 @@ void FieldReader::ReportUnknownMembers() const
         if (!HasRead(name))
             in.Context().unknownMembers->push_back(in.Member(name)->Place());
     }
+}
+
+void FieldReader::Finish() const
+{
+    if (in.Context().refusesHollowRecords && fields > 0 && found == 0)
+        in.Reject("none of the record's members is there");
+    ReportUnknownMembers();
 }
 
 std::int64_t IntegerKey(const JsonIn& map, std::string_view name)

@@ -1,7 +1,8 @@
 // Reads and writes anything with a field list as JSON, without the cost of the JSON library's header.
 //
-// A missing member keeps the field's value. Null empties a text, list, map, optional or pointer. A further type takes
-// part by declaring `ReadJson(const JsonIn&, T&)` and `WriteJson(JsonOut, const T&)` in its own namespace.
+// A missing member keeps the field's value, so a record written before a field was added still reads. Null empties a
+// text, list, map, optional or pointer. A further type takes part by declaring `ReadJson(const JsonIn&, T&)` and
+// `WriteJson(JsonOut, const T&)` in its own namespace.
 #pragma once
 
 #include "engine/base/Handle.h"
@@ -27,9 +28,10 @@ struct JsonContext {
     std::vector<std::string>* unknownMembers = nullptr;
     // The scene object from which a template's references start.
     Tracked* origin = nullptr;
-    // When set, an object that lacks the member of a field is refused, unless the field may be empty: an optional or a
-    // pointer. Stored records are read so, since everything writes every field.
-    bool requiresMembers = false;
+    // When set, an object that holds none of its record's members is refused. Stored records are read so: everything
+    // writes every field, so such an object has lost them all, while one that lacks only some was written before those
+    // were added.
+    bool refusesHollowRecords = false;
 };
 
 // A JSON value being read, which knows its place for error messages. It must not outlive the value it came from.
@@ -122,14 +124,6 @@ void WriteJson(JsonOut out, const Vec3& value);
 void WriteJson(JsonOut out, const Color& value);
 void WriteJson(JsonOut out, const JsonDocument& value);
 
-// Fields that a missing member may leave empty.
-template <class T>
-inline constexpr bool kMayBeEmpty = false;
-template <class T>
-inline constexpr bool kMayBeEmpty<std::optional<T>> = true;
-template <class T>
-inline constexpr bool kMayBeEmpty<std::shared_ptr<T>> = true;
-
 // Visits a field list, filling each field from the member of its name.
 class FieldReader {
 public:
@@ -138,19 +132,21 @@ public:
     template <class T>
     void operator()(std::string_view name, T& field)
     {
-        Read(
-            name, &field, [](const JsonIn& member, void* target) { ReadJson(member, *static_cast<T*>(target)); },
-            kMayBeEmpty<T>);
+        Read(name, &field, [](const JsonIn& member, void* target) { ReadJson(member, *static_cast<T*>(target)); });
     }
     // These two work only when the context collects unknown members.
     bool HasRead(std::string_view name) const;
     void ReportUnknownMembers() const;
+    // Call once every field has been visited.
+    void Finish() const;
 
 private:
-    void Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*), bool mayBeMissing);
+    void Read(std::string_view name, void* field, void (*read)(const JsonIn&, void*));
 
     const JsonIn& in;
     std::vector<std::string_view> known;
+    int fields = 0;
+    int found = 0;
 };
 
 struct FieldWriter {
@@ -180,7 +176,7 @@ void ReadJson(const JsonIn& in, T& record)
         return;
     FieldReader reader(in);
     record.Fields(reader);
-    reader.ReportUnknownMembers();
+    reader.Finish();
 }
 
 template <HasFields T>
@@ -270,7 +266,7 @@ void ReadJson(const JsonIn& in, std::pair<Key, Value>& pair)
     FieldReader reader(in);
     reader("Key", pair.first);
     reader("Value", pair.second);
-    reader.ReportUnknownMembers();
+    reader.Finish();
 }
 
 template <class Key, class Value>

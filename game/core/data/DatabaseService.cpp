@@ -246,9 +246,10 @@ bool DatabaseService::IsUnread(const DBData& record)
 
 void DatabaseService::ReadSaved(std::string_view key, const DBData& record, const Delegate<void(const JsonIn&)>& read)
 {
-    // Every field is written, so a record that lacks one has lost it.
+    // A member that a record lacks keeps its default, as after an update that added it; one that lacks them all has
+    // lost them.
     read(JsonIn(record.ValueAs<JsonDocument>()->Root(),
-                JsonContext{.source = std::string(key), .requiresMembers = true}));
+                JsonContext{.source = std::string(key), .refusesHollowRecords = true}));
 }
 
 void DatabaseService::Replace(DBData& record, DBData newValue)

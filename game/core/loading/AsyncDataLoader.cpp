@@ -1,5 +1,6 @@
 #include "game/core/loading/AsyncDataLoader.h"
 
+#include "engine/base/Lists.h"
 #include "engine/resources/Resources.h"
 #include "engine/routines/Routine.h"
 #include "game/core/Constants.h"
@@ -93,6 +94,7 @@ void AsyncDataLoader::LoadInWorker()
         AsyncProgress::SetMaxProgress(int(jsonGameData.size()));
         DeserializeTables();
         StoreTables();
+        CheckSavedRanges(*database, Count(gameLogic->GameConfigs().PirateLevelConfigList));
     } catch (...) {
         workerError = DescribeCurrentException();
     }

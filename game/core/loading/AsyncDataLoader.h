@@ -63,7 +63,8 @@ private:
     std::vector<JsonGameData> jsonGameData;
     bool hasStarted = false;
     bool isAsyncLoadComplete = false;
-    // Once the save is open and its records are sound. The worker goes on to the design tables.
+    // Once the save is open and its records read. The worker goes on to the design tables, and then checks the saved
+    // numbers against them.
     std::atomic<bool> isStoreOpen = false;
     // The worker's last write; the main thread reads `workerError` and the store only after seeing it.
     std::atomic<bool> isWorkerDone = false;

@@ -53,29 +53,36 @@ struct Voyage {
     FIELDS(days, bounty, harbour, stops)
 };
 
-// What a stored record has lost is refused, at any depth; an optional or a pointer may be missing. Elsewhere, as in
-// templates and tables, a missing member keeps the field's value.
-TEST(JsonRead, AStoredRecordThatLacksAMemberIsRefusedUnlessItMayBeEmpty)
+// A stored record that lacks a member keeps the field's value, as one written before the field was added does; one
+// that holds none of its members, at any depth, has lost them all. Elsewhere, as in templates and tables, even an empty
+// object keeps the fields' values.
+TEST(JsonRead, AStoredRecordKeepsTheValueOfAMissingMemberButAHollowOneIsRefused)
 {
     const auto read = [](const std::string& text, bool isStored) {
         const JsonDocument document = JsonDocument::Parse(text, "voyage");
         Voyage voyage;
         try {
-            ReadJson(JsonIn(document.Root(), JsonContext{.source = "voyage", .requiresMembers = isStored}), voyage);
+            ReadJson(JsonIn(document.Root(), JsonContext{.source = "voyage", .refusesHollowRecords = isStored}),
+                     voyage);
         } catch (const Error& error) {
             return std::string(error.what());
         }
-        return fmt::format("{} days, {} stops", voyage.days, voyage.stops.size());
+        return fmt::format("{} days, {} stops, bounty {}", voyage.days, voyage.stops.size(),
+                           voyage.bounty.value_or(-1));
     };
     const std::vector<std::pair<std::string, std::string>> stored{
-        {R"({"days":5,"stops":[{"name":"Cay"}]})", "5 days, 1 stops"},
-        {R"({})", "voyage: the member 'days' is missing"},
-        {R"({"days":5})", "voyage: the member 'stops' is missing"},
-        {R"({"days":5,"stops":[{}]})", "voyage: stops[0]: the member 'name' is missing"},
+        {R"({"days":5,"stops":[{"name":"Cay"}]})", "5 days, 1 stops, bounty -1"},
+        {R"({"stops":[{"name":"Cay"}]})", "3 days, 1 stops, bounty -1"},
+        {R"({"bounty":7})", "3 days, 0 stops, bounty 7"},
+        {R"({})", "voyage: none of the record's members is there"},
+        {R"({"weeks":2})", "voyage: none of the record's members is there"},
+        {R"({"days":5,"stops":[{}]})", "voyage: stops[0]: none of the record's members is there"},
+        {R"({"days":"five"})", "voyage: days: expected a whole number, found string"},
     };
     for (const auto& [text, expected] : stored)
         EXPECT_EQ(read(text, true), expected) << text;
-    EXPECT_EQ(read(R"({})", false), "3 days, 0 stops");
+    EXPECT_EQ(read(R"({})", false), "3 days, 0 stops, bounty -1");
+    EXPECT_EQ(read(R"({"stops":[{}]})", false), "3 days, 1 stops, bounty -1");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/base/Lists.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -229,6 +232,7 @@ protected:
     {
         WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
                         .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentZoneLevelId = "zone_level_0",
                         .currentShipLevelId = "ship_level_0"});
         const std::string capturedSave = Files::InDataFolder("captured.db");
         const std::string capturedJournal = Files::InDataFolder("captured.db-journal");
@@ -467,11 +471,159 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedRow{"crew_data", R"({"value":null,"persist":true})"},
                     DamagedRow{"runtime_reef", R"({"value":{"runtimeGridObjects":3},"persist":true})"},
                     DamagedRow{"default_data", R"({"value":false,"persist":true})"},
-                    // Rows that read as JSON, but whose records have lost their members.
+                    // Rows that read as JSON, but whose records have lost all their members.
                     DamagedRow{"runtime_island_level_0", R"({"value":{},"isReadonly":false,"persist":true})"},
-                    DamagedRow{"currency_data", R"({"value":{"softCurrency":5},"persist":true})"},
+                    DamagedRow{"currency_data", R"({"value":{"gold":5},"persist":true})"},
                     DamagedRow{"progression_data", R"({"value":{},"persist":true})"}),
     [](auto& info) { return std::string(info.param.key); });
+
+struct OutOfRange {
+    const char* key;
+    const char* path;
+    std::int64_t number;
+    const char* reason;
+
+    friend void PrintTo(const OutOfRange& range, std::ostream* out)
+    {
+        *out << range.key << '/' << range.path << " = " << range.number;
+    }
+};
+
+// Saves of a game in progress, edited as by hand, or by an older or a damaged game.
+class EditedSave : public StartupTest {
+protected:
+    static PlayerData AtTheCamp()
+    {
+        return {.lastSessionDate = DateTime::Now(),
+                .currentLevelId = Constants::CAMP_LEVEL_ID,
+                .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                .currentZoneLevelId = "zone_level_0",
+                .currentShipLevelId = "ship_level_0"};
+    }
+
+    static void WriteGameInProgress()
+    {
+        PlayerData player = AtTheCamp();
+        player.activeShopItems.push_back(std::make_shared<ActiveShopItem>(ActiveShopItem{"coin_1", 2, 1}));
+        WriteSavedGame(player);
+        ExpeditionProgressionData expeditions;
+        expeditions.AddExpedition({.expeditionId = "expedition_pearl_dive", .currentTime = 60});
+        WriteSavedRecord("expedition_progression_data", expeditions);
+        WriteSavedRecord("members_details_indexes", std::vector<CrewMemberDetailsIndexes>{{.uniqueId = 4}});
+        RuntimeLevelData reef{.levelId = "reef"};
+        reef.runtimeGridObjects.push_back(std::make_shared<RuntimeGridObjectData>(
+            RuntimeGridObjectData{.id = "sawmill_0", .orderList = {{{"log_1", 1, 3}}}}));
+        WriteSavedRecord("runtime_reef", reef);
+    }
+
+    // Takes one member of a saved record out, at a path such as "activeShopItems/0/index".
+    static void TakeOutMember(const std::string& key, const std::string& path)
+    {
+        JsonDocument row = JsonDocument::Parse(SavedRow(key), key);
+        const Json::json_pointer pointer("/value/" + path);
+        row.Root()[pointer.parent_pointer()].erase(pointer.back());
+        WriteSavedRow(key, row.Dump());
+    }
+
+    static void PutNumber(const std::string& key, const std::string& path, std::int64_t number)
+    {
+        JsonDocument row = JsonDocument::Parse(SavedRow(key), key);
+        row.Root()[Json::json_pointer("/value/" + path)] = number;
+        WriteSavedRow(key, row.Dump());
+    }
+};
+
+class EditedSaveTest : public EditedSave, public testing::WithParamInterface<OutOfRange> {};
+
+// A game saved before a member was added to its record has no such member, and must go on as it was.
+TEST_F(EditedSaveTest, ASaveWhoseRecordsLackAMemberOpensWithThatMembersDefault)
+{
+    PlayerData player = AtTheCamp();
+    player.hasOpenedItemShop = true;
+    player.mapPieces = 4;
+    player.activeShopItems.push_back(std::make_shared<ActiveShopItem>(ActiveShopItem{"coin_1", 2, 1}));
+    // Once the camp is found, the game goes there and does without the current island.
+    WriteSavedGame(player, {.pirateLevel = 3, .visitedIslands = {Constants::CAMP_LEVEL_ID}});
+    WriteSavedRecord("currency_data", CurrencyData{.softCurrency = 777, .hardCurrency = 9});
+    TakeOutMember("player_data", "currentIslandLevelId");
+    TakeOutMember("player_data", "hasOpenedItemShop");
+    TakeOutMember("player_data", "activeShopItems/0/amountLeft");
+    TakeOutMember("currency_data", "hardCurrency");
+    TakeOutMember("progression_data", "zoneAreasUnlocked");
+
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_FALSE(Player().hasOpenedItemShop);
+    EXPECT_EQ(Player().mapPieces, 4);
+    ASSERT_EQ(Player().activeShopItems.size(), 1u);
+    EXPECT_EQ(Player().activeShopItems[0]->objectId, "coin_1");
+    EXPECT_EQ(Player().activeShopItems[0]->amountLeft, 0);
+    EXPECT_EQ(Data().GetCurrencyData()->softCurrency, 777);
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 0);
+    EXPECT_EQ(Data().GetProgressionData()->pirateLevel, 3);
+}
+
+// The members that the game cannot do without: every start goes to the current island until the camp has been found,
+// and lays out the ship, and the first voyage goes to the zone.
+class LostLevelTest : public EditedSave, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LostLevelTest, IsRefusedWithPlainAdviceAndTheSaveUntouched)
+{
+    WriteSavedGame(AtTheCamp());
+    TakeOutMember("player_data", GetParam());
+    ExpectRefusal(AllOf(HasSubstr(SavePath()),
+                        HasSubstr(fmt::format("player_data: {} is \"\", which is no level", GetParam())),
+                        HasSubstr("Put a copy of it in its place")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, LostLevelTest,
+                         testing::Values("currentIslandLevelId", "currentShipLevelId", "currentZoneLevelId"),
+                         [](auto& info) { return std::string(info.param); });
+
+// The edges of each range are the game's own: the top pirate level, reached at the end, has no row of its own.
+TEST_F(EditedSaveTest, TheLastOfEachRangeOpens)
+{
+    WriteGameInProgress();
+    PutNumber("progression_data", "pirateLevel", 12);
+    PutNumber("player_data", "currentOpponentRank", 5);
+    PutNumber("player_data", "activeShopItems/0/index", 5);
+    PutNumber("crew_data", "shipCrewSize", 7);
+    PutNumber("expedition_progression_data", "expeditionInProgress/0/rewardIndex", 2);
+    PutNumber("members_details_indexes", "0/surnameIndex", 15);
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_EQ(Data().GetProgressionData()->pirateLevel, 12);
+}
+
+// A number that no design table has room for stops the start with the same advice as other damage, and leaves the save
+// as it was, rather than stopping the game wherever the number is first used.
+TEST_P(EditedSaveTest, ANumberOutOfItsRangeIsRefusedWithPlainAdviceAndTheSaveUntouched)
+{
+    WriteGameInProgress();
+    PutNumber(GetParam().key, GetParam().path, GetParam().number);
+    ExpectRefusal(AllOf(HasSubstr(SavePath()), HasSubstr(GetParam().key),
+                        HasSubstr(fmt::format("is {}, but", GetParam().number)), HasSubstr(GetParam().reason),
+                        HasSubstr("Put a copy of it in its place")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, EditedSaveTest,
+    testing::Values(OutOfRange{"progression_data", "pirateLevel", -1, "the pirate levels go from 0 to 12"},
+                    OutOfRange{"progression_data", "pirateLevel", 99999, "the pirate levels go from 0 to 12"},
+                    OutOfRange{"progression_data", "pirateXp", -40, "cannot be below 0"},
+                    OutOfRange{"currency_data", "hardCurrency", -1, "cannot be below 0"},
+                    OutOfRange{"player_data", "currentOpponentRank", 6, "the ranks of the Most Wanted go from 0 to 5"},
+                    OutOfRange{"player_data", "activeShopItems/0/index", 6, "the slots of the shop go from 0 to 5"},
+                    OutOfRange{"crew_data", "shipCrewSize", -2, "the sizes of the ship's crew go from 0 to 7"},
+                    OutOfRange{"expedition_progression_data", "expeditionInProgress/0/rewardIndex", 3,
+                               "the tiers of the expedition's rewards go from 0 to 2"},
+                    OutOfRange{"members_details_indexes", "0/surnameIndex", 16,
+                               "the rows of the crew members' details go from 0 to 15"},
+                    OutOfRange{"runtime_reef", "runtimeGridObjects/0/orderList/0/amount", -1, "cannot be below 0"}),
+    [](auto& info) {
+        std::string name = fmt::format("{}_{}_{}", info.param.key, info.param.path, info.param.number);
+        std::ranges::replace_if(
+            name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
 
 TEST_F(StartupTest, DeletedDataDoesNotComeBack)
 {

@@ -102,6 +102,7 @@ TEST_F(ReturnTest, SavedTimersAlwaysGoWithTheDateTheyHaveReached)
     WriteSavedGame({.lastSessionDate = timerEnds.AddSeconds(-1000),
                     .currentLevelId = Constants::CAMP_LEVEL_ID,
                     .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                    .currentZoneLevelId = "zone_level_0",
                     .currentShipLevelId = "ship_level_0",
                     .hasOpenedItemShop = true,
                     .shopRefreshRemainingTime = 1000});
