@@ -120,6 +120,12 @@ add_test(NAME content.misleading_missions COMMAND saltmarrow-driver check-conten
     --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/misleading_missions)
 set_tests_properties(content.misleading_missions PROPERTIES PASS_REGULAR_EXPRESSION
     "build_boathouse_0: missionDescription: asks to merge Beam.*merging them makes Ship's Ribs.*build_ropewalk_0: missionDescription: names Rope Coil \\(rope_2\\)")
+# Cards that promise what the orders refuse: a hank of rope worth 2 rope where orders want other rope by name, a tuna
+# worth 4 fish where the racks want mackerel, and an iron chain that counts for less than an order counts it.
+add_test(NAME content.promising_cards COMMAND saltmarrow-driver check-content
+    --overlay ${PROJECT_SOURCE_DIR}/tests/fixtures/promising_cards)
+set_tests_properties(content.promising_cards PROPERTIES PASS_REGULAR_EXPRESSION
+    "rope_1: card: says it is worth 2 rope, but .* refuses it.*iron_2: card: says it counts as 2 iron, but an order for any iron counts it as 4.*catch_2: card: says it is worth 4 fish, but order_smokehouse_0 wants mackerel \\(catch_1\\)")
 # The first island is no island, the wreck has lost the tag by which the game finds it, and the last two ship levels
 # change places, so the deck shrinks.
 add_test(NAME content.faulty_world COMMAND saltmarrow-driver check-content

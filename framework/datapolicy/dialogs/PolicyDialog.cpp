@@ -28,10 +28,15 @@ void PolicyDialog::Awake()
 
 void PolicyDialog::SetRichText(Handle<Label> label, const char* phrase, const std::vector<std::string>& parameters)
 {
+    SetAppText(label, Translator::Instance().GetPhrase(phrase, parameters));
+}
+
+void PolicyDialog::SetAppText(Handle<Label> label, const std::string& text)
+{
     Translator& translator = Translator::Instance();
     if (translator.NeedsCustomFont())
         label->font = translator.GetCustomFontAsset().value_or(label->font);
-    label->SetText(translator.GetPhrase(phrase, parameters));
+    label->SetText(text);
 }
 
 void PolicyDialog::SetPlainText(Handle<Label> label, const char* phrase)

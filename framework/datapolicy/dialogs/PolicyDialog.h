@@ -29,6 +29,8 @@ protected:
     // In the language's own font, where it needs one.
     static void SetRichText(Handle<Label> label, const char* phrase, const std::vector<std::string>& parameters = {});
     static void SetPlainText(Handle<Label> label, const char* phrase);
+    // A text that does not come from the phrase tables, in the same font as theirs.
+    static void SetAppText(Handle<Label> label, const std::string& text);
     static void SetCaption(Handle<Button> button, const char* phrase);
     // A game may replace the studio's logo by shipping Sprites/GDPRAssets/logo.
     static void ShowOwnLogo(Handle<Image> logo);

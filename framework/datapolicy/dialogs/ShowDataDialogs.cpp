@@ -1,6 +1,8 @@
 #include "framework/datapolicy/dialogs/ShowDataDialogs.h"
 
+#include "engine/base/Strings.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -8,6 +10,14 @@
 #include "framework/datapolicy/text/EmailAddress.h"
 
 namespace saltmarrow::tolvane::datapolicy {
+
+namespace {
+
+// Terms of the app's texts.
+constexpr char kNoServerTerm[] = "DataPolicy/no_server";
+constexpr char kNoBrowserTerm[] = "DataPolicy/no_browser"; // {0}: the page's address
+
+} // namespace
 
 REGISTER_BEHAVIOUR(ShowMyDataDialog)
 REGISTER_BEHAVIOUR(ConfirmationDialog)
@@ -101,12 +111,13 @@ bool ErrorDialog::RequestShow(const OptionMap& options)
 void ErrorDialog::Retranslate()
 {
     SetRichText(errorTitle, connectionError ? Phrase::Connection_Error_Title : Phrase::Error_Title);
+    // The phrase tables have no words for these two cases; the app's own texts do.
     if (!unopenedAddress.empty())
-        SetRichText(errorBody, Phrase::NoBrowser_Body, {unopenedAddress});
+        SetAppText(errorBody, ReplaceAll(Localization::Translate(kNoBrowserTerm), "{0}", unopenedAddress));
+    else if (hasNoServer && !connectionError)
+        SetAppText(errorBody, Localization::Translate(kNoServerTerm));
     else
-        SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body
-                               : hasNoServer   ? Phrase::NoServer_Body
-                                               : Phrase::Error_Body);
+        SetRichText(errorBody, connectionError ? Phrase::Connection_Error_Body : Phrase::Error_Body);
     SetCaption(okButton, connectionError ? Phrase::Connection_Error_Ok : Phrase::Error_Ok);
 }
 

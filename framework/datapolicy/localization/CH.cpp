@@ -62,8 +62,6 @@ CH::CH()
         {Phrase::Connection_Error_Title, "连接错误"},
         {Phrase::Connection_Error_Body, "此操作需要连接互联网。请检查网络连接后重试。"},
         {Phrase::Connection_Error_Ok, "确定"},
-        {Phrase::NoServer_Body, "本游戏没有可以接收您请求的服务器。它保存的关于您的所有信息都在这台设备上。"},
-        {Phrase::NoBrowser_Body, "没有网页浏览器能打开该页面。您可以在此地址阅读：{0}"},
     };
 }
 

@@ -62,8 +62,6 @@ CH_TW::CH_TW()
         {Phrase::Connection_Error_Title, "連線錯誤"},
         {Phrase::Connection_Error_Body, "此操作需要連上網際網路。請檢查網路連線後再試一次。"},
         {Phrase::Connection_Error_Ok, "確定"},
-        {Phrase::NoServer_Body, "本遊戲沒有可以接收您要求的伺服器。它保存的關於您的所有資訊都在這台裝置上。"},
-        {Phrase::NoBrowser_Body, "沒有網頁瀏覽器能開啟該頁面。您可以在此網址閱讀：{0}"},
     };
 }
 

@@ -74,9 +74,6 @@ DE::DE()
         {Phrase::Connection_Error_Body, "Für diese Aktion ist eine aktive Internetverbindung erforderlich. Bitte prüfe "
                                         "deine Verbindung und versuche es erneut."},
         {Phrase::Connection_Error_Ok, "OK"},
-        {Phrase::NoServer_Body, "Dieses Spiel hat keinen Server, an den es deine Anfrage senden könnte. Alles, was es "
-                                "über dich speichert, liegt auf diesem Gerät."},
-        {Phrase::NoBrowser_Body, "Kein Webbrowser konnte die Seite öffnen. Du kannst sie hier lesen: {0}"},
     };
 }
 

@@ -70,9 +70,6 @@ EN::EN()
         {Phrase::Connection_Error_Body, "The action you are trying to perform requires an active internet connection. "
                                         "Please check your connection and try again."},
         {Phrase::Connection_Error_Ok, "OK"},
-        {Phrase::NoServer_Body,
-         "This game has no server to send your request to. All it keeps about you is on this device."},
-        {Phrase::NoBrowser_Body, "No web browser could open the page. You can read it at {0}"},
     };
 }
 

@@ -71,9 +71,6 @@ IT::IT()
         {Phrase::Connection_Error_Body,
          "Questa azione richiede una connessione a Internet attiva. Controlla la connessione e riprova."},
         {Phrase::Connection_Error_Ok, "OK"},
-        {Phrase::NoServer_Body, "Questo gioco non ha un server a cui inviare la tua richiesta. Tutto ciò che conserva "
-                                "su di te si trova su questo dispositivo."},
-        {Phrase::NoBrowser_Body, "Nessun browser web è riuscito ad aprire la pagina. Puoi leggerla all'indirizzo {0}"},
     };
 }
 

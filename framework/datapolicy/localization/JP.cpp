@@ -70,9 +70,6 @@ JP::JP()
         {Phrase::Connection_Error_Body,
          "この操作にはインターネット接続が必要です。接続を確認して、もう一度お試しください。"},
         {Phrase::Connection_Error_Ok, "OK"},
-        {Phrase::NoServer_Body, "このゲームにはリクエストの送信先となるサーバーがありません。あなたに関する情報はすべて"
-                                "この端末に保存されています。"},
-        {Phrase::NoBrowser_Body, "ページを開けるウェブブラウザがありませんでした。次のアドレスで読めます: {0}"},
     };
 }
 

@@ -69,9 +69,6 @@ KR::KR()
         {Phrase::Connection_Error_Body,
          "이 작업을 하려면 인터넷 연결이 필요합니다. 연결 상태를 확인한 후 다시 시도해 주세요."},
         {Phrase::Connection_Error_Ok, "확인"},
-        {Phrase::NoServer_Body,
-         "이 게임에는 요청을 보낼 서버가 없습니다. 게임이 보관하는 모든 정보는 이 기기에 있습니다."},
-        {Phrase::NoBrowser_Body, "페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소에서 읽을 수 있습니다: {0}"},
     };
 }
 

@@ -53,7 +53,5 @@ inline constexpr char Error_Ok[] = "Error_Ok";
 inline constexpr char Connection_Error_Title[] = "Connection_Error_Title";
 inline constexpr char Connection_Error_Body[] = "Connection_Error_Body";
 inline constexpr char Connection_Error_Ok[] = "Connection_Error_Ok";
-inline constexpr char NoServer_Body[] = "NoServer_Body";
-inline constexpr char NoBrowser_Body[] = "NoBrowser_Body";
 
 } // namespace saltmarrow::tolvane::datapolicy::Phrase

@@ -129,11 +129,19 @@ void CrewSelectionPanelSystem::DectivateCrewMember(Handle<CrewCard> card)
 void CrewSelectionPanelSystem::MoveCrewCardToContainer(Handle<CrewCard> card)
 {
     const ObjectRef flying = card->Object();
+    const ObjectRef stage = panelView->ViewObject("transition_parent");
     Tween::Cancel(flying);
-    flying->SetParent(panelView->ViewObject("transition_parent"));
+    flying->SetParent(stage);
     (card->isActive ? ashore : aboard).GiveUp(card);
     const ObjectRef slot = (card->isActive ? aboard : ashore).AddSlot(card);
     Layout::Rebuild(slot->Parent());
+    // The flight is reckoned in the panel's own units, towards where the slot is at each step: a window that changes
+    // size on the way moves both ends, and the card lands in its slot rather than where the slot was.
+    const Vec3 start = flying->LocalPosition();
+    const auto fly = [flying, slot, stage, start](float progress) {
+        if (flying && slot && stage)
+            flying->SetLocalPosition(glm::mix(start, stage->InverseTransformPoint(slot->Position()), progress));
+    };
 
     const auto land = [this, flying, slot] {
         flying->SetParent(slot, false);
@@ -141,9 +149,15 @@ void CrewSelectionPanelSystem::MoveCrewCardToContainer(Handle<CrewCard> card)
         aboard.CloseGaps();
         ashore.CloseGaps();
     };
+    // The rows scroll, and so clip what they hold: the card goes into its row once it is back to its own size, and
+    // until then stays over its slot.
     Tween::Scale(flying, Vec3(kFlightScale), kFlightSeconds).SetEase(Ease::OutCubic).IgnoreTimeScale();
-    Tween::Scale(flying, Vec3(1), kLandingSeconds).SetDelay(kFlightSeconds).SetEase(Ease::OutBack).IgnoreTimeScale();
-    Tween::Move(flying, slot->Position(), kFlightSeconds).SetEase(Ease::OutCubic).IgnoreTimeScale().OnComplete(land);
+    Tween::Scale(flying, Vec3(1), kLandingSeconds)
+        .SetDelay(kFlightSeconds)
+        .SetEase(Ease::OutBack)
+        .IgnoreTimeScale()
+        .OnComplete(land);
+    Tween::Value(flying, 0.0f, 1.0f, kFlightSeconds, fly).SetEase(Ease::OutCubic).IgnoreTimeScale();
 }
 
 void CrewSelectionPanelSystem::ShowCrewCardExpanded(Handle<CrewCard> card)

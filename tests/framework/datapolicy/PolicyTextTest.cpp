@@ -16,7 +16,7 @@ struct Phrases : Translator {
 TEST(PolicyTextTest, EveryLanguageHasEveryPhraseWithTheSameMarkup)
 {
     const auto english = SupportedLanguagePrototype::CreateTranslator(SupportedLanguage::EN);
-    ASSERT_EQ(Phrases::Of(*english).size(), 52u);
+    ASSERT_EQ(Phrases::Of(*english).size(), 50u);
     for (const int number : SupportedLanguagePrototype::ToIntArray()) {
         const auto table = SupportedLanguagePrototype::CreateTranslator(static_cast<SupportedLanguage>(number));
         for (const auto& [key, original] : Phrases::Of(*english)) {

@@ -82,7 +82,8 @@ TEST_F(ExpeditionTest, AFullIslandKeepsTheCrateAndTheCrewWaiting)
     EXPECT_EQ(All("crate_expedition").at(0).lootHolder().triggerLootId, "loot_pearl_dive_1");
 }
 
-TEST_F(ExpeditionTest, TheCrateLiesInViewWithRoomAboutIt)
+// The crate is spawned at the camera's position: on the free cell there, even with things all round it.
+TEST_F(ExpeditionTest, TheCrateLandsWhereTheViewIs)
 {
     ExpeditionInProgress& expedition = Send(Who(Aboard(kRigger)));
     expedition.currentTime = 61;
@@ -91,9 +92,7 @@ TEST_F(ExpeditionTest, TheCrateLiesInViewWithRoomAboutIt)
     const GameEntity middle = CrowdTheMiddleOfTheView("iron_4");
     Tab()->collectButton->Click();
     ASSERT_EQ(All("crate_expedition").size(), 1);
-    const GameEntity pivot = All("crate_expedition").at(0).grid().pivot;
-    EXPECT_NE(pivot, middle);
-    EXPECT_TRUE(Grid().HasRoomAbout(pivot, All("crate_expedition").at(0)));
+    EXPECT_EQ(All("crate_expedition").at(0).grid().pivot, middle);
 }
 
 TEST_F(ExpeditionTest, AnyWayOutOfTheChoiceUnfreezesTheCrew)

@@ -1,7 +1,12 @@
 #include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/text/Localization.h"
+#include "game/core/utils/GameUtils.h"
 #include "tools/driver/content/Content.h"
 #include "tools/driver/content/Rules.h"
 
+#include <cctype>
+#include <optional>
 #include <set>
 
 namespace saltmarrow::driver {
@@ -159,6 +164,61 @@ void CheckOrder(Content& content, const OrderListData& order)
     check.HasTerm("Kinds/", {"typeOrderList", KeysOf(order.typeOrderList)});
 }
 
+// The number that follows `lead` in the text, as in "worth 4 rope" after "worth ", where `tail` comes next.
+std::optional<int> NumberAfter(const std::string& text, const std::string& lead, const std::string& tail)
+{
+    for (std::size_t at = text.find(lead); at != std::string::npos; at = text.find(lead, at + 1)) {
+        std::size_t end = at + lead.size();
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > at + lead.size() && text.compare(end, tail.size(), tail) == 0)
+            return std::stoi(text.substr(at + lead.size(), end - at - lead.size()));
+    }
+    return std::nullopt;
+}
+
+// An order that wants a thing of the object's type by its id, and so refuses the object however much it is worth:
+// the order's id and what it wants.
+std::optional<std::pair<std::string, std::string>> RefusesByName(const Content& content, const GridObject& object)
+{
+    for (const OrderListData& order : content.All<OrderListData>()) {
+        for (const std::string& id : KeysOf(order.objectOrderList)) {
+            const auto wanted = content.Find<GridObject>(id);
+            if (wanted && wanted->typeId == object.typeId && id != object.objectId)
+                return std::pair(order.id, id);
+        }
+    }
+    return std::nullopt;
+}
+
+// A thing's card that tells what it counts for in an order tells what the orders do with it: the value by which an
+// order for any thing of its kind counts it, and no worth that an order which names what it wants would refuse.
+void CheckCardPromises(Content& content, const GridObject& object)
+{
+    const std::optional<std::string> card = Localization::TryTranslate("GridObjectsDescription/" + object.objectId);
+    const std::optional<std::string> kind = Localization::TryTranslate("Kinds/" + object.typeId);
+    if (!card || !kind)
+        return;
+    const std::string text = ToLower(*card);
+    const std::string ofKind = ToLower(*kind);
+    const RowCheck check(content, DB_KEY_OBJECT_DATA, object.objectId);
+    const int value = GameUtils::Level2OrderValue(object.level);
+    for (const std::optional<int> said :
+         {NumberAfter(text, "worth ", " " + ofKind), NumberAfter(text, "counts as ", " where any " + ofKind)}) {
+        if (said && *said != value)
+            check.Require(false, "card",
+                          fmt::format("says it counts as {} {}, but an order for any {} counts it as {}", *said, *kind,
+                                      *kind, value));
+    }
+    if (const std::optional<int> worth = NumberAfter(text, "worth ", " " + ofKind)) {
+        if (const auto refusal = RefusesByName(content, object))
+            check.Require(false, "card",
+                          fmt::format("says it is worth {} {}, but {} wants {} ({}) and refuses it", *worth, *kind,
+                                      refusal->first, Localization::Translate("Plurals/" + refusal->second),
+                                      refusal->second));
+    }
+}
+
 bool LeadsTo(const Content& content, const LootData& loot, const std::string& goal, std::set<std::string>& seen)
 {
     for (const Ids& ids : {loot.guaranteedLootId, KeysOf(loot.chanceLootId)}) {
@@ -279,6 +339,8 @@ void CheckThings(Content& content)
         CheckMerge(content, merge);
     for (const OrderListData& order : content.All<OrderListData>())
         CheckOrder(content, order);
+    for (const GridObject& object : content.All<GridObject>())
+        CheckCardPromises(content, object);
     for (const LootData& loot : content.All<LootData>())
         CheckLoot(content, loot);
     CheckMarkets(content);
