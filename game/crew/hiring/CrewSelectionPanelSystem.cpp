@@ -149,15 +149,9 @@ void CrewSelectionPanelSystem::MoveCrewCardToContainer(Handle<CrewCard> card)
         aboard.CloseGaps();
         ashore.CloseGaps();
     };
-    // The rows scroll, and so clip what they hold: the card goes into its row once it is back to its own size, and
-    // until then stays over its slot.
     Tween::Scale(flying, Vec3(kFlightScale), kFlightSeconds).SetEase(Ease::OutCubic).IgnoreTimeScale();
-    Tween::Scale(flying, Vec3(1), kLandingSeconds)
-        .SetDelay(kFlightSeconds)
-        .SetEase(Ease::OutBack)
-        .IgnoreTimeScale()
-        .OnComplete(land);
-    Tween::Value(flying, 0.0f, 1.0f, kFlightSeconds, fly).SetEase(Ease::OutCubic).IgnoreTimeScale();
+    Tween::Scale(flying, Vec3(1), kLandingSeconds).SetDelay(kFlightSeconds).SetEase(Ease::OutBack).IgnoreTimeScale();
+    Tween::Value(flying, 0.0f, 1.0f, kFlightSeconds, fly).SetEase(Ease::OutCubic).IgnoreTimeScale().OnComplete(land);
 }
 
 void CrewSelectionPanelSystem::ShowCrewCardExpanded(Handle<CrewCard> card)
