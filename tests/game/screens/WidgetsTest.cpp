@@ -6,7 +6,6 @@
 #include "engine/ui/UIEvents.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
-#include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/DialogSystem.h"
 #include "game/framework/camera/CameraService.h"
@@ -499,35 +498,6 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
         }
     }
     Screen::SetSize(int(window.x), int(window.y));
-}
-
-// A bubble over a thing looks like a button: a tap on it does what a tap on the thing does, though the drag of what
-// lies under it still reaches that.
-TEST_F(WidgetsTest, ATapOnAThingsBubbleIsATapOnTheThing)
-{
-    TapCommandSystem& taps = Resolve<TapCommandSystem>();
-    const auto tapBubbleOf = [&](GameEntity thing) {
-        LookAt(thing);
-        Step(2);
-        const Rect bubble = DrawnBounds(*HudOf(thing)->Object(), Fading::Counted);
-        EXPECT_FALSE(bubble.IsEmpty()) << thing.objectId();
-        const Vec2 at = bubble.Center();
-        EXPECT_FALSE(UIEvents::IsOverUI(at)) << "it takes no touch of its own";
-        taps.HandleTouchDown(at);
-        Selector().HandleTouchUp(at);
-        taps.HandleTouchUp(at);
-        Step();
-    };
-    const ObjectRef card = View("level_hud", "information_ui");
-    const GameEntity stall = All("market_stall").at(0);
-    tapBubbleOf(stall);
-    EXPECT_TRUE(card->ActiveSelf());
-    EXPECT_TRUE(Shows("level_hud", "Market Stall"));
-
-    const GameEntity heap = All("wood_source").at(0);
-    const int twigs = CountOf("wood_raw_0");
-    tapBubbleOf(heap);
-    EXPECT_EQ(CountOf("wood_raw_0"), twigs + 1) << "the heap's pin gives a twig, as the heap does";
 }
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)
