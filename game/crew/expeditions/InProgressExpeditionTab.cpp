@@ -96,7 +96,7 @@ void InProgressExpeditionTab::OnCollect()
         return factoryGUI->DisplayFloatingTextAtPointer(kNoSpaceText);
 
     commandSystem->Execute([this](const CommandCallback& callback) { PopulateCrateWithRewards(callback); },
-                           SpawnApartOnGridRecord(crate->objectId), cameraService->position(), GameEntity());
+                           SpawnOnGridRecord(crate->objectId), cameraService->position(), GameEntity());
     expeditionInProgress->state = COLLECTED;
     crewObjectLoader->SpawnCrewMembersOnShip(std::exchange(expeditionInProgress->crewMembers, {}));
     Reset(false);
