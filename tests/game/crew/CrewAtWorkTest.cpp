@@ -136,6 +136,10 @@ TEST_F(CrewAtWorkTest, AWalkingMemberStandsStillUnderTheFingerAndTakesTheTap)
     const auto walking = [&] { return Distance(candidate.crewMember().movePosition, candidate.position()) > 0.5f; };
     ASSERT_TRUE(StepUntil(walking, 30));
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const Rect picture = PictureOf(candidate);
+    EXPECT_NE(GameUtils::GetInputTarget({picture.Max().x + 3, picture.Center().y}, Resolve<SceneSystem>(), camera),
+              candidate)
+        << "beside the picture is not on it";
     // A point of the picture where nothing is drawn in front of it.
     const auto pointOn = [&]() -> std::optional<Vec2> {
         const Rect picture = PictureOf(candidate);

@@ -9,6 +9,8 @@
 #include "game/islands/grid/CloudSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
+#include <optional>
+
 namespace saltmarrow {
 
 using GridTest = IslandTest;
@@ -96,6 +98,30 @@ TEST_F(GridTest, TwinsMergeAndTheirCellsAreMarkedMeanwhile)
     EXPECT_EQ(CountOf("wood_raw_0"), 2) << "a locked partner";
 }
 
+// A tall twin's picture reaches over the cell behind it: dropped there, the stalk is put on that cell.
+TEST_F(GridTest, ATwinMergesOnlyWithWhatStandsOnTheCellUnderTheFinger)
+{
+    const GameEntity stalk = Put("rope_raw_1", 3, 3);
+    const GameEntity twin = Put("rope_raw_1", 5, 3);
+    Step();
+    const Handle<SpriteRenderer> sprite = twin.viewObject()->GetComponentInChildren<SpriteRenderer>();
+    const Rect picture = sprite->ScreenBounds(*Camera::Active());
+    std::optional<Vec2> overTheCellBehind;
+    for (float y = picture.Max().y - 2; y > picture.y && !overTheCellBehind; y -= 2) {
+        const Vec2 point(picture.Center().x, y);
+        const GameEntity cell = Grid().GetCell(Camera::Active()->ScreenToGround(point));
+        if (sprite->IsSeenAt(*Camera::Active(), point) && cell && cell != Cell(5, 3) && !Grid().IsOccupied(cell))
+            overTheCellBehind = point;
+    }
+    ASSERT_TRUE(overTheCellBehind) << "the stalk's picture reaches over no free cell";
+
+    Press(stalk);
+    MoveTo(*overTheCellBehind);
+    Release();
+    EXPECT_EQ(CountOf("rope_raw_1"), 2);
+    EXPECT_EQ(CountOf("rope_raw_2"), 0);
+}
+
 TEST_F(GridTest, AMergeWhoseOutputHasNoRoomKeepsBoth)
 {
     Design<GridObjectDataExtension>("wood_raw_1").footprintData = {{1, 1}, {1, 1}};
@@ -131,6 +157,13 @@ TEST_F(GridTest, WhatCannotBePickedUpPansTheCameraWhichGlidesOn)
     Drag(Put("rope_0", 5, 3), Cell(6, 4));
     StepSeconds(1);
     EXPECT_EQ(camera.position(), rest) << "a drop starts no glide of its own";
+
+    // Also from the cell that the rope was carried from a moment ago, where nothing lies now.
+    Drag(At(6, 4), Cell(5, 4));
+    Press(Cell(6, 4));
+    MoveTo(finger - Vec2(80, 0));
+    Release();
+    EXPECT_NE(camera.position(), rest);
 }
 
 TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)

@@ -6,6 +6,7 @@
 #include "engine/ui/UIEvents.h"
 #include "game/core/design/MissionData.h"
 #include "game/core/save/MissionProgressionData.h"
+#include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/DialogSystem.h"
 #include "game/framework/camera/CameraService.h"
@@ -498,6 +499,29 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
         }
     }
     Screen::SetSize(int(window.x), int(window.y));
+}
+
+// A bubble over a thing takes no touches: a tap on it reaches whatever is drawn under it, and only a tap on the stall
+// itself reads the stall.
+TEST_F(WidgetsTest, ATapOnAThingsBubbleReachesWhatLiesUnderIt)
+{
+    const GameEntity stall = All("market_stall").at(0);
+    LookAt(stall);
+    Step(2);
+    const Rect bubble = DrawnBounds(*HudOf(stall)->Object(), Fading::Counted);
+    ASSERT_FALSE(bubble.IsEmpty());
+    const Vec2 at = bubble.Center();
+    ASSERT_FALSE(UIEvents::IsOverUI(at));
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const GameEntity under = GameUtils::GetInputTargetOnGrid(at, Resolve<SceneSystem>(), camera, Grid(), false);
+    ASSERT_NE(under, stall) << "the bubble stands over the stall's own picture";
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    Selector().HandleTouchDown(at);
+    taps.HandleTouchDown(at);
+    Selector().HandleTouchUp(at);
+    taps.HandleTouchUp(at);
+    Step();
+    EXPECT_FALSE(Shows("level_hud", "Market Stall"));
 }
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)

@@ -287,6 +287,10 @@ TEST_F(OpenWaterTest, FlotsamOutOfReachSaysSoAndTheBubbleOfOneWithinReachHaulsIt
     Step(3);
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
 
+    const Rect picture = GameUtils::GetScreenPicture(crate.viewObject(), *camera).value();
+    EXPECT_NE(GameUtils::GetInputTarget({picture.Max().x + 3, picture.Center().y}, Resolve<SceneSystem>(), camera),
+              crate)
+        << "beside the picture is not on it";
     const Vec2 onFar = GameUtils::GetScreenPicture(far.viewObject(), *camera).value().Center();
     ASSERT_EQ(GameUtils::GetInputTarget(onFar, Resolve<SceneSystem>(), camera), far);
     TapCommandSystem& taps = Resolve<TapCommandSystem>();
