@@ -34,6 +34,8 @@ ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera, ObjectRef ignore
 GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
                           ObjectRef ignored = {});
 Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera);
+// The grid cell under the point where the finger's ray meets the ground, or none.
+GameEntity GetInputCellOnGrid(Vec2 screenPos, Handle<Camera> camera, const GridService& gridService);
 // The entity that is hit or, failing that, the occupant of the cell there. With `forceOnGrid` a hit on anything but a
 // grid object gives way to the cell's occupant too.
 GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,

@@ -78,13 +78,18 @@ Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)
     return camera->ScreenToGround(screenPos);
 }
 
+GameEntity GetInputCellOnGrid(Vec2 screenPos, Handle<Camera> camera, const GridService& gridService)
+{
+    return gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
+}
+
 GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
                                 GridService& gridService, bool forceOnGrid, ObjectRef ignored)
 {
     const GameEntity target = GetInputTarget(screenPos, sceneSystem, camera, ignored);
     if (target && (!forceOnGrid || target.hasGrid()))
         return target;
-    const GameEntity cell = gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
+    const GameEntity cell = GetInputCellOnGrid(screenPos, camera, gridService);
     return cell ? cell.cell().occupant : target;
 }
 

@@ -39,7 +39,7 @@ bool MergeSystem::HandleDragEnd(Vec2 screenPos)
     const auto combo = dataProvider->GetMergeComboDataForInput(object.objectId());
     if (!combo)
         return false;
-    const GameEntity cell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, cameraService->activeCamera(), *gridService);
     if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
         return false;
     const GameEntity partner = cell.cell().occupant;

@@ -205,7 +205,7 @@ std::string OrderListSystem::WhyRefused(GameEntity object, GameEntity building)
 
 std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
 {
-    const GameEntity cell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, cameraService->activeCamera(), *gridService);
     if (cell.hasCell() && cell.cell().lockCell)
         return WhereTheLessonWantsIt(object);
     if (!cell.hasCell() || (gridService->IsOccupied(cell) && cell.cell().occupant != object))
