@@ -1,19 +1,13 @@
 #include "game/core/triggers/TapCommandSystem.h"
 
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
-
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/components/GridComponents.h"
-#include "game/core/entities/SceneSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/gesture/GestureService.h"
-#include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tutorial/TutorialService.h"
-#include "game/islands/grid/GridService.h"
 
 namespace saltmarrow {
 
@@ -28,20 +22,6 @@ bool IsTappable(GameEntity entity)
         return entity.isEnabled();
     const std::vector<GameEntity>& cells = entity.grid().cells;
     return !cells.empty() && std::ranges::none_of(cells, [](GameEntity cell) { return cell.cell().lockCell; });
-}
-
-bool AnswersTap(GameEntity entity)
-{
-    return entity.hasCommand() && !entity.command().onTapCommand.empty();
-}
-
-// Goods that do nothing when tapped, such as a twig lying at the foot of its heap, let the tap through to what is seen
-// behind them, or failing that to what stands on the cell under the finger, when that does something. Buildings, trees
-// and the crew answer taps in other ways, and keep them.
-bool LetsTapThrough(GameEntity entity)
-{
-    return entity.hasGrid() && entity.hasView() && entity.isDraggable() && !entity.hasCrewMember() &&
-           !AnswersTap(entity);
 }
 
 } // namespace
@@ -77,20 +57,10 @@ bool TapCommandSystem::HandleTouchHoldEnd(Vec2, float)
     return false;
 }
 
-// A bubble or a name over a thing stands for it, as the thing itself does.
 GameEntity TapCommandSystem::TappableAt(Vec2 screenPos) const
 {
-    if (const GameEntity owner = hudService->WidgetOwnerAt(screenPos); owner && IsTappable(owner))
-        return owner;
-    const Handle<Camera> camera = cameraService->activeCamera();
-    GameEntity entity = GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, camera, *gridService, false);
-    if (camera && LetsTapThrough(entity)) {
-        const ObjectRef behind = Physics::Pick(*camera, screenPos, entity.viewObject());
-        const GameEntity cell = behind ? GameEntity() : gridService->GetCell(camera->ScreenToGround(screenPos));
-        const GameEntity seen = behind ? sceneSystem->GetEntityWithView(behind) : cell ? cell.cell().occupant : cell;
-        if (AnswersTap(seen) && IsTappable(seen))
-            entity = seen;
-    }
+    const GameEntity entity =
+        GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, cameraService->activeCamera(), *gridService, false);
     return IsTappable(entity) ? entity : GameEntity();
 }
 

@@ -11,7 +11,6 @@ namespace saltmarrow {
 class CameraService;
 class CommandSystem;
 class GridService;
-class HUD_Service;
 class SceneSystem;
 
 // Raises the tap events for the entity under the finger and runs its tap commands. It never consumes a gesture.
@@ -40,7 +39,6 @@ private:
     Inject<SceneSystem> sceneSystem;
     Inject<CameraService> cameraService;
     Inject<GridService> gridService;
-    Inject<HUD_Service> hudService;
     bool isTapOnUI = false;
 };
 

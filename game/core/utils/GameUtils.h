@@ -29,13 +29,17 @@ namespace saltmarrow::GameUtils {
 
 // What lies under a screen point
 
-ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera);
-GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera);
+// A view that is `ignored`, such as that of the thing being dragged under the finger, is passed over.
+ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera, ObjectRef ignored = {});
+GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
+                          ObjectRef ignored = {});
 Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera);
+// The grid cell under the point where the finger's ray meets the ground, or none.
+GameEntity GetInputCellOnGrid(Vec2 screenPos, Handle<Camera> camera, const GridService& gridService);
 // The entity that is hit or, failing that, the occupant of the cell there. With `forceOnGrid` a hit on anything but a
 // grid object gives way to the cell's occupant too.
 GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
-                                GridService& gridService, bool forceOnGrid);
+                                GridService& gridService, bool forceOnGrid, ObjectRef ignored = {});
 // The screen rectangle that the sprites of a view that are switched on fill; none when it shows none.
 std::optional<Rect> GetScreenPicture(ObjectRef view, const Camera& camera);
 

@@ -8,10 +8,8 @@
 #include "game/core/components/Components.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
-#include "game/crew/control/CrewTouchTarget.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/grid/GridService.h"
-#include "game/sea/zones/FlotsamTouchTarget.h"
 
 namespace saltmarrow::GameUtils {
 
@@ -64,25 +62,15 @@ UIFlasherComponent& FlasherOf(ObjectRef widget)
 
 } // namespace
 
-ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera)
+ObjectRef GetInputTarget(Vec2 screenPos, Handle<Camera> camera, ObjectRef ignored)
 {
-    return Physics::Pick(*camera, screenPos);
+    return Physics::Pick(*camera, screenPos, ignored);
 }
 
-GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera)
+GameEntity GetInputTarget(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera, ObjectRef ignored)
 {
-    const ObjectRef target = GetInputTarget(screenPos, camera);
-    const GameEntity picked = target ? sceneSystem.GetEntityWithView(target) : GameEntity();
-    if (picked.hasCrewMember())
-        return picked;
-    if (const GameEntity walker = CrewTouchTarget::MemberAt(screenPos, *camera, target))
-        return walker;
-    // Something at sea that answers a tap itself keeps it; a crate drifting past the finger takes the rest.
-    if (picked.hasCommand() && !picked.command().onTapCommand.empty())
-        return picked;
-    const GameEntity floating =
-        picked.hasGrid() ? GameEntity() : FlotsamTouchTarget::At(screenPos, *camera, sceneSystem.GetPlayerShip());
-    return floating ? floating : picked;
+    const ObjectRef target = GetInputTarget(screenPos, camera, ignored);
+    return target ? sceneSystem.GetEntityWithView(target) : GameEntity();
 }
 
 Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)
@@ -90,13 +78,18 @@ Vec3 GetPlaneTouchPos(Vec2 screenPos, Handle<Camera> camera)
     return camera->ScreenToGround(screenPos);
 }
 
-GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
-                                GridService& gridService, bool forceOnGrid)
+GameEntity GetInputCellOnGrid(Vec2 screenPos, Handle<Camera> camera, const GridService& gridService)
 {
-    const GameEntity target = GetInputTarget(screenPos, sceneSystem, camera);
+    return gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
+}
+
+GameEntity GetInputTargetOnGrid(Vec2 screenPos, const SceneSystem& sceneSystem, Handle<Camera> camera,
+                                GridService& gridService, bool forceOnGrid, ObjectRef ignored)
+{
+    const GameEntity target = GetInputTarget(screenPos, sceneSystem, camera, ignored);
     if (target && (!forceOnGrid || target.hasGrid()))
         return target;
-    const GameEntity cell = gridService.GetCell(GetPlaneTouchPos(screenPos, camera));
+    const GameEntity cell = GetInputCellOnGrid(screenPos, camera, gridService);
     return cell ? cell.cell().occupant : target;
 }
 

@@ -1,7 +1,6 @@
 #include "game/framework/hud/HUD_Service.h"
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Widget.h"
 #include "game/core/components/ViewComponents.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/framework/camera/CameraService.h"
@@ -9,10 +8,7 @@
 #include "game/framework/factory/FactoryPool.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/CanvasLayers.h"
-#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
-
-#include <ranges>
 
 namespace saltmarrow {
 
@@ -38,18 +34,6 @@ void KeepUnderInterface(HUD_Object& hud)
 {
     if (hud.Container && hud.Container->HasRect() && !hud.Container->FindComponent<FadesUnderPanels>())
         hud.Container->AddComponent<FadesUnderPanels>();
-}
-
-// A card takes touches over itself, and what sticks out of it, such as its tail, lets them through to the world: only a
-// bubble, a name or a count that takes none stands for its entity.
-bool IsOfACard(const SceneObject& part, const SceneObject& widget)
-{
-    for (const SceneObject* branch = &part; branch && branch != &widget; branch = branch->Parent().Get()) {
-        const Handle<Widget> catcher = branch->FindComponent<Widget>();
-        if (catcher && catcher->hitTest)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -122,21 +106,6 @@ void HUD_Service::RemoveHUD(GameEntity entity)
         ++changes;
     if (hud)
         hud->Disable();
-}
-
-GameEntity HUD_Service::WidgetOwnerAt(Vec2 screenPos) const
-{
-    for (const SceneObject* widget : HUDParent->ChildList() | std::views::reverse) {
-        const Handle<HUD_Object> hud = widget->ActiveSelf() ? widget->FindComponent<HUD_Object>() : nullptr;
-        if (!hud || !hud->entity || GetHUD(hud->entity) != hud)
-            continue;
-        for (const DrawnPiece& piece : ListDrawn(*widget, Fading::Counted)) {
-            if (piece.alpha >= kSeenAlpha && piece.ShownBounds().Contains(screenPos) &&
-                !IsOfACard(*piece.object, *widget))
-                return hud->entity;
-        }
-    }
-    return {};
 }
 
 Handle<HUD_Object> HUD_Service::GetHUD(GameEntity entity) const

@@ -23,9 +23,6 @@ public:
     Handle<HUD_Object> AssignHUD(const std::string& id, GameEntity entity);
     void RemoveHUD(GameEntity entity);
     Handle<HUD_Object> GetHUD(GameEntity entity) const;
-    // The entity whose widget is seen at that point of the screen, the one in front first. A widget that takes
-    // touches gets them itself, so this is for a bubble, a name or a count that stands for its entity.
-    GameEntity WidgetOwnerAt(Vec2 screenPos) const;
 
     // Throws when the entity has a widget of another class.
     template <class T>

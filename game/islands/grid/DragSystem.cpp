@@ -64,13 +64,11 @@ void DragSystem::Execute()
 bool DragSystem::HandleTouchDown(Vec2 screenPos)
 {
     touched = {};
-    touchedCell = {};
     if (dragged) // its drag was cut short, by a tutorial for instance
         Cancel();
     ForgetDrag();
     if (GestureService::IsOnUI())
         return false;
-    touchedCell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
     const GameEntity target =
         GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, cameraService->activeCamera(), *gridService, true);
     if (CanBeTouched(target))
@@ -82,27 +80,15 @@ bool DragSystem::HandleDragStart(Vec2 screenPos)
 {
     inertia = false;
     deltaPos = Vec3(0);
-    isDragging = !GestureService::IsOnUI() && !ReachesForWhatWasJustCarried();
+    isDragging = !GestureService::IsOnUI();
     currentPos = screenPos;
     if (isDragging && CanBeDragged(touched))
         PickUp(std::exchange(touched, {}));
     return false;
 }
 
-// A player carrying things one after another, as twigs to a sawmill, may start the next drag where the last thing lay
-// a moment ago. With nothing there to carry that drag would pan the view, and the island with everything on it would
-// slide away under the hand, so it does nothing instead.
-bool DragSystem::ReachesForWhatWasJustCarried() const
-{
-    if (!carriedFrom || Time::RealNow() - carriedAt > kCarriedFromSeconds || CanBeDragged(touched))
-        return false;
-    return touchedCell == carriedFrom && !gridService->IsOccupied(touchedCell);
-}
-
 void DragSystem::PickUp(GameEntity object)
 {
-    carriedFrom = object.grid().pivot;
-    carriedAt = Time::RealNow();
     dragged = object;
     GameUtils::SetSortingLayer(object, SORTING_LAYER_DRAG);
     object.CancelTween();
@@ -198,8 +184,6 @@ void DragSystem::Cancel()
 
 void DragSystem::ForgetDrag()
 {
-    if (dragged)
-        carriedAt = Time::RealNow();
     dragged = {};
     answer.clear();
     isDragging = false;

@@ -49,7 +49,6 @@ private:
     void PickUp(GameEntity object);
     void Drop(GameEntity object, Vec3 groundPos);
     GameEntity DropCell(GameEntity object, Vec3 groundPos) const;
-    bool ReachesForWhatWasJustCarried() const;
     void Pan(Vec2 screenPos);
     void MoveCamera(Vec3 delta);
 
@@ -63,7 +62,6 @@ private:
 
     Ptr<const GameConfig> gameConfig;
     GameEntity touched;
-    GameEntity touchedCell; // under the finger as it came down
     std::string answer;
     GameEntity dragged;
     bool isDragging = false;
@@ -71,9 +69,6 @@ private:
     Vec3 deltaPos{0};   // its last step, in the world
     bool inertia = false;
     float timer = 0;
-    GameEntity carriedFrom; // the cell that the thing carried last was picked up from
-    double carriedAt = 0;   // when it was let go, on the real clock
-    static constexpr double kCarriedFromSeconds = 1.5;
 };
 
 } // namespace saltmarrow

@@ -4,21 +4,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/Constants.h"
 #include "game/core/components/Components.h"
 #include "game/core/entities/Contexts.h"
 #include "game/core/entities/GameMatcher.h"
-#include "game/core/utils/GameUtils.h"
 #include "game/islands/levels/GridLevelObjectsLoaderSystem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
-#include <tuple>
 #include <unordered_set>
 
 namespace saltmarrow {
@@ -371,42 +364,6 @@ bool IsCharacter(GameEntity entity)
                                       (entity.objectId().starts_with("npc_") || entity.typeId() == "dynamic_trader"));
 }
 
-// The place in the drawing order of what is drawn frontmost of a view.
-std::tuple<int, int> FrontOf(ObjectRef view)
-{
-    std::tuple<int, int> front{-1, std::numeric_limits<int>::min()};
-    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>())
-        front = std::max(front, std::tuple{sprite->sortingLayer.Index(), sprite->sortingOrder});
-    return front;
-}
-
-bool LetsTapsThrough(GameEntity object)
-{
-    const Handle<SpriteCollider> collider = object.viewObject()->GetComponent<SpriteCollider>();
-    return !collider || collider->yields;
-}
-
-// Whether the picture of a character, or of a grid object that lets taps through (a tall heap, a tree, the fog over a
-// locked area), is drawn nearer the front at the point, over what would stand on the cell. A pick passes such
-// pictures by, and finds a character only where it stands over the middle of the cell.
-bool IsBehindAPicture(const Camera& camera, const std::vector<Vec2>& points, GameEntity cell, GameEntity entity)
-{
-    const std::tuple wouldBe{std::get<0>(FrontOf(entity.viewObject())),
-                             GameUtils::GetBaseSortingOrder(cell) + Constants::SORTING_ORDER_GRID_OBJECTS};
-    for (GameEntity other : Entities(GameMatcher::View)) {
-        // What stands on the cell itself gives way, or is what the thing takes the place of.
-        const bool isThere = other.hasGrid() && Contains(other.grid().cells, cell);
-        const bool counts = IsCharacter(other) || (other.hasGrid() && LetsTapsThrough(other));
-        if (other == entity || other.hasCell() || isThere || !counts || FrontOf(other.viewObject()) <= wouldBe)
-            continue;
-        for (const Handle<SpriteRenderer>& sprite : other.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
-            if (std::ranges::any_of(points, [&](Vec2 point) { return sprite->IsSeenAt(camera, point); }))
-                return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
@@ -430,34 +387,6 @@ bool GridService::IsOutOfSight(GameEntity cell, GameEntity entity) const
     return false;
 }
 
-bool GridService::IsUnderAPicture(GameEntity cell, GameEntity entity) const
-{
-    const Handle<Camera> camera = Camera::Active();
-    if (!camera || !cell.hasCell() || !entity.hasView())
-        return false;
-    const Vec3 ground = camera->WorldToScreenPoint(cell.position());
-    // The middle of the thing's own picture, as it would be drawn on the cell, and of the cell's body. A picture's
-    // edge may sway, as the fog's does, so more than the very middle is looked at.
-    std::vector<Vec2> spots;
-    for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 0.75f), Vec3(-0.3f, 0, 0.5f), Vec3(0.3f, 0, 0.5f)})
-        spots.push_back(Vec2(camera->WorldToScreenPoint(cell.position() + spot)));
-    // And every point of a fine net over the thing's own picture where the picture is solid, moved to the cell: a
-    // character that hides only a half of a plank, or its end, hides it as much as one over its middle does.
-    if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(entity.viewObject(), *camera)) {
-        constexpr int kNet = 12;
-        const Vec2 toCell = Vec2(ground - camera->WorldToScreenPoint(entity.position()));
-        const std::vector<Handle<SpriteRenderer>> own = entity.viewObject()->GetComponentsInChildren<SpriteRenderer>();
-        for (int across = 0; across <= kNet; ++across) {
-            for (int up = 0; up <= kNet; ++up) {
-                const Vec2 point = picture->Min() + picture->Size() * Vec2(across, up) / float(kNet);
-                if (std::ranges::any_of(own, [&](const auto& sprite) { return sprite->IsSeenAt(*camera, point); }))
-                    spots.push_back(point + toCell);
-            }
-        }
-    }
-    return IsBehindAPicture(*camera, spots, cell, entity);
-}
-
 GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore) const
 {
     constexpr int kTries = 8;
@@ -469,7 +398,7 @@ GameEntity GridService::GetFitPivotCellInSight(GameEntity entity, GameEntity wan
     hidden.push_back(wanted);
     for (int tries = 0; tries < kTries; ++tries) {
         const GameEntity pivot = GetClosestFitPivotCell(entity, wanted, hidden);
-        if (!pivot || (!IsOutOfSight(pivot, entity) && !IsUnderAPicture(pivot, entity)))
+        if (!pivot || !IsOutOfSight(pivot, entity))
             return pivot;
         hidden.push_back(pivot);
     }
@@ -486,38 +415,6 @@ bool GridService::HasRoomAbout(GameEntity cell, GameEntity besides) const
         }
     }
     return true;
-}
-
-GameEntity GridService::GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore,
-                                             const RoomAbout& room) const
-{
-    const Handle<Camera> camera = Camera::Active();
-    if (!wanted.hasCell() || !camera)
-        return {};
-    const auto isOnScreen = [&](GameEntity cell) {
-        // The ground of the cell and the top of a thing standing on it.
-        for (const Vec3& spot : {Vec3(0), Vec3(0, 0, 1)}) {
-            const Vec3 point = camera->WorldToScreenPoint(cell.position() + spot);
-            if (point.x < 0 || point.y < 0 || point.x > Screen::Width() || point.y > Screen::Height())
-                return false;
-        }
-        return true;
-    };
-    std::vector<std::pair<float, GameEntity>> free;
-    const float reach = room.reach > 0 ? float(room.reach * room.reach) : std::numeric_limits<float>::max();
-    for (const auto& [key, cell] : AllCells()) {
-        const float distance = SqrMagnitude(Vec2(wanted.row() - key.x, wanted.column() - key.y));
-        const bool isSameGround = room.ground.empty() || cell.typeId() == room.ground;
-        if (distance <= reach && isSameGround && !cell.cell().lockCell && !Contains(ignore, cell) &&
-            DoesFit(entity, cell) && HasRoomAbout(cell, room.source))
-            free.emplace_back(distance, cell);
-    }
-    std::ranges::stable_sort(free, {}, [](const auto& each) { return each.first; });
-    for (const auto& [distance, cell] : free) {
-        if (isOnScreen(cell) && !IsOutOfSight(cell, entity) && !IsUnderAPicture(cell, entity))
-            return cell;
-    }
-    return {};
 }
 
 void GridService::Attach(GameEntity entity, GameEntity cell)

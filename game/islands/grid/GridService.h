@@ -14,16 +14,6 @@ namespace saltmarrow {
 
 class GridLevelObjectsLoaderSystem;
 
-// Where a roomy cell is looked for, and what it may lie against.
-struct RoomAbout {
-    // What the things come out of, such as a crate: they may lie against it, but not against each other.
-    GameEntity source;
-    // How many cells, at most, the roomy cell may lie from the wanted one; none for no limit.
-    int reach = 0;
-    // The type of cell it must be, such as the island's ground rather than the deck; any when empty.
-    std::string ground;
-};
-
 // The side at which a second grid is attached.
 enum class GridAnchor { TOP, BOTTOM, LEFT, RIGHT };
 
@@ -91,20 +81,11 @@ public:
     // Whether a character drawn in front covers the middle of the cell, so that a thing put there would be hidden
     // behind them. The entity's own view does not count. False while no camera looks.
     bool IsOutOfSight(GameEntity cell, GameEntity entity) const;
-    // Whether the picture of a character, a tall thing or the fog, drawn in front, covers the middle of the cell or any
-    // solid part of the entity's picture as it would be drawn there. False while no camera looks.
-    bool IsUnderAPicture(GameEntity cell, GameEntity entity) const;
-    // `wanted` itself where the entity fits and can be seen there, or else the nearest cell to it that fits and is
-    // neither out of sight nor under a picture, passing over the ignored cells; null when the nearest few are all
-    // hidden.
+    // `wanted` itself where the entity fits and can be seen there, or else the nearest cell to it that fits and is not
+    // out of sight, passing over the ignored cells; null when the nearest few are all hidden.
     GameEntity GetFitPivotCellInSight(GameEntity entity, GameEntity wanted, const Cells& ignore = {}) const;
     // Whether the cell and the eight about it are all free, or missing. What stands on `besides` does not count.
     bool HasRoomAbout(GameEntity cell, GameEntity besides = {}) const;
-    // The nearest cell to `wanted` where the entity fits, can be seen whole on the screen, is neither out of sight nor
-    // under a picture, and has no neighbour taken, so that things brought in one after another lie apart rather than
-    // in a heap; null when there is no such cell.
-    GameEntity GetRoomyFitPivotCell(GameEntity entity, GameEntity wanted, const Cells& ignore = {},
-                                    const RoomAbout& room = {}) const;
 
     // Does nothing where the entity does not fit. Neither moves the view.
     void Attach(GameEntity entity, GameEntity cell);

@@ -1,7 +1,5 @@
 #include "game/islands/grid/MergeSystem.h"
 
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
 #include "game/core/commands/spawn/Spawning.h"
@@ -10,7 +8,6 @@
 #include "game/core/data/DatabaseService.h"
 #include "game/core/design/EconomyData.h"
 #include "game/core/design/ObjectData.h"
-#include "game/core/entities/SceneSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/factory/FactoryEntity.h"
@@ -42,7 +39,7 @@ bool MergeSystem::HandleDragEnd(Vec2 screenPos)
     const auto combo = dataProvider->GetMergeComboDataForInput(object.objectId());
     if (!combo)
         return false;
-    const GameEntity cell = PartnerCell(screenPos, object, combo->target);
+    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, cameraService->activeCamera(), *gridService);
     if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
         return false;
     const GameEntity partner = cell.cell().occupant;
@@ -55,18 +52,6 @@ bool MergeSystem::HandleDragEnd(Vec2 screenPos)
     else
         dragSystem->Cancel();
     return true;
-}
-
-// The twin is where its picture is under the finger: a tall one, such as a hemp stalk, reaches over the cells behind
-// it. Failing that, it is whatever stands on the cell under the finger.
-GameEntity MergeSystem::PartnerCell(Vec2 screenPos, GameEntity object, const std::string& partnerId) const
-{
-    const Handle<Camera> camera = cameraService->activeCamera();
-    const ObjectRef hit = Physics::Pick(*camera, screenPos, object.viewObject());
-    const GameEntity seen = hit ? sceneSystem->GetEntityWithView(hit) : GameEntity();
-    if (seen && seen != object && seen.hasGrid() && seen.grid().pivot && seen.objectId() == partnerId)
-        return seen.grid().pivot;
-    return gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
 }
 
 bool MergeSystem::Merge(GameEntity object, GameEntity partner, const MergeComboData& combo, GameEntity cell)

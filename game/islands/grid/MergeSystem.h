@@ -16,7 +16,6 @@ class DragSystem;
 class FactoryEntity;
 class FactoryGUI;
 class GridService;
-class SceneSystem;
 
 // Turns an object that is dropped on its partner into the next thing of its chain.
 class MergeSystem final : public IDragHandler, public IEventListener<GameEntity> {
@@ -36,11 +35,9 @@ public:
     void ForgetDrag() { dragged = {}; }
 
 private:
-    GameEntity PartnerCell(Vec2 screenPos, GameEntity object, const std::string& partnerId) const;
     bool MakeRoomForOutput(GameEntity object, GameEntity partner, const std::string& output);
     void Consume(GameEntity object, GameEntity partner);
 
-    Inject<SceneSystem> sceneSystem;
     Inject<DatabaseService> database;
     Inject<DataProviderSystem> dataProvider;
     Inject<CommandSystem> commandSystem;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Lists.h"
 #include "engine/base/Strings.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Localization.h"
 #include "engine/time/Time.h"
@@ -163,16 +162,13 @@ bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
     return true;
 }
 
+// What stands in front of the building, a crew member for instance, is not the building. The object itself, under the
+// finger, is passed over.
 GameEntity OrderListSystem::DropTarget(Vec2 screenPos, GameEntity object)
 {
-    const Handle<Camera> camera = cameraService->activeCamera();
-    const ObjectRef hit = Physics::Pick(*camera, screenPos, object.viewObject());
-    const GameEntity target = hit ? sceneSystem->GetEntityWithView(hit) : GameEntity();
-    // What stands in front of the building, a crew member for instance, is not the building.
-    if (target && !target.hasGrid())
-        return {};
-    const GameEntity cell =
-        target ? target.grid().pivot : gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
+    const GameEntity target = GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, cameraService->activeCamera(),
+                                                              *gridService, false, object.viewObject());
+    const GameEntity cell = target.hasGrid() ? target.grid().pivot : GameEntity();
     if (!gridService->IsOccupied(cell) || cell.cell().lockCell)
         return {};
     const GameEntity building = cell.cell().occupant;
@@ -209,7 +205,7 @@ std::string OrderListSystem::WhyRefused(GameEntity object, GameEntity building)
 
 std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
 {
-    const GameEntity cell = gridService->GetCell(GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
+    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, cameraService->activeCamera(), *gridService);
     if (cell.hasCell() && cell.cell().lockCell)
         return WhereTheLessonWantsIt(object);
     if (!cell.hasCell() || (gridService->IsOccupied(cell) && cell.cell().occupant != object))

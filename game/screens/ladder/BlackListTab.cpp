@@ -88,7 +88,7 @@ void BlackListTab::Collect()
     PlayerData& player = *dataProvider->GetPlayerData();
     database->Set(ArenaKeys::Collected(record->arenaLevelId), true, true, false);
     --player.currentOpponentRank;
-    commandSystem->Execute({}, SpawnApartOnGridRecord(reward->objectId), cameraService->position(), GameEntity());
+    commandSystem->Execute({}, SpawnOnGridRecord(reward->objectId), cameraService->position(), GameEntity());
     panel->FocusToCurrentOpponentTab();
     factoryGui->DisplayFloatingTextAtPointer("COLLECTED");
     player.hasUnlockedBoss = dataProvider->HasUnlockedBoss();

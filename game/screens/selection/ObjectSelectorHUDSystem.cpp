@@ -168,11 +168,8 @@ void ObjectSelectorHUDSystem::FocusOnObject(GameEntity entity, bool moveCamera, 
     GameUtils::DelayedCall(delay, end, true);
 }
 
-// A bubble or a name over a thing stands for it, as the thing itself does.
 GameEntity ObjectSelectorHUDSystem::EntityAt(Vec2 screenPos) const
 {
-    if (const GameEntity owner = hudService->WidgetOwnerAt(screenPos))
-        return owner;
     return GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, cameraService->activeCamera(), *gridService, false);
 }
 

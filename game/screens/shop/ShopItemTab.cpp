@@ -61,7 +61,7 @@ void ShopItemTab::Buy()
     --offer->amountLeft;
     if (record->singlePurchase)
         database->Set(Constants::DB_KEY_PURCHASE_PREFIX + record->objectId, true, true, false);
-    commandSystem->Execute({}, SpawnApartOnGridRecord(record->objectId), cameraService->position(), GameEntity());
+    commandSystem->Execute({}, SpawnOnGridRecord(record->objectId), cameraService->position(), GameEntity());
     GameUtils::FlashUI(Object(), 1);
     ShowStock();
 }

@@ -10,6 +10,8 @@
 #include "game/islands/grid/DragSystem.h"
 #include "tests/game/crew/CrewTest.h"
 
+#include <optional>
+
 namespace saltmarrow {
 namespace {
 
@@ -128,44 +130,45 @@ TEST_F(CrewAtWorkTest, TheCrewLeavesAloneWhatThePlayerHolds)
     EXPECT_EQ(CrewStateOf(carrier), GOTO_MERGE);
 }
 
-TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapBesideItsPictureAndWalksOnUnderTheFinger)
+TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapOnItsPictureAndWalksOnUnderTheFinger)
 {
     const GameEntity candidate = Meet(kDeckhand);
     const auto walking = [&] { return Distance(candidate.crewMember().movePosition, candidate.position()) > 0.5f; };
     ASSERT_TRUE(StepUntil(walking, 30));
-
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
     const Rect picture = PictureOf(candidate);
-    const Vec2 beside(picture.Max().x + 3, picture.Center().y);
-    ASSERT_NE(GameUtils::GetInputTarget(beside, camera), candidate.viewObject()) << "the picture alone misses";
-    EXPECT_EQ(GameUtils::GetInputTarget(beside, Resolve<SceneSystem>(), camera), candidate);
-    const Vec2 far(picture.Max().x + picture.Size().x * 2, picture.Center().y);
-    EXPECT_NE(GameUtils::GetInputTarget(far, Resolve<SceneSystem>(), camera), candidate);
+    EXPECT_NE(GameUtils::GetInputTarget({picture.Max().x + 3, picture.Center().y}, Resolve<SceneSystem>(), camera),
+              candidate)
+        << "beside the picture is not on it";
+    // A point of the picture where nothing is drawn in front of it.
+    const auto pointOn = [&]() -> std::optional<Vec2> {
+        const Rect picture = PictureOf(candidate);
+        for (float x = 0.2f; x < 0.85f; x += 0.1f) {
+            for (float y = 0.2f; y < 0.85f; y += 0.1f) {
+                const Vec2 point = picture.Min() + picture.Size() * Vec2(x, y);
+                if (GameUtils::GetInputTarget(point, Resolve<SceneSystem>(), camera) == candidate)
+                    return point;
+            }
+        }
+        return std::nullopt;
+    };
 
-    // Down, a frame, and up beside where the member is now: a finger does not stop it walking where its state sends
-    // it, and the tap asks about hiring.
+    // Down, a frame, and up on where the member is now: a finger does not stop it walking where its state sends it,
+    // and the tap asks about hiring.
     CrewControlSystem& control = Resolve<CrewControlSystem>();
     TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    const std::optional<Vec2> down = pointOn();
+    ASSERT_TRUE(down);
     const Vec3 at = candidate.position();
-    control.HandleTouchDown(beside);
-    taps.HandleTouchDown(beside);
+    control.HandleTouchDown(*down);
+    taps.HandleTouchDown(*down);
     Step();
     EXPECT_NE(candidate.position(), at);
-    const Rect moved = PictureOf(candidate);
-    const Vec2 lifted(moved.Max().x + 3, moved.Center().y);
-    control.HandleTouchUp(lifted);
-    taps.HandleTouchUp(lifted);
+    const std::optional<Vec2> up = pointOn();
+    ASSERT_TRUE(up);
+    control.HandleTouchUp(*up);
+    taps.HandleTouchUp(*up);
     EXPECT_EQ(CrewStateOf(candidate), SELECTED_NOT_HIRED);
-
-    // A member standing at work takes only the touches on its picture.
-    const GameEntity worker = Aboard(kDeckhand);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return CrewStateOf(worker) == IDLE_HIRED && !Distance(worker.crewMember().movePosition, worker.position());
-        },
-        30));
-    const Rect still = PictureOf(worker);
-    EXPECT_NE(GameUtils::GetInputTarget({still.Max().x + 3, still.Center().y}, Resolve<SceneSystem>(), camera), worker);
 }
 
 TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)

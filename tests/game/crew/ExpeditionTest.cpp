@@ -1,6 +1,7 @@
 #include "game/crew/expeditions/CrewExpeditionPanelSystem.h"
 #include "game/crew/expeditions/ExpeditionRows.h"
 #include "game/crew/expeditions/InProgressExpeditionTab.h"
+#include "game/framework/camera/CameraService.h"
 #include "tests/game/crew/CrewTest.h"
 
 namespace saltmarrow {
@@ -82,17 +83,18 @@ TEST_F(ExpeditionTest, AFullIslandKeepsTheCrateAndTheCrewWaiting)
     EXPECT_EQ(All("crate_expedition").at(0).lootHolder().triggerLootId, "loot_pearl_dive_1");
 }
 
-// The crate is spawned at the camera's position: on the free cell there, even with things all round it.
-TEST_F(ExpeditionTest, TheCrateLandsWhereTheViewIs)
+TEST_F(ExpeditionTest, TheCrateComesDownAtTheCamerasPosition)
 {
     ExpeditionInProgress& expedition = Send(Who(Aboard(kRigger)));
     expedition.currentTime = 61;
     Tab()->speedUpButton->Click();
     Step(2);
-    const GameEntity middle = CrowdTheMiddleOfTheView("iron_4");
+    const GameEntity nearest = Grid().GetClosestCell(Resolve<CameraService>().position(), true);
     Tab()->collectButton->Click();
     ASSERT_EQ(All("crate_expedition").size(), 1);
-    EXPECT_EQ(All("crate_expedition").at(0).grid().pivot, middle);
+    // A character who stands in front of that cell sends it to the nearest one in sight.
+    const GameEntity pivot = All("crate_expedition").at(0).grid().pivot;
+    EXPECT_LE(std::max(std::abs(pivot.row() - nearest.row()), std::abs(pivot.column() - nearest.column())), 1);
 }
 
 TEST_F(ExpeditionTest, AnyWayOutOfTheChoiceUnfreezesTheCrew)

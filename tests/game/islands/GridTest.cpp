@@ -4,11 +4,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/core/design/GameConfig.h"
-#include "game/core/utils/GameUtils.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/tutorial/TutorialActionHandler.h"
 #include "game/islands/grid/CloudSystem.h"
 #include "tests/game/islands/IslandTest.h"
+
+#include <optional>
 
 namespace saltmarrow {
 
@@ -97,8 +98,8 @@ TEST_F(GridTest, TwinsMergeAndTheirCellsAreMarkedMeanwhile)
     EXPECT_EQ(CountOf("wood_raw_0"), 2) << "a locked partner";
 }
 
-// The player drops onto the picture of a tall twin, where it reaches over the cell behind it.
-TEST_F(GridTest, TwinsMergeWhereverThePictureOfTheTwinIsUnderTheFinger)
+// A tall twin's picture reaches over the cell behind it: dropped there, the stalk is put on that cell.
+TEST_F(GridTest, ATwinMergesOnlyWithWhatStandsOnTheCellUnderTheFinger)
 {
     const GameEntity stalk = Put("rope_raw_1", 3, 3);
     const GameEntity twin = Put("rope_raw_1", 5, 3);
@@ -108,17 +109,17 @@ TEST_F(GridTest, TwinsMergeWhereverThePictureOfTheTwinIsUnderTheFinger)
     std::optional<Vec2> overTheCellBehind;
     for (float y = picture.Max().y - 2; y > picture.y && !overTheCellBehind; y -= 2) {
         const Vec2 point(picture.Center().x, y);
-        if (sprite->IsSeenAt(*Camera::Active(), point) &&
-            Grid().GetCell(GameUtils::GetPlaneTouchPos(point, Camera::Active())) != Cell(5, 3))
+        const GameEntity cell = Grid().GetCell(Camera::Active()->ScreenToGround(point));
+        if (sprite->IsSeenAt(*Camera::Active(), point) && cell && cell != Cell(5, 3) && !Grid().IsOccupied(cell))
             overTheCellBehind = point;
     }
-    ASSERT_TRUE(overTheCellBehind) << "the stalk's picture reaches over no other cell";
+    ASSERT_TRUE(overTheCellBehind) << "the stalk's picture reaches over no free cell";
 
     Press(stalk);
     MoveTo(*overTheCellBehind);
     Release();
-    EXPECT_EQ(IdAt(5, 3), "rope_raw_2");
-    EXPECT_EQ(CountOf("rope_raw_1"), 0);
+    EXPECT_EQ(CountOf("rope_raw_1"), 2);
+    EXPECT_EQ(CountOf("rope_raw_2"), 0);
 }
 
 TEST_F(GridTest, AMergeWhoseOutputHasNoRoomKeepsBoth)
@@ -156,24 +157,13 @@ TEST_F(GridTest, WhatCannotBePickedUpPansTheCameraWhichGlidesOn)
     Drag(Put("rope_0", 5, 3), Cell(6, 4));
     StepSeconds(1);
     EXPECT_EQ(camera.position(), rest) << "a drop starts no glide of its own";
-}
 
-// Carrying things one after another, the player starts a drag where the last thing lay a moment ago.
-TEST_F(GridTest, ADragFromWhereAThingWasJustCarriedAwayLeavesTheViewAlone)
-{
-    const CameraService& camera = Resolve<CameraService>();
-    Drag(Put("wood_0", 3, 3), Cell(5, 3));
-    const Vec3 before = camera.position();
-    const auto dragAcross = [this] {
-        Press(Cell(3, 3));
-        MoveTo(finger - Vec2(80, 0));
-        Release();
-    };
-    dragAcross();
-    EXPECT_EQ(camera.position(), before);
-    StepSeconds(2);
-    dragAcross();
-    EXPECT_NE(camera.position(), before) << "later, a drag there pans as on any bare ground";
+    // Also from the cell that the rope was carried from a moment ago, where nothing lies now.
+    Drag(At(6, 4), Cell(5, 4));
+    Press(Cell(6, 4));
+    MoveTo(finger - Vec2(80, 0));
+    Release();
+    EXPECT_NE(camera.position(), rest);
 }
 
 TEST_F(GridTest, ACancelledDragReturnsTheObjectToItsPlaceInTheDrawingOrder)

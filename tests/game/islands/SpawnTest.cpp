@@ -1,6 +1,3 @@
-#include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
-#include "game/core/utils/GameUtils.h"
 #include "game/islands/trade/DynamicTradeSpawnerSystem.h"
 #include "tests/game/islands/IslandTest.h"
 
@@ -61,6 +58,39 @@ TEST_F(SpawnTest, AChestKeepsWhatDoesNotFitAndGoesWithItsLastItem)
     Commands().Execute({}, "take_loot", crate);
     EXPECT_FALSE(crate);
     EXPECT_EQ(cell.cell().occupant.objectId(), "rope_1");
+}
+
+// Each item goes to the free cell nearest the chest's, so they lie together about it, and the last one, which takes the
+// chest away, lands on the chest's own cell.
+TEST_F(SpawnTest, LootLiesOnTheCellsNearestItsChestAndTheLastOnTheChestsOwn)
+{
+    const GameEntity crate = Put("crate_wood", 4, 4);
+    const GameEntity cell = crate.grid().pivot;
+    crate.lootHolder().remainingLoot = {{"", "rope_1", 4}};
+    Step();
+    std::vector<GameEntity> made;
+    for (int taken = 0; taken < 4; ++taken) {
+        Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); }, "take_loot", crate);
+        StepSeconds(1);
+    }
+    ASSERT_EQ(made.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const GameEntity pivot = made[i].grid().pivot;
+        EXPECT_EQ(std::abs(pivot.row() - cell.row()) + std::abs(pivot.column() - cell.column()), 1)
+            << i << " on " << pivot.row() << " " << pivot.column();
+    }
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(made[3].grid().pivot, cell);
+}
+
+// A given cell where the thing fits is where it goes, however far from where the command runs.
+TEST_F(SpawnTest, AThingGoesToItsGivenCellWhereItFits)
+{
+    GameEntity made;
+    Commands().Execute([&](const CommandCallback& result) { made = result.spawned; }, SpawnOnGridRecord("wood_0"),
+                       Cell(2, 2).position(), Cell(9, 4), GameEntity());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made.grid().pivot, Cell(9, 4));
 }
 
 TEST_F(SpawnTest, AnUnlockedChestHoldsTheLockedOnesLoot)
@@ -156,134 +186,6 @@ TEST_F(SpawnTest, WhatAppearsIsPutWhereNoCharacterHidesIt)
     Put("deco_palm", 2, 6);
     Step();
     EXPECT_FALSE(Grid().IsOutOfSight(Cell(3, 5), {})) << "behind a palm";
-}
-
-namespace {
-
-// The share of the points at which the thing's own picture is seen that a picture of the other, drawn in front of it,
-// covers.
-float CoveredShare(GameEntity thing, GameEntity other)
-{
-    const Camera& camera = *Camera::Active();
-    const auto place = [](const SpriteRenderer& sprite) {
-        return std::tuple{sprite.sortingLayer.Index(), sprite.sortingOrder};
-    };
-    const std::vector<Handle<SpriteRenderer>> own = thing.viewObject()->GetComponentsInChildren<SpriteRenderer>();
-    const std::vector<Handle<SpriteRenderer>> front = other.viewObject()->GetComponentsInChildren<SpriteRenderer>();
-    const Rect picture = *GameUtils::GetScreenPicture(thing.viewObject(), camera);
-    constexpr int kSteps = 20;
-    int seen = 0;
-    int covered = 0;
-    for (int i = 0; i <= kSteps; ++i) {
-        for (int j = 0; j <= kSteps; ++j) {
-            const Vec2 point = picture.Min() + picture.Size() * Vec2(i, j) / float(kSteps);
-            const auto body =
-                std::ranges::find_if(own, [&](const auto& sprite) { return sprite->IsSeenAt(camera, point); });
-            if (body == own.end())
-                continue;
-            ++seen;
-            covered += std::ranges::any_of(front, [&](const auto& sprite) {
-                return place(*sprite) > place(**body) && sprite->IsSeenAt(camera, point);
-            });
-        }
-    }
-    return seen ? float(covered) / float(seen) : 1;
-}
-
-} // namespace
-
-TEST_F(SpawnTest, WhatAppearsIsPutWhereNoHeapFogOrCharacterInFrontHidesIt)
-{
-    for (const char* blocker : {"wood_source", "cloud_2", "npc_maud"}) {
-        const GameEntity front = Put(blocker, 4, 2);
-        Step();
-        // Out of it, one after another, as a heap gives its twigs to a player who taps it again and again.
-        std::vector<GameEntity> made;
-        for (int tapped = 0; tapped < 4; ++tapped) {
-            Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); },
-                               SpawnOnGridRecord("wood_raw_0"), front.grid().pivot, front);
-            StepSeconds(1);
-        }
-        ASSERT_EQ(made.size(), 4) << blocker;
-        EXPECT_TRUE(Grid().IsUnderAPicture(Cell(5, 1), made[0])) << "the cell behind the " << blocker;
-        for (const GameEntity each : made) {
-            const GameEntity pivot = each.grid().pivot;
-            EXPECT_FALSE(Grid().IsUnderAPicture(pivot, each)) << blocker;
-            EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 2) << blocker;
-            // Nothing of the blocker is drawn over any part of the new thing's picture.
-            EXPECT_EQ(CoveredShare(each, front), 0) << blocker << " over " << pivot.row() << " " << pivot.column();
-            Remove(each);
-        }
-        Remove(front);
-    }
-}
-
-TEST_F(SpawnTest, WhatACrateGivesLiesApartNearItAndNotPartlyBehindACharacter)
-{
-    // By the deck's edge, and beside the bosun.
-    const GameEntity maud = Put("npc_maud", 2, 1);
-    Put("wood_1", 4, 1);
-    const GameEntity crate = Put("crate_wood", 4, 0);
-    crate.lootHolder().remainingLoot = {{"", "wood_0", 3}};
-    Step();
-    std::vector<GameEntity> made;
-    for (int taken = 0; taken < 3; ++taken) {
-        Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); }, "take_loot", crate);
-        StepSeconds(1);
-    }
-    ASSERT_EQ(made.size(), 3);
-    EXPECT_FALSE(crate) << "it goes with its last plank";
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const GameEntity pivot = made[i].grid().pivot;
-        SCOPED_TRACE(testing::Message() << i << " on " << pivot.row() << " " << pivot.column());
-        EXPECT_EQ(CoveredShare(made[i], maud), 0);
-        EXPECT_LE(std::max(std::abs(pivot.row() - 4), std::abs(pivot.column() - 0)), 3) << "near the crate";
-        EXPECT_EQ(pivot.typeId(), "grid") << "on the island, not the deck";
-        for (std::size_t j = 0; j < i; ++j) {
-            const GameEntity other = made[j].grid().pivot;
-            EXPECT_GT(std::max(std::abs(pivot.row() - other.row()), std::abs(pivot.column() - other.column())), 1)
-                << "against " << j;
-        }
-    }
-}
-
-TEST_F(SpawnTest, PurchasesInARowLieApartInViewRatherThanInAHeap)
-{
-    const GameEntity middle = Cell(4, 2);
-    Put("npc_maud", 3, 2);
-    Step();
-    std::vector<GameEntity> made;
-    for (int bought = 0; bought < 3; ++bought) {
-        Commands().Execute([&](const CommandCallback& result) { made.push_back(result.spawned); },
-                           SpawnApartOnGridRecord("wood_1"), middle.position(), GameEntity());
-        Step();
-    }
-    ASSERT_EQ(made.size(), 3);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        const GameEntity pivot = made[i].grid().pivot;
-        EXPECT_FALSE(Grid().IsOutOfSight(pivot, made[i])) << i;
-        EXPECT_FALSE(Grid().IsUnderAPicture(pivot, made[i])) << i;
-        EXPECT_LE(std::abs(pivot.row() - 4) + std::abs(pivot.column() - 2), 5) << i << ": near the middle of the view";
-        for (std::size_t j = 0; j < i; ++j) {
-            const GameEntity other = made[j].grid().pivot;
-            EXPECT_GT(std::max(std::abs(pivot.row() - other.row()), std::abs(pivot.column() - other.column())), 1)
-                << i << " lies against " << j;
-        }
-    }
-
-    // Where the middle of the view is the deck, it still comes down on the island, which is in view too.
-    GameEntity onDeck;
-    Commands().Execute([&](const CommandCallback& result) { onDeck = result.spawned; },
-                       SpawnApartOnGridRecord("rope_1"), Cell(3, -4).position(), GameEntity());
-    ASSERT_TRUE(onDeck);
-    EXPECT_EQ(onDeck.grid().pivot.typeId(), "grid");
-    Remove(onDeck);
-
-    // With no room about any cell, a purchase still comes, on any free cell.
-    FillWith("coin_4");
-    Remove(At(4, 2));
-    Commands().Execute({}, SpawnApartOnGridRecord("rope_1"), middle.position(), GameEntity());
-    EXPECT_EQ(IdAt(4, 2), "rope_1");
 }
 
 TEST_F(SpawnTest, ACrewMemberWhoIsNotOnDutyIsOnlyCollectedAtTheCamp)

@@ -1,3 +1,4 @@
+#include "game/framework/camera/CameraService.h"
 #include "game/screens/GUIStates.h"
 #include "game/screens/ladder/BlackListTab.h"
 #include "tests/game/missions/StoryTest.h"
@@ -41,15 +42,15 @@ TEST_F(LadderTest, AnOpponentIsUnlockedFoughtAndCollectedOnce)
     EXPECT_EQ(Player().currentLevelId, "island_level_0");
     EXPECT_EQ(StateOf(LastRow()), "collect_reward");
 
-    // It comes down apart from others, as a purchase does.
-    const GameEntity middle = CrowdTheMiddleOfTheView("iron_4");
+    // It comes down at the camera's position.
+    const GameEntity nearest = Grid().GetClosestCell(Resolve<CameraService>().position(), true);
     LastRow()->CollectReward->Click();
     LastRow()->CollectReward->Click();
     EXPECT_EQ(StateOf(LastRow()), "defeated");
     ASSERT_EQ(CountOf("weapon_1_1"), 1);
     const GameEntity reward = Find("weapon_1_1");
-    EXPECT_NE(reward.grid().pivot, middle);
-    EXPECT_TRUE(Grid().HasRoomAbout(reward.grid().pivot, reward));
+    const GameEntity pivot = reward.grid().pivot;
+    EXPECT_LE(std::max(std::abs(pivot.row() - nearest.row()), std::abs(pivot.column() - nearest.column())), 1);
     EXPECT_EQ(Player().currentOpponentRank, 4);
 }
 

@@ -516,33 +516,27 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
-// A bubble over a thing looks like a button: a tap on it does what a tap on the thing does, though the drag of what
-// lies under it still reaches that.
-TEST_F(WidgetsTest, ATapOnAThingsBubbleIsATapOnTheThing)
+// A bubble over a thing takes no touches: a tap on it reaches whatever is drawn under it, and only a tap on the stall
+// itself reads the stall.
+TEST_F(WidgetsTest, ATapOnAThingsBubbleReachesWhatLiesUnderIt)
 {
-    TapCommandSystem& taps = Resolve<TapCommandSystem>();
-    const auto tapBubbleOf = [&](GameEntity thing) {
-        LookAt(thing);
-        Step(2);
-        const Rect bubble = DrawnBounds(*HudOf(thing)->Object(), Fading::Counted);
-        EXPECT_FALSE(bubble.IsEmpty()) << thing.objectId();
-        const Vec2 at = bubble.Center();
-        EXPECT_FALSE(UIEvents::IsOverUI(at)) << "it takes no touch of its own";
-        taps.HandleTouchDown(at);
-        Selector().HandleTouchUp(at);
-        taps.HandleTouchUp(at);
-        Step();
-    };
-    const ObjectRef card = View("level_hud", "information_ui");
     const GameEntity stall = All("market_stall").at(0);
-    tapBubbleOf(stall);
-    EXPECT_TRUE(card->ActiveSelf());
-    EXPECT_TRUE(Shows("level_hud", "Market Stall"));
-
-    const GameEntity heap = All("wood_source").at(0);
-    const int twigs = CountOf("wood_raw_0");
-    tapBubbleOf(heap);
-    EXPECT_EQ(CountOf("wood_raw_0"), twigs + 1) << "the heap's pin gives a twig, as the heap does";
+    LookAt(stall);
+    Step(2);
+    const Rect bubble = DrawnBounds(*HudOf(stall)->Object(), Fading::Counted);
+    ASSERT_FALSE(bubble.IsEmpty());
+    const Vec2 at = bubble.Center();
+    ASSERT_FALSE(UIEvents::IsOverUI(at));
+    const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
+    const GameEntity under = GameUtils::GetInputTargetOnGrid(at, Resolve<SceneSystem>(), camera, Grid(), false);
+    ASSERT_NE(under, stall) << "the bubble stands over the stall's own picture";
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    Selector().HandleTouchDown(at);
+    taps.HandleTouchDown(at);
+    Selector().HandleTouchUp(at);
+    taps.HandleTouchUp(at);
+    Step();
+    EXPECT_FALSE(Shows("level_hud", "Market Stall"));
 }
 
 TEST_F(WidgetsTest, PreviewsListEachReachableItemOnce)

@@ -17,7 +17,6 @@
 #include "game/sea/presenters/StaysByItsShip.h"
 #include "game/sea/ships/ExtensionsSystem.h"
 #include "game/sea/ships/ShipCrackedTileSystem.h"
-#include "game/sea/zones/FlotsamTouchTarget.h"
 #include "tests/game/sea/SeaTest.h"
 
 namespace saltmarrow {
@@ -281,37 +280,24 @@ TEST_F(OpenWaterTest, AThiefsChestIsWonBackOnlyWithinReachAndWithRoomOnDeck)
     EXPECT_FALSE(chest);
 }
 
-TEST_F(OpenWaterTest, FlotsamTakesATapOnItsBubbleBesideItsPictureOrWhereItWasAMomentAgo)
+TEST_F(OpenWaterTest, FlotsamOutOfReachSaysSoAndTheBubbleOfOneWithinReachHaulsItAboard)
 {
     const GameEntity crate = Launch("flotsam_wood", 3.5f, 0);
     const GameEntity far = Launch("flotsam_wood", -Config().minShipTapCollectDistance - 2, 0);
     Step(3);
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
-    const SceneSystem& scene = Resolve<SceneSystem>();
+
     const Rect picture = GameUtils::GetScreenPicture(crate.viewObject(), *camera).value();
-    const Vec2 beside(picture.Max().x + 3, picture.Center().y);
-    ASSERT_NE(GameUtils::GetInputTarget(beside, camera), crate.viewObject()) << "the picture alone misses";
-    EXPECT_EQ(GameUtils::GetInputTarget(beside, scene, camera), crate);
-    EXPECT_FALSE(GameUtils::GetInputTarget({picture.Max().x + picture.width * 2, picture.Center().y}, scene, camera));
-
-    // The ship glides north, and the view with it: the crate slides down the screen, away from where it was aimed at.
-    const Vec3 glide(0, 0, 6);
-    const Vec2 drift(camera->WorldToScreenPoint(crate.position() - glide) -
-                     camera->WorldToScreenPoint(crate.position()));
-    const Vec2 aimed = picture.Center() - drift * FlotsamTouchTarget::kAimLag * 0.9f;
-    EXPECT_FALSE(GameUtils::GetInputTarget(aimed, scene, camera));
-    Ship().zoneObjectStats().currentVelocityVector = glide;
-    EXPECT_EQ(GameUtils::GetInputTarget(aimed, scene, camera), crate);
-    Ship().zoneObjectStats().currentVelocityVector.reset();
-
-    // Out of reach, a tap beside it says why.
-    const Rect farPicture = GameUtils::GetScreenPicture(far.viewObject(), *camera).value();
+    EXPECT_NE(GameUtils::GetInputTarget({picture.Max().x + 3, picture.Center().y}, Resolve<SceneSystem>(), camera),
+              crate)
+        << "beside the picture is not on it";
+    const Vec2 onFar = GameUtils::GetScreenPicture(far.viewObject(), *camera).value().Center();
+    ASSERT_EQ(GameUtils::GetInputTarget(onFar, Resolve<SceneSystem>(), camera), far);
     TapCommandSystem& taps = Resolve<TapCommandSystem>();
-    taps.HandleTouchDown({farPicture.x - 3, farPicture.Center().y});
-    taps.HandleTouchUp({farPicture.x - 3, farPicture.Center().y});
+    taps.HandleTouchDown(onFar);
+    taps.HandleTouchUp(onFar);
     EXPECT_TRUE(Shows("TOO FAR"));
 
-    // The bubble over one within reach is a button that hauls it aboard.
     const Handle<TapNerbyShipHUD> bubble = Resolve<HUD_Service>().GetHUD<TapNerbyShipHUD>(crate);
     ASSERT_TRUE(bubble && bubble->tapContainer->ActiveInHierarchy());
     Click(bubble->tapContainer);

@@ -1,6 +1,5 @@
 #include "tests/game/support/PlayTest.h"
 
-#include "game/framework/camera/CameraService.h"
 #include "game/screens/GUIPanels.h"
 
 namespace saltmarrow {
@@ -63,21 +62,6 @@ void PlayTest::FillGridWith(const std::string& objectId)
     const auto row = Database().Get<GridObjectDataExtension>(objectId);
     while (Grid().HasFreeSpace(row->positionOnTypeCells))
         Run(SpawnOnGridRecord(objectId));
-}
-
-GameEntity PlayTest::CrowdTheMiddleOfTheView(const std::string& objectId)
-{
-    const GameEntity middle = Grid().GetClosestCell(Resolve<CameraService>().position(), true);
-    CommandData record = SpawnOnGridRecord(objectId);
-    record.animate = false;
-    for (int row = -1; row <= 1; ++row) {
-        for (int column = -1; column <= 1; ++column) {
-            const GameEntity cell = Grid().GetCell(middle.row() + row, middle.column() + column);
-            if (cell && cell != middle && !Grid().IsOccupied(cell))
-                Commands().Execute({}, record, cell, GameEntity());
-        }
-    }
-    return middle;
 }
 
 void PlayTest::Travel(const std::string& levelId)

@@ -38,9 +38,6 @@ protected:
     GameEntity Spawn(const std::string& objectId);
     // Leaves no room for an object like this one.
     static void FillGridWith(const std::string& objectId);
-    // Puts the object on the free cells about the free cell nearest the middle of the view, where a thing brought in
-    // from a panel would come down in a heap, and answers that cell.
-    static GameEntity CrowdTheMiddleOfTheView(const std::string& objectId);
     // By way of the loading screen.
     void Travel(const std::string& levelId);
 

@@ -36,7 +36,7 @@ void SpawnLootCommand::ExecuteBodyCommand(const CommandRun& run)
         return;
     }
 
-    CommandData spawn = SpawnApartOnGridRecord(loot.remainingLoot.front().objectId);
+    CommandData spawn = SpawnOnGridRecord(loot.remainingLoot.front().objectId);
     if (!MakeRoomFor(spawn.output)) {
         ShowNoSpace(*factoryGUI, run.executePos);
         return;

@@ -39,10 +39,6 @@ void SpawnOnGridCommand::ExecuteBodyCommand(const CommandRun& run)
 
 namespace {
 
-// How far from what it came out of a thing may lie, to lie apart from the others that came out of it. Farther, things
-// that go together lie too far apart on a crowded island to be merged in one drag.
-constexpr int kApartReach = 4;
-
 // A cell on which the player offers a thing to a stall or a trader.
 bool IsMat(GameEntity cell)
 {
@@ -59,27 +55,9 @@ GameEntity SpawnOnGridCommand::FindPivot(GameEntity entity, const CommandRun& ru
     const GridService::Cells mats =
         run.cell && IsMat(run.cell) ? GridService::Cells{} : gridService->GetAllCells(IsMat);
     const auto isWantedFree = [&] { return !Contains(mats, wanted) && gridService->DoesFit(entity, wanted); };
-    // Where several come in a row, the cell wanted was not chosen by the player's hand, and a picture over it counts.
-    GridService::Cells passOver = mats;
-    if (PayloadOr(run.commandData, kPlacementKey, "") == kPlaceApart) {
-        // What comes out of a thing, as loot out of a crate, lies near it, on the same ground, and may lie against
-        // it. The thing may be on its way out already, as a crate is with its last plank. What comes from a panel
-        // lies on the island's ground rather than on the deck, where there is room.
-        const bool isOutOfAThing = run.trigger != GameEntity();
-        const std::string ground = wanted.typeId();
-        const std::vector<RoomAbout> rooms = isOutOfAThing
-                                                 ? std::vector<RoomAbout>{{run.trigger, kApartReach, ground}}
-                                                 : std::vector<RoomAbout>{{.ground = Constants::TILE_GRID_ID}, {}};
-        for (const RoomAbout& room : rooms) {
-            if (const GameEntity apart = gridService->GetRoomyFitPivotCell(entity, wanted, mats, room))
-                return apart;
-        }
-        if (gridService->IsUnderAPicture(wanted, entity))
-            passOver.push_back(wanted);
-    }
     // What appears in play, a reward, loot, a purchase or a merge, goes where no character stands in front of it.
     if (run.commandData.animate)
-        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, passOver))
+        if (const GameEntity seen = gridService->GetFitPivotCellInSight(entity, wanted, mats))
             return seen;
     if (isWantedFree())
         return wanted;

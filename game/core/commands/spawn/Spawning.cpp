@@ -11,13 +11,6 @@ CommandData SpawnOnGridRecord(std::string objectId)
     return {.type = Constants::COMMAND_SPAWN_ON_GRID, .output = std::move(objectId), .count = 1};
 }
 
-CommandData SpawnApartOnGridRecord(std::string objectId)
-{
-    CommandData record = SpawnOnGridRecord(std::move(objectId));
-    record.payload[kPlacementKey] = kPlaceApart;
-    return record;
-}
-
 std::string PayloadOr(const CommandData& record, const std::string& key, const std::string& fallback)
 {
     return record.payload.contains(key) ? record.payload.at(key) : fallback;

@@ -11,12 +11,6 @@ class StarMissionSystem;
 
 // A record that spawns one object on the grid, with the animation and the object's spawn command.
 CommandData SpawnOnGridRecord(std::string objectId);
-// The same, for one of several things that come in a row, so that they lie apart rather than in a heap: it goes to a
-// free cell in view with room about it. One that comes from a panel, as a purchase or a reward does, goes near the
-// middle of the view; one that comes out of a thing on the island, as loot out of a crate, goes near that thing.
-CommandData SpawnApartOnGridRecord(std::string objectId);
-inline constexpr char kPlacementKey[] = "placement";
-inline constexpr char kPlaceApart[] = "apart";
 
 std::string PayloadOr(const CommandData& record, const std::string& key, const std::string& fallback);
 
