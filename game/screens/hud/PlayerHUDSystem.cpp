@@ -1,7 +1,5 @@
 #include "game/screens/hud/PlayerHUDSystem.h"
 
-#include "game/screens/hud/Announcements.h"
-
 #include "engine/base/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -362,17 +360,11 @@ void PlayerHUDSystem::AskToSurrender()
 
 void PlayerHUDSystem::Execute()
 {
-    // The card may have been put away with its panel, or its object gone. When someone begins to speak, a story or
-    // a lesson, what was read before is done with, and the card would stand over what they show; a card opened
-    // while they speak stays.
-    const bool isSpeaking = Announcements::IsSomeoneSpeaking(*guiService);
-    if (infoOf && isSpeaking && !wasSpeaking)
-        CloseObjectInfo();
-    else if (infoOf && (objectInfo->Object()->ActiveSelf() || infoGaveWay))
+    // The card may have been put away with its panel, or its object gone.
+    if (infoOf && (objectInfo->Object()->ActiveSelf() || infoGaveWay))
         PlaceObjectInfo(false);
     else
         infoOf = {};
-    wasSpeaking = isSpeaking;
     RefreshPirateLevel();
     RefreshCrew();
     RefreshShipHp();

@@ -417,22 +417,28 @@ TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
-// A card read before a story or a lesson begins would stand over what they show; one read while they speak stays.
-TEST_F(WidgetsTest, TheObjectsCardIsPutAwayWhenSomeoneBeginsToSpeak)
+// The card stays while a story speaks, until a tap on nothing or the going of its object; the next tap opens it again.
+TEST_F(WidgetsTest, TheObjectsCardStaysUntilATapOnNothingOrItsObjectGoes)
 {
     const GameEntity stall = All("market_stall").at(0);
     const ObjectRef card = View("level_hud", "information_ui");
+    const auto tapStall = [&] {
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+        Step(2);
+        return card->ActiveSelf();
+    };
     LookAt(stall);
-    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
-    Step(2);
-    ASSERT_TRUE(card->ActiveSelf());
-
+    ASSERT_TRUE(tapStall());
     Resolve<DialogSystem>().StartDialog("meet_maud");
     Step(2);
-    EXPECT_FALSE(card->ActiveSelf());
-    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
-    Step(2);
     EXPECT_TRUE(card->ActiveSelf());
+
+    EventDispatcherService<NoValue>::Dispatch(Constants::EVENT_ENTITY_TAP_NOTHING, {});
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_TRUE(tapStall());
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_DESTRUCTION, stall);
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_TRUE(tapStall());
 }
 
 TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
