@@ -441,6 +441,37 @@ TEST_F(WidgetsTest, TheObjectsCardStaysUntilATapOnNothingOrItsObjectGoes)
     EXPECT_TRUE(tapStall());
 }
 
+// A candidate's hiring card stands over him, in front of the bubbles about him: lifted above them, it would leave him
+// and could end under the bars, where it is not seen.
+TEST_F(WidgetsTest, ACandidatesCardStandsOverHimWhateverBubblesStandAbout)
+{
+    // The stall low on the screen, so that a card over it has room above.
+    const GameEntity stall = All("market_stall").at(0);
+    Resolve<CameraService>().SetPosition(stall.position() + Vec3(0, 0, 9));
+    const GameEntity member = Run({.type = Constants::COMMAND_SPAWN_CREW, .output = "crew_member_rigger", .count = 1});
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_UP, member);
+    StepSeconds(1);
+
+    // He stands so that his card's foot lies amid the stall's bubble.
+    const Rect bubble = DrawnBounds(*HudOf(stall)->Container, Fading::Counted);
+    ASSERT_FALSE(bubble.IsEmpty());
+    const Camera& camera = *Camera::Active();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Vec2 wanted = bubble.Center() - Vec2(0, 22 * unit);
+    for (int aim = 0; aim < 2; ++aim) {
+        const Vec2 pivot(camera.WorldToScreenPoint(member.HUDPivot()));
+        member.SetPosition(member.position() + camera.ScreenToGround(wanted) - camera.ScreenToGround(pivot));
+    }
+    member.crewMember().movePosition = member.position();
+    StepSeconds(1);
+
+    const ObjectRef papers = HudOf(member)->Container->Find("Papers");
+    ASSERT_TRUE(papers && papers->ActiveInHierarchy());
+    const float feet = camera.WorldToScreenPoint(member.HUDPivot()).y;
+    EXPECT_NEAR(papers->Rect().WorldRect().y, feet + 22 * unit, 1.0f);
+    EXPECT_FALSE(DrawnBounds(*papers, Fading::Counted).IsEmpty());
+}
+
 TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
 {
     const GameEntity stall = All("market_stall").at(0);
