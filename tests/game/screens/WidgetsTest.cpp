@@ -1,6 +1,7 @@
 #include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
@@ -12,6 +13,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
@@ -32,6 +34,14 @@ namespace saltmarrow {
 namespace {
 
 using testing::ElementsAre;
+
+bool IsInLayer(const SceneObject& object, std::string_view layer)
+{
+    for (const SceneObject* branch = &object; branch; branch = branch->Parent().Get())
+        if (branch->Name() == layer)
+            return true;
+    return false;
+}
 
 class WidgetsTest : public ScreensTest {
 protected:
@@ -390,6 +400,38 @@ TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
         EXPECT_FALSE(bar.Overlaps(coins)) << width << "x" << height;
         EXPECT_EQ(purses->LocalScale().x < 1, shrinks) << width << "x" << height;
         EXPECT_GT(coins.Size().y, 0.5f * 92 * height / 1080) << "still readable";
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// Every button of the island's screen, the hint's close among them, stands whole in the window and clear of the
+// others, in every window shape.
+TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
+{
+    for (const char* command : {"ui_enable_set_sail", "ui_enable_world_map_ashore", "ui_enable_shop_HUD",
+                                "ui_enable_crew_HUD", "ui_enable_pirate_blacklist_HUD"})
+        Run(command);
+    const Vec2 window = Screen::Size();
+    const ObjectRef canvas = Gui().Canvas();
+    for (const auto& [width, height] :
+         {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {1600, 900}, {1920, 1200}, {2560, 1080}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        StepSeconds(1);
+        std::vector<std::pair<const SceneObject*, Rect>> buttons;
+        for (const Handle<Button>& button : canvas->GetComponentsInChildren<Button>()) {
+            const SceneObject& object = *button->Object();
+            const Rect drawn = DrawnBounds(object, Fading::Counted);
+            if (drawn.IsEmpty() || IsInLayer(object, kWidgetLayer) || IsInLayer(object, kFloatingLayer))
+                continue;
+            const Rect whole(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+            EXPECT_TRUE(whole.Contains(drawn.Min()) && whole.Contains(drawn.Max()))
+                << object.Name() << " at " << width << "x" << height;
+            for (const auto& [other, box] : buttons)
+                EXPECT_FALSE(box.Overlaps(drawn))
+                    << object.Name() << " and " << other->Name() << " at " << width << "x" << height;
+            buttons.emplace_back(&object, drawn);
+        }
+        EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& one) { return one.first->Name() == "CloseHint"; }));
     }
     Screen::SetSize(int(window.x), int(window.y));
 }
