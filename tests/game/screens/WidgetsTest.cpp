@@ -436,6 +436,26 @@ TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+// A window's frame gets smaller in a window of the game too narrow for it, so that its close button stays whole.
+TEST_F(WidgetsTest, AWindowsCloseButtonStaysWholeOnTheScreen)
+{
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1024, 768}, {1920, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const char* panel : {"pirate_black_list_panel", "mission_timeline_panel", "crew_selection_panel"}) {
+            Gui().OpenPanelView(panel, false);
+            StepSeconds(0.5f);
+            const Rect close = DrawnBounds(*Panel(panel)->Find("Close"));
+            const Rect whole(0, 0, float(width), float(height));
+            EXPECT_TRUE(!close.IsEmpty() && whole.Contains(close.Min()) && whole.Contains(close.Max()))
+                << panel << " at " << width << "x" << height;
+            Gui().ClosePanelView(panel);
+            Step();
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
 {
     const Vec2 window = Screen::Size();
