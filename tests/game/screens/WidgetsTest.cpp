@@ -255,6 +255,30 @@ TEST_F(WidgetsTest, AnOrderListNearACornerStaysInSight)
     }
 }
 
+// A thing's count stands whole in the window when the thing stands at the window's edge, in every shape of window.
+TEST_F(WidgetsTest, ACountAtTheWindowsEdgeStaysWhole)
+{
+    const GameEntity heap = All("wood_source").at(0);
+    CameraService& camera = Resolve<CameraService>();
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1600, 900}, {1920, 1200}, {1280, 1024}}) {
+        Screen::SetSize(width, height);
+        for (const Vec2& edge : {Vec2(0.5f, 0.95f), Vec2(0.98f, 0.5f), Vec2(0.02f, 0.5f)}) {
+            LookAt(heap);
+            const auto ground = [](Vec2 fraction) {
+                return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+            };
+            camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground(edge));
+            StepSeconds(0.5f);
+            const Rect count = DrawnBounds(*HudOf(heap)->Container);
+            const Rect whole(0, 0, float(width), float(height));
+            EXPECT_TRUE(!count.IsEmpty() && whole.Contains(count.Min()) && whole.Contains(count.Max()))
+                << "at " << edge.x << ", " << edge.y << " of " << width << "x" << height;
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 // An island near the top of the screen keeps its sign whole below the bars, where its name can be read and tapped.
 TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
 {
