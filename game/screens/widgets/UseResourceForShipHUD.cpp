@@ -92,10 +92,7 @@ bool UseResourceForShipHUD::IsWantedByShip()
 {
     if (!ship)
         ship = sceneSystem->GetEntityWithTypeIdOnGrid(Constants::OBJECT_TYPE_SHIP);
-    // Cargo on the deck is aboard already; the promise belongs to what has yet to reach the cabin.
-    const std::string cellType = entity.grid().pivot ? entity.grid().pivot.typeId() : "";
-    const bool isOnDeck = cellType == Constants::TILE_SHIP_ID || cellType == Constants::TILE_EXTENSION_ID;
-    return !isOnDeck && ship.hasOrderList() && ship.orderList().IsValidOrder(entity.typeId()) &&
+    return ship.hasOrderList() && ship.orderList().IsValidOrder(entity.typeId()) &&
            !ship.orderList().HasFilledOrder(entity.typeId());
 }
 
