@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/hints/HintsHud.h"
 #include "game/screens/hud/PlayerHUDSystem.h"
@@ -120,6 +121,18 @@ TEST_F(HintsTest, HintsGoRoundInTurnWhateverTheLevel)
     EXPECT_FALSE(Hints().content->ActiveSelf());
     PirateLevel() = static_cast<int>(Levels().size());
     EXPECT_EQ(Typed("map"), "map");
+
+    // Whatever the place, the step or a running lesson: a tip about the sea is typed ashore in its turn too.
+    Levels().back().hints = {"cargo", "tap_heap", "merge"};
+    TutorialService::ForceCompleteTutorial("merge_and_order");
+    for (int turn = 0; turn < 3 && Next(Levels().back().hints) != "merge"; ++turn) {
+    }
+    Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
+    TutorialService::Notify("has_spare_hands");
+    ASSERT_TRUE(TutorialService::IsTutorialActive());
+    for (const char* key : {"cargo", "tap_heap", "merge"})
+        EXPECT_EQ(Typed(key), key);
+    TutorialService::CompleteCurrentTutorial();
 
     IMessageBrokerService& broker = Resolve<IGameServiceLocator>().MessageBrokerService();
     broker.Publish(HintsTutorialEvent{.IsEnabled = false});
