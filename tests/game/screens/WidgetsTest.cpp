@@ -145,6 +145,23 @@ TEST_F(WidgetsTest, GemsHalveOnlyARunningTimer)
     EXPECT_EQ(Question(), "Not enough gems");
 }
 
+// The clock shows the time left of the timed command, also while it stands still, as on a full heap.
+TEST_F(WidgetsTest, ATimerShowsTheTimeLeftWhetherOrNotItRuns)
+{
+    const GameEntity heap = All("wood_source").at(0);
+    LookAt(heap);
+    const Handle<TimerHUD> timer = Resolve<HUD_Service>().AssignHUD("timer_hud", heap).As<TimerHUD>();
+    ASSERT_TRUE(timer && heap.hasTimedCommand() && heap.hasObjectContainer());
+    for (const bool isFull : {false, true}) {
+        heap.objectContainer().currentAmount = isFull ? heap.objectContainer().containerStorage : 0;
+        heap.timedCommand().enabled = !isFull;
+        heap.timedCommand().remainingTime = 70;
+        timer->UpdateHUD();
+        EXPECT_EQ(timer->timerText->Text(), "1m 10s") << (isFull ? "full" : "running");
+        EXPECT_EQ(timer->speedUpContainer->ActiveSelf(), !isFull);
+    }
+}
+
 TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
 {
     Travel(Constants::TAVERN_SAVE_LEVEL_ID);
