@@ -116,8 +116,13 @@ void TweenHandle::Cancel(bool runCompletion) const
         tween->End(runCompletion);
 }
 
+// A part of an interface moves within its parent, so that when the window changes size meanwhile, and its canvas with
+// it, the part and the place it goes to are laid out afresh together.
 TweenHandle Tween::Move(ObjectRef object, Vec3 worldPosition, float seconds)
 {
+    if (object->HasRect() && object->Parent())
+        return Change(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition,
+                      object->Parent()->InverseTransformPoint(worldPosition), seconds);
     return Change(object, &SceneObject::Position, &SceneObject::SetPosition, worldPosition, seconds);
 }
 

@@ -40,7 +40,8 @@ private:
 
 class Tween {
 public:
-    // These start from where the object is at the first step, and are owned by it.
+    // These start from where the object is at the first step, and are owned by it. A part of an interface moves
+    // within its parent, towards the point where the world position was when the move began.
     static TweenHandle Move(ObjectRef object, Vec3 worldPosition, float seconds);
     static TweenHandle Scale(ObjectRef object, Vec3 localScale, float seconds);
 

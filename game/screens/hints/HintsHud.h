@@ -4,7 +4,6 @@
 #include "engine/scene/Behaviour.h"
 
 #include <string>
-#include <string_view>
 
 namespace saltmarrow {
 
@@ -12,11 +11,10 @@ class Button;
 class IGameDataProvider;
 class IGameServiceLocator;
 class Label;
-class SceneSystem;
 class TextTypingCarouselView;
 struct HintsTutorialEvent;
 
-// Types the hints of the player's pirate level, one after another, while no tutorial step is shown.
+// Types the hints of the player's pirate level, one after another; a tutorial may switch the whole box off and on.
 class HintsHud final : public Behaviour {
 public:
     Handle<TextTypingCarouselView> carouselView;
@@ -33,21 +31,11 @@ public:
 private:
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void Update() override;
     std::string TakeNextHint();
-    bool Fits(const std::string& key);
-    bool StepWants(std::string_view typeId, bool isKind = false);
-    bool HasHadKind(std::string_view kind);
-    bool IsStepAtSea();
 
     Inject<IGameDataProvider> dataProvider;
     Inject<IGameServiceLocator> serviceLocator;
-    Inject<SceneSystem> sceneSystem;
     std::size_t hintsIndex = 0;
-    bool isHeldBack = false;
-    std::string shownKey;
-    double shownAgainAt = 0; // when the box last came back from behind a panel, in real seconds
 };
 
 } // namespace saltmarrow

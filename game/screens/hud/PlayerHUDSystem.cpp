@@ -1,12 +1,11 @@
 #include "game/screens/hud/PlayerHUDSystem.h"
 
-#include "game/screens/hud/Announcements.h"
-
 #include "engine/base/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
@@ -208,6 +207,18 @@ void AddInterfaceAbout(const SceneObject& branch, const SceneObject& card, std::
         boxes.push_back(drawn);
 }
 
+// The buttons on the widgets of things, such as a stall's Sell, which a player must be able to press.
+void AddWidgetButtons(SceneObject& canvas, std::vector<Rect>& boxes)
+{
+    const ObjectRef widgets = canvas.Find(kWidgetLayer);
+    if (!widgets)
+        return;
+    for (const Handle<Button>& button : widgets->GetComponentsInChildren<Button>()) {
+        if (const Rect drawn = DrawnBounds(*button->Object()); !drawn.IsEmpty())
+            boxes.push_back(drawn);
+    }
+}
+
 // How far the card must move sideways to stand clear of every box and inside `left` to `right`, as little as may be;
 // none when no such place is in its row.
 std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes, float left, float right)
@@ -232,7 +243,8 @@ std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes
 // The card stands at the foot of the screen, clear of the thing it tells of, what lies about it (such as a stall's
 // mat or what a crate lets out), the thing's own widget (its order, say) and the bars; else at the head, below the
 // bars, or moved along either as far as it must. Where no place is clear of all, it may stand over what lies about the
-// thing, and then over the thing; it never covers the thing's widget, and gives way to it where it would have to.
+// thing, and then over the thing; it never covers the thing's widget nor a button on the widget of another, and gives
+// way where it would have to.
 void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
 {
     const GameEntity entity = infoOf;
@@ -257,6 +269,9 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
     if (widget)
         keepClear.push_back(*widget);
     AddInterfaceAbout(*guiService->Canvas(), *objectInfo->Object(), keepClear);
+    std::vector<Rect> buttons;
+    AddWidgetButtons(*guiService->Canvas(), buttons);
+    keepClear.insert(keepClear.end(), buttons.begin(), buttons.end());
     const Vec2 window(Screen::Width(), Screen::Height());
     if (!afresh && !infoGaveWay && !(picture && picture->Overlaps(drawn)) && window == infoPlacedIn &&
         std::ranges::none_of(keepClear, [&](const Rect& box) { return box.Overlaps(drawn); }))
@@ -266,7 +281,7 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
         infoCardHalf = Vec2(drawn.width, drawn.height) * 0.5f;
     // Last, over an ambient part of the interface such as the hint, rather than not at all.
     std::vector<std::vector<Rect>> tiers(3, keepClear);
-    tiers.emplace_back();
+    tiers.push_back(buttons);
     if (widget)
         tiers.back().push_back(*widget);
     if (picture) {
@@ -362,17 +377,11 @@ void PlayerHUDSystem::AskToSurrender()
 
 void PlayerHUDSystem::Execute()
 {
-    // The card may have been put away with its panel, or its object gone. When someone begins to speak, a story or
-    // a lesson, what was read before is done with, and the card would stand over what they show; a card opened
-    // while they speak stays.
-    const bool isSpeaking = Announcements::IsSomeoneSpeaking(*guiService);
-    if (infoOf && isSpeaking && !wasSpeaking)
-        CloseObjectInfo();
-    else if (infoOf && (objectInfo->Object()->ActiveSelf() || infoGaveWay))
+    // The card may have been put away with its panel, or its object gone.
+    if (infoOf && (objectInfo->Object()->ActiveSelf() || infoGaveWay))
         PlaceObjectInfo(false);
     else
         infoOf = {};
-    wasSpeaking = isSpeaking;
     RefreshPirateLevel();
     RefreshCrew();
     RefreshShipHp();

@@ -104,7 +104,6 @@ private:
     // The window's size when it was placed, which a move along its row holds for.
     Vec2 infoPlacedIn{0};
     // Where the object's card stands, from the foot of the screen, as its template puts it.
-    bool wasSpeaking = false; // a story or a lesson was speaking at the last frame
     Vec2 infoCardAtFoot{0};
     // From the head of the screen: below the bars and the level's name.
     static constexpr Vec2 kInfoCardAtHead{80, -250};

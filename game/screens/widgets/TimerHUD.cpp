@@ -1,7 +1,6 @@
 #include "game/screens/widgets/TimerHUD.h"
 
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/components/Components.h"
@@ -24,20 +23,13 @@ void TimerHUD::Setup(const std::string& hudId, GameEntity owner)
     UpdateHUD();
 }
 
-// A clock that stands still is not shown as one: a full heap waits for room, not for time.
+// The button is offered only while the clock runs, since halving a clock that stands still would take the gems for
+// nothing.
 void TimerHUD::UpdateHUD()
 {
-    const bool isRunning = HasRunningTimer(entity);
-    const bool isFull = entity.hasObjectContainer() && entity.objectContainer().IsFull();
-    speedUpContainer->SetActive(isRunning);
-    const ObjectRef row = timerText->Object()->Parent();
-    row->SetActive(isRunning || isFull);
-    if (const ObjectRef clock = row->Find("Clock"))
-        clock->SetActive(isRunning);
-    if (isRunning)
+    speedUpContainer->SetActive(HasRunningTimer(entity));
+    if (entity.hasTimedCommand())
         timerText->SetText(GameUtils::GetFormattedTime(entity.timedCommand().remainingTime, true));
-    else if (isFull)
-        timerText->SetText(Localization::Translate("General/Full"));
 }
 
 void TimerHUD::OnSpeedUp()

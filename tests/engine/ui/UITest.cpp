@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/text/TextLayout.h"
+#include "engine/tweens/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,6 +80,19 @@ TEST_F(UITest, TheCanvasFollowsTheScreen)
     Screen::SetSize(1920, 1440);
     Step();
     EXPECT_EQ(RectOf("Corner"), (Rect{1720, 1240, 200, 200}));
+}
+
+// A part that moves while the window changes size goes where the canvas now puts its goal, rather than to the pixel
+// where the goal stood before.
+TEST_F(UITest, APartOnItsWayIsLaidOutAfreshWithItsGoal)
+{
+    Show(R"({"name": "Text", "rect": {"size": 100}})");
+    const ObjectRef text = Scene::Find("Text", true);
+    Tween::Move(text, Vec3(kCenter + Vec2(100, 200), 0), 1);
+    StepSeconds(0.5f);
+    Screen::SetSize(1920, 1080);
+    StepSeconds(1);
+    EXPECT_EQ(Vec2(text->Position()), Vec2(960, 540) + Vec2(150, 300));
 }
 
 TEST_F(UITest, AClickNeedsAUsableUncoveredButtonUnderPressAndRelease)

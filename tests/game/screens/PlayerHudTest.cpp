@@ -1,4 +1,5 @@
 #include "engine/text/Localization.h"
+#include "game/core/data/DatabaseService.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/screens/hints/HintsHud.h"
 #include "game/screens/hud/PlayerHUDSystem.h"
@@ -99,18 +100,21 @@ protected:
     }
 };
 
-TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
+TEST_F(HintsTest, HintsGoRoundInTurnWhateverTheLevel)
 {
-    // Hints that fit anywhere, at any step; the box is brought round to the end of the list first.
     Levels()[0].hints = {"deck", "gift", "repair"};
     Levels()[1].hints = {};
     Levels().back().hints = {"map"};
+    // The box is brought round to the end of the list first; from there the hints come strictly in turn.
     for (int turn = 0; turn < 3 && Next(Levels()[0].hints) != "repair"; ++turn) {
     }
-    EXPECT_EQ(Typed("deck"), "deck");
+    for (const char* key : {"deck", "gift", "repair", "deck", "gift"})
+        EXPECT_EQ(Typed(key), key);
+
+    // Closed, the box stays shut until the hint has been typed and has idled; then it opens with the next.
     Hints().closeButton->Click();
     EXPECT_FALSE(Hints().content->ActiveSelf());
-    EXPECT_EQ(Typed("gift"), "gift");
+    EXPECT_EQ(Typed("repair"), "repair");
 
     PirateLevel() = 1;
     Hints().SetHint();
@@ -118,94 +122,23 @@ TEST_F(HintsTest, HintsGoRoundWhateverTheLevel)
     PirateLevel() = static_cast<int>(Levels().size());
     EXPECT_EQ(Typed("map"), "map");
 
-    Resolve<IGameServiceLocator>().MessageBrokerService().Publish(HintsTutorialEvent{.IsEnabled = false});
-    EXPECT_FALSE(Hints().content->ActiveInHierarchy());
-}
-
-TEST_F(HintsTest, ATutorialStepKeepsTheBoxShut)
-{
-    Levels()[0].hints = {"deck"};
-    EXPECT_EQ(Typed("deck"), "deck");
+    // Whatever the place, the step or a running lesson: a tip about the sea is typed ashore in its turn too.
+    Levels().back().hints = {"cargo", "tap_heap", "merge"};
+    TutorialService::ForceCompleteTutorial("merge_and_order");
+    for (int turn = 0; turn < 3 && Next(Levels().back().hints) != "merge"; ++turn) {
+    }
     Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
     TutorialService::Notify("has_spare_hands");
     ASSERT_TRUE(TutorialService::IsTutorialActive());
-    Step(1);
-    EXPECT_EQ(Typed("deck"), "");
+    for (const char* key : {"cargo", "tap_heap", "merge"})
+        EXPECT_EQ(Typed(key), key);
     TutorialService::CompleteCurrentTutorial();
-    Step(1);
-    EXPECT_EQ(Typed("deck"), "deck");
-}
 
-// A hint waits for the place and the step that it speaks of, and gives way to the next in turn.
-TEST_F(HintsTest, AHintIsTypedOnlyWhereAndWhileItFits)
-{
-    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
-    MissionProgressionData& missions = *Data().GetMissionProgressionData();
-    const auto setStep = [&](const char* step) {
-        missions.currentMission = MakePtr(*Data().GetMissionDataFromStep(step));
-        missions.currentMissionStepId = step;
-    };
-    const auto next = [this] { return Next({"tap_heap", "cargo", "missions", "deck", "merge"}); };
-    TutorialService::ForceCompleteTutorial("merge_and_order"); // merging has been taught
-    setStep("saw_planks");                                     // the sawmill wants twigs
-    StepSeconds(100);                                          // long enough on the island to be lost
-    std::set<std::string> shown;
-    for (int turn = 0; turn < 6; ++turn)
-        shown.insert(next());
-    // The tip about cargo waits for the sea, and the one about merging is not for a player who has been taught it.
-    EXPECT_EQ(shown, (std::set<std::string>{"deck", "missions", "tap_heap"}));
-
-    setStep("build_ship_hull_0"); // the ship wants worked wood, not twigs
-    Gui().ChangeState(GUIStates::kMissionTimeline);
-    Step(2);
-    Gui().ChangeState(GUIStates::kLevelHud);
-    Step(1);
-    // Nor is the way to the mission button shown just after it was pressed.
-    EXPECT_EQ(next(), "deck");
-    EXPECT_EQ(next(), "deck");
-
-    // The tip about cargo waits ashore until the step is to be done at sea.
-    Levels()[0].hints = {"cargo"};
-    Hints().SetHint();
-    EXPECT_FALSE(Hints().content->ActiveSelf());
-    setStep("salvage_timber");
-    Hints().SetHint();
-    EXPECT_TRUE(Hints().content->ActiveSelf());
-    EXPECT_EQ(Typed("cargo"), "cargo");
-    Levels()[0].hints = {"tap_heap", "cargo", "missions", "deck", "merge"};
-
-    // The heap's tip that stands in the box gives way as soon as the step stops wanting twigs.
-    setStep("saw_planks");
-    ASSERT_EQ(next(), "tap_heap");
-    setStep("build_ship_hull_0");
-    Step(2);
-    EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
-
-    // Nor is the heap the tip once the sawmill has all its twigs and is at work on them.
-    setStep("saw_planks");
-    const GameEntity sawmill = Spawn("sawmill_1");
-    ASSERT_TRUE(sawmill.hasOrderList());
-    ASSERT_EQ(next(), "tap_heap");
-    sawmill.orderList().ForceFillAllOders();
-    Step(2);
-    EXPECT_NE(Hints().label->Text(), Localization::Translate("Hint/tap_heap"));
-    for (int turn = 0; turn < 4; ++turn)
-        EXPECT_NE(next(), "tap_heap");
-}
-
-// The tip about gun rings waits until the player has had a cannon, or the step asks for one.
-TEST_F(HintsTest, TheGunRingsTipWaitsForACannon)
-{
-    Levels()[0].hints = {"gun_ring"};
-    MissionProgressionData& missions = *Data().GetMissionProgressionData();
-    missions.currentMission = MakePtr(*Data().GetMissionDataFromStep("saw_planks"));
-    missions.currentMissionStepId = "saw_planks";
-    std::erase_if(Data().GetProgressionData()->discoveredItems,
-                  [](const std::string& id) { return id.starts_with("weapon"); });
-    Hints().SetHint();
-    EXPECT_FALSE(Hints().content->ActiveSelf());
-    Data().Discover("weapon_1_0");
-    EXPECT_EQ(Typed("gun_ring"), "gun_ring");
+    IMessageBrokerService& broker = Resolve<IGameServiceLocator>().MessageBrokerService();
+    broker.Publish(HintsTutorialEvent{.IsEnabled = false});
+    EXPECT_FALSE(Hints().content->ActiveInHierarchy());
+    broker.Publish(HintsTutorialEvent{.IsEnabled = true});
+    EXPECT_TRUE(Hints().Object()->ActiveSelf());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
@@ -12,6 +13,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FadesUnderPanels.h"
+#include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/islands/grid/GridService.h"
@@ -32,6 +34,14 @@ namespace saltmarrow {
 namespace {
 
 using testing::ElementsAre;
+
+bool IsInLayer(const SceneObject& object, std::string_view layer)
+{
+    for (const SceneObject* branch = &object; branch; branch = branch->Parent().Get())
+        if (branch->Name() == layer)
+            return true;
+    return false;
+}
 
 class WidgetsTest : public ScreensTest {
 protected:
@@ -133,6 +143,23 @@ TEST_F(WidgetsTest, GemsHalveOnlyARunningTimer)
     EXPECT_EQ(Purse().hardCurrency, 0);
     EXPECT_EQ(speedUp(true, 70), 70);
     EXPECT_EQ(Question(), "Not enough gems");
+}
+
+// The clock shows the time left of the timed command, also while it stands still, as on a full heap.
+TEST_F(WidgetsTest, ATimerShowsTheTimeLeftWhetherOrNotItRuns)
+{
+    const GameEntity heap = All("wood_source").at(0);
+    LookAt(heap);
+    const Handle<TimerHUD> timer = Resolve<HUD_Service>().AssignHUD("timer_hud", heap).As<TimerHUD>();
+    ASSERT_TRUE(timer && heap.hasTimedCommand() && heap.hasObjectContainer());
+    for (const bool isFull : {false, true}) {
+        heap.objectContainer().currentAmount = isFull ? heap.objectContainer().containerStorage : 0;
+        heap.timedCommand().enabled = !isFull;
+        heap.timedCommand().remainingTime = 70;
+        timer->UpdateHUD();
+        EXPECT_EQ(timer->timerText->Text(), "1m 10s") << (isFull ? "full" : "running");
+        EXPECT_EQ(timer->speedUpContainer->ActiveSelf(), !isFull);
+    }
 }
 
 TEST_F(WidgetsTest, ATradeNeedsTheLevelAndRoomForWhatItGives)
@@ -258,6 +285,30 @@ TEST_F(WidgetsTest, AnOrderListNearACornerStaysInSight)
         EXPECT_EQ(look.tint.a, 1) << "near " << corner.x << ", " << corner.y;
         Selector().ResetHUDForAllEntities();
     }
+}
+
+// A thing's count stands whole in the window when the thing stands at the window's edge, in every shape of window.
+TEST_F(WidgetsTest, ACountAtTheWindowsEdgeStaysWhole)
+{
+    const GameEntity heap = All("wood_source").at(0);
+    CameraService& camera = Resolve<CameraService>();
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1600, 900}, {1920, 1200}, {1280, 1024}}) {
+        Screen::SetSize(width, height);
+        for (const Vec2& edge : {Vec2(0.5f, 0.95f), Vec2(0.98f, 0.5f), Vec2(0.02f, 0.5f)}) {
+            LookAt(heap);
+            const auto ground = [](Vec2 fraction) {
+                return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+            };
+            camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground(edge));
+            StepSeconds(0.5f);
+            const Rect count = DrawnBounds(*HudOf(heap)->Container);
+            const Rect whole(0, 0, float(width), float(height));
+            EXPECT_TRUE(!count.IsEmpty() && whole.Contains(count.Min()) && whole.Contains(count.Max()))
+                << "at " << edge.x << ", " << edge.y << " of " << width << "x" << height;
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
 }
 
 // An island near the top of the screen keeps its sign whole below the bars, where its name can be read and tapped.
@@ -409,6 +460,58 @@ TEST_F(WidgetsTest, ThePursesKeepClearOfTheLevelBarInANarrowWindow)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+// Every button of the island's screen, the hint's close among them, stands whole in the window and clear of the
+// others, in every window shape.
+TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
+{
+    for (const char* command : {"ui_enable_set_sail", "ui_enable_world_map_ashore", "ui_enable_shop_HUD",
+                                "ui_enable_crew_HUD", "ui_enable_pirate_blacklist_HUD"})
+        Run(command);
+    const Vec2 window = Screen::Size();
+    const ObjectRef canvas = Gui().Canvas();
+    for (const auto& [width, height] :
+         {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {1600, 900}, {1920, 1200}, {2560, 1080}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        StepSeconds(1);
+        std::vector<std::pair<const SceneObject*, Rect>> buttons;
+        for (const Handle<Button>& button : canvas->GetComponentsInChildren<Button>()) {
+            const SceneObject& object = *button->Object();
+            const Rect drawn = DrawnBounds(object, Fading::Counted);
+            if (drawn.IsEmpty() || IsInLayer(object, kWidgetLayer) || IsInLayer(object, kFloatingLayer))
+                continue;
+            const Rect whole(-0.5f, -0.5f, float(width) + 1, float(height) + 1);
+            EXPECT_TRUE(whole.Contains(drawn.Min()) && whole.Contains(drawn.Max()))
+                << object.Name() << " at " << width << "x" << height;
+            for (const auto& [other, box] : buttons)
+                EXPECT_FALSE(box.Overlaps(drawn))
+                    << object.Name() << " and " << other->Name() << " at " << width << "x" << height;
+            buttons.emplace_back(&object, drawn);
+        }
+        EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& one) { return one.first->Name() == "CloseHint"; }));
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// A window's frame gets smaller in a window of the game too narrow for it, so that its close button stays whole.
+TEST_F(WidgetsTest, AWindowsCloseButtonStaysWholeOnTheScreen)
+{
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1024, 768}, {1920, 1080}}) {
+        Screen::SetSize(width, height);
+        for (const char* panel : {"pirate_black_list_panel", "mission_timeline_panel", "crew_selection_panel"}) {
+            Gui().OpenPanelView(panel, false);
+            StepSeconds(0.5f);
+            const Rect close = DrawnBounds(*Panel(panel)->Find("Close"));
+            const Rect whole(0, 0, float(width), float(height));
+            EXPECT_TRUE(!close.IsEmpty() && whole.Contains(close.Min()) && whole.Contains(close.Max()))
+                << panel << " at " << width << "x" << height;
+            Gui().ClosePanelView(panel);
+            Step();
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
 {
     const Vec2 window = Screen::Size();
@@ -432,22 +535,59 @@ TEST_F(WidgetsTest, AMissionsBannerKeepsClearOfALongPlaceName)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
-// A card read before a story or a lesson begins would stand over what they show; one read while they speak stays.
-TEST_F(WidgetsTest, TheObjectsCardIsPutAwayWhenSomeoneBeginsToSpeak)
+// The card stays while a story speaks, until a tap on nothing or the going of its object; the next tap opens it again.
+TEST_F(WidgetsTest, TheObjectsCardStaysUntilATapOnNothingOrItsObjectGoes)
 {
     const GameEntity stall = All("market_stall").at(0);
     const ObjectRef card = View("level_hud", "information_ui");
+    const auto tapStall = [&] {
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+        Step(2);
+        return card->ActiveSelf();
+    };
     LookAt(stall);
-    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
-    Step(2);
-    ASSERT_TRUE(card->ActiveSelf());
-
+    ASSERT_TRUE(tapStall());
     Resolve<DialogSystem>().StartDialog("meet_maud");
     Step(2);
-    EXPECT_FALSE(card->ActiveSelf());
-    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
-    Step(2);
     EXPECT_TRUE(card->ActiveSelf());
+
+    EventDispatcherService<NoValue>::Dispatch(Constants::EVENT_ENTITY_TAP_NOTHING, {});
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_TRUE(tapStall());
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_DESTRUCTION, stall);
+    EXPECT_FALSE(card->ActiveSelf());
+    EXPECT_TRUE(tapStall());
+}
+
+// A candidate's hiring card stands over him, in front of the bubbles about him: lifted above them, it would leave him
+// and could end under the bars, where it is not seen.
+TEST_F(WidgetsTest, ACandidatesCardStandsOverHimWhateverBubblesStandAbout)
+{
+    // The stall low on the screen, so that a card over it has room above.
+    const GameEntity stall = All("market_stall").at(0);
+    Resolve<CameraService>().SetPosition(stall.position() + Vec3(0, 0, 9));
+    const GameEntity member = Run({.type = Constants::COMMAND_SPAWN_CREW, .output = "crew_member_rigger", .count = 1});
+    EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_UP, member);
+    StepSeconds(1);
+
+    // He stands so that his card's foot lies amid the stall's bubble.
+    const Rect bubble = DrawnBounds(*HudOf(stall)->Container, Fading::Counted);
+    ASSERT_FALSE(bubble.IsEmpty());
+    const Camera& camera = *Camera::Active();
+    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+    const Vec2 wanted = bubble.Center() - Vec2(0, 22 * unit);
+    for (int aim = 0; aim < 2; ++aim) {
+        const Vec2 pivot(camera.WorldToScreenPoint(member.HUDPivot()));
+        member.SetPosition(member.position() + camera.ScreenToGround(wanted) - camera.ScreenToGround(pivot));
+    }
+    member.crewMember().movePosition = member.position();
+    StepSeconds(1);
+
+    const ObjectRef papers = HudOf(member)->Container->Find("Papers");
+    ASSERT_TRUE(papers && papers->ActiveInHierarchy());
+    const float feet = camera.WorldToScreenPoint(member.HUDPivot()).y;
+    EXPECT_NEAR(papers->Rect().WorldRect().y, feet + 22 * unit, 1.0f);
+    EXPECT_FALSE(DrawnBounds(*papers, Fading::Counted).IsEmpty());
 }
 
 TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
