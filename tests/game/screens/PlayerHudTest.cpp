@@ -127,7 +127,8 @@ TEST_F(HintsTest, ATutorialStepKeepsTheBoxShut)
     Levels()[0].hints = {"deck"};
     EXPECT_EQ(Typed("deck"), "deck");
     Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
-    TutorialService::Notify("has_spare_hands");
+    TutorialService::ForceCompleteTutorial("hiring");
+    TutorialService::Notify("unlock_star_mission");
     ASSERT_TRUE(TutorialService::IsTutorialActive());
     Step(1);
     EXPECT_EQ(Typed("deck"), "");
