@@ -239,8 +239,9 @@ TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
         EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
 }
 
-// From the camp Go! cannot lead out to sea: it says what to do first.
-TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
+// From the camp Go! for a step at sea only notes the step as the one under way: the timeline stays, and so does the
+// player.
+TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaOnlyNotesTheStep)
 {
     Data().GetProgressionData()->visitedIslands.push_back(Constants::CAMP_LEVEL_ID);
     Travel(Constants::CAMP_LEVEL_ID);
@@ -250,27 +251,25 @@ TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
     Step(2);
     Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
-    EXPECT_TRUE(Shows("Set sail for it first"));
-    EXPECT_FALSE(IsOpen(GUIPanels::kMissionTimeline));
+    EXPECT_TRUE(IsOpen(GUIPanels::kMissionTimeline));
     EXPECT_EQ(Player().currentLevelId, Constants::CAMP_LEVEL_ID);
+    const auto noted = Database().Get<MissionData>(Constants::DB_KEY_ACTIVE_MISSION_DATA);
+    ASSERT_TRUE(noted);
+    EXPECT_EQ(noted->targetObjectId, "sea_fish");
 }
 
-// The way drawn at sea follows the story: once the step is done the old way goes, and the next step's way is drawn.
-TEST_F(MissionChainTest, TheWayAtSeaFollowsTheStepWhenItChanges)
+// Go! at sea puts the way to the step in place of the way drawn before; the way does not change by itself.
+TEST_F(MissionChainTest, GoAtSeaPutsTheStepsWayInPlaceOfTheOldOne)
 {
     JumpTo("meet_fennick");
     Resolve<MissionSystem>().StartCurrentMission();
     ASSERT_TRUE(StepUntil([] { return !Entities(GameMatcher::MarkerPath).empty(); }));
-    JumpTo("salvage_timber");
-    Resolve<MissionSystem>().StartCurrentMission();
+    JumpTo("build_boathouse_0");
     Step(2);
     ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
-    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "flotsam_wood");
+    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "island_knotting");
 
-    Chain().completedMissionSteps.push_back("salvage_timber");
-    Step(2);
-    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
-    JumpTo("build_boathouse_0");
+    Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
     ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
     EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "island_driftwood");
