@@ -66,19 +66,6 @@ Rect Shifted(const Rect& rect, Vec2 by)
 
 namespace Announcements {
 
-bool IsMissionBannerOpen(const GUIService& gui)
-{
-    return std::ranges::any_of(std::initializer_list<const char*>{GUIPanels::kMissionStarted,
-                                                                  GUIPanels::kMissionUpdated,
-                                                                  GUIPanels::kMissionCompleted},
-                               [&](const char* panelId) { return IsOpen(gui, panelId); });
-}
-
-bool IsLevelUpOpen(const GUIService& gui)
-{
-    return IsOpen(gui, GUIPanels::kPirateLevelUp);
-}
-
 // A lesson counts from the step that has a box until the next step without one, so that nothing comes up in the
 // moment between two of its boxes.
 bool IsSomeoneSpeaking(const GUIService& gui)

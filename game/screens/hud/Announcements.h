@@ -17,10 +17,6 @@ class PathMarkerSystem;
 
 namespace Announcements {
 
-// "Mission started", "Mission updated" or "Mission complete!".
-bool IsMissionBannerOpen(const GUIService& gui);
-// "Level up!", including while it waits for its turn.
-bool IsLevelUpOpen(const GUIService& gui);
 // A story's dialog, a lesson's box or the opening story is up: what is said there comes first.
 bool IsSomeoneSpeaking(const GUIService& gui);
 
