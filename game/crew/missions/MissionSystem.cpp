@@ -1,7 +1,6 @@
 #include "game/crew/missions/MissionSystem.h"
 
 #include "engine/base/Lists.h"
-#include "engine/text/Localization.h"
 #include "game/core/Constants.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
@@ -10,7 +9,6 @@
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/framework/camera/CameraService.h"
-#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/islands/levels/LevelLoaderSystem.h"
 #include "game/screens/GUIPanels.h"
@@ -59,19 +57,7 @@ void MissionSystem::StartCurrentMission()
     } else {
         mission->targetObjectId = mission->islandLevelLocation.empty() ? mission->triggerObject : "";
         database->Set(Constants::DB_KEY_ACTIVE_MISSION_DATA, mission, false, false);
-        SayWhereToSailFirst();
     }
-}
-
-// Go! cannot lead there from here, so the player is told what to do first, with Set sail or the map in sight.
-void MissionSystem::SayWhereToSailFirst()
-{
-    const auto level = dataProvider->GetLevelDetails(dataProvider->GetPlayerData()->currentLevelId);
-    if (!level)
-        return;
-    timeline->Close();
-    factoryGUI->DisplayFloatingTextAtPointer(
-        Localization::Translate(level->isZone ? "General/InAnotherSea" : "General/SetSailFirst"));
 }
 
 void MissionSystem::StartCampMission(const MissionData& mission)

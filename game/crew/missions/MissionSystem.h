@@ -9,7 +9,6 @@ namespace saltmarrow {
 class CameraService;
 class DatabaseService;
 class DataProviderSystem;
-class FactoryGUI;
 class GUIService;
 class LevelLoaderSystem;
 class MissionTimelinePanelSystem;
@@ -34,7 +33,6 @@ private:
     void StartOnIsland(const MissionData& mission);
     void MarkWayAtSea(const MissionData& mission);
     void CenterOn(GameEntity entity);
-    void SayWhereToSailFirst();
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DatabaseService> database;
@@ -45,7 +43,6 @@ private:
     Inject<PathMarkerSystem> pathMarkerSystem;
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<MissionTimelinePanelSystem> timeline;
-    Inject<FactoryGUI> factoryGUI;
 };
 
 } // namespace saltmarrow

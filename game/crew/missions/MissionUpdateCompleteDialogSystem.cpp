@@ -5,7 +5,6 @@
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
 #include "game/framework/gui/GUIService.h"
-#include "game/screens/hud/Announcements.h"
 
 namespace saltmarrow {
 
@@ -22,12 +21,10 @@ void MissionUpdateCompleteDialogSystem::OnAppear()
     update = true;
 }
 
-// While someone speaks the banner waits out of sight, and then has its whole time.
+// Real time, so that a banner closes while the game's time is stopped too.
 void MissionUpdateCompleteDialogSystem::Execute()
 {
-    if (update && Announcements::IsSomeoneSpeaking(*guiService))
-        elapseTime = 0;
-    else if (update && (elapseTime += Time::RealDelta()) > dataProvider->GetGameConfig()->updateMissionDialogTime)
+    if (update && (elapseTime += Time::RealDelta()) > dataProvider->GetGameConfig()->updateMissionDialogTime)
         CloseMissionPanels();
 }
 

@@ -51,7 +51,6 @@ void StarMissionSystem::Receive(const std::string&, const std::string&)
 
 void StarMissionSystem::FillSlots()
 {
-    filledAtLevel = dataProvider->GetProgressionData()->pirateLevel;
     TryAddNewMissions();
     if (!Entries().empty())
         TutorialService::Notify("unlock_star_mission");
@@ -59,9 +58,6 @@ void StarMissionSystem::FillSlots()
 
 void StarMissionSystem::Execute()
 {
-    // Odd jobs of a higher level are offered as soon as the player gets there, not only at the next voyage.
-    if (enable && dataProvider->GetProgressionData()->pirateLevel != filledAtLevel)
-        FillSlots();
     for (const auto& mission : Entries()) {
         if (mission->state == StarMissionState::ACTIVE && mission->remainingTime < kFloatEpsilon)
             TryAddNewMissions(ExpireStarMission(std::string(mission->id)));

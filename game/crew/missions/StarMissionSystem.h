@@ -56,7 +56,6 @@ private:
     Inject<FactoryGUI> factoryGui;
 
     bool enable = false;
-    int filledAtLevel = -1; // the pirate level at which the slots were last filled
 };
 
 } // namespace saltmarrow

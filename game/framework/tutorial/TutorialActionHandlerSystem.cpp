@@ -350,7 +350,7 @@ void TutorialActionHandlerSystem::AddSeaActions()
     AddSwitch("enableEntranceInIsland", "disableEntranceInIsland", [this](bool allow) { AllowEntrance("", allow); });
     argumentActions["enableIsland"] = [this](Argument objectId) { AllowEntrance(objectId, true); };
     argumentActions["disableIsland"] = [this](Argument objectId) { AllowEntrance(objectId, false); };
-    plainActions["disablePathMarker"] = [this] { pathMarkerSystem->Hide(); };
+    plainActions["disablePathMarker"] = [this] { pathMarkerSystem->TearDown(); };
     argumentActions["drawPathInZoneTo"] = [this](Argument objectIds) {
         pathMarkerSystem->TearDown();
         pathMarkerSystem->DrawPathTo(SplitNonEmpty(objectIds, "-"));

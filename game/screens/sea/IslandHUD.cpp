@@ -58,6 +58,10 @@ void IslandHUD::UpdateHUD()
         playerShip = sceneSystem->GetPlayerShip();
         return;
     }
+    // The sign says "Tap to land" only where a tap lands; farther off, a tap answers that the ship is too far.
+    const bool landsOnTap = canEnter && IsWithinReach();
+    if (tapText->ActiveSelf() != landsOnTap)
+        tapText->SetActive(landsOnTap);
     if (!canEnter)
         return;
 
@@ -81,6 +85,11 @@ void IslandHUD::SetCanEnterLevel(bool value)
     tapText->SetActive(value);
 }
 
+bool IslandHUD::IsWithinReach() const
+{
+    return Magnitude(ShipToIsland()) <= dataProvider->GetGameConfig()->minDistanceShipIsland;
+}
+
 void IslandHUD::TryEnterIsland()
 {
     if (!playerShip.hasView())
@@ -88,7 +97,7 @@ void IslandHUD::TryEnterIsland()
 
     if (!canEnter || !playerShip.hasView())
         Refuse("CAN'T ENTER");
-    else if (Magnitude(ShipToIsland()) > dataProvider->GetGameConfig()->minDistanceShipIsland)
+    else if (!IsWithinReach())
         Refuse("TOO FAR");
     else if (sceneSystem->IsPlayerShipUnderAttack())
         confirmationPanel->Setup("Cannot enter if under attack");

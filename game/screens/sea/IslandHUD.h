@@ -58,6 +58,8 @@ private:
     void ReleaseIcons();
     bool IsVisited() const;
     Vec3 ShipToIsland() const;
+    // Whether the ship lies near enough for a tap to land.
+    bool IsWithinReach() const;
     bool IsShipAlongside() const;
     void UpdateGauge();
     void Refuse(const std::string& reason);

@@ -6,9 +6,7 @@
 #include "game/core/components/OrderListComponent.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
-#include "game/core/design/MissionData.h"
 #include "game/core/entities/SceneSystem.h"
-#include "game/core/save/MissionProgressionData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/gui/GUIService.h"
@@ -62,8 +60,8 @@ void SailReminderSystem::Reset()
         levels.min <= progressionData->pirateLevel && progressionData->pirateLevel <= levels.max;
 }
 
-// The way to sea, and the hull's bar on it, wait out of sight while someone of the story speaks, so that nothing the
-// player needs next comes up under the dialog.
+// The way to sea, with the hull's bar and the reminder on it, waits out of sight while someone of the story speaks, so
+// that nothing the player needs next comes up under the dialog.
 void SailReminderSystem::HoldBackTheWayToSea(bool isHeldBack)
 {
     if (const Handle<CanvasGroup> group = sailButton->GetComponent<CanvasGroup>()) {
@@ -75,12 +73,6 @@ void SailReminderSystem::HoldBackTheWayToSea(bool isHeldBack)
 void SailReminderSystem::Execute()
 {
     HoldBackTheWayToSea(dialogs->ActiveSelf());
-    // The arrow points only at a button that is there to be pressed, and only while sailing is the thing to do: not
-    // while someone of the story is speaking, who may be about to give the player something else to do.
-    const bool mayPoint = !TutorialService::IsTutorialActive() && sailButton->ActiveInHierarchy() &&
-                          !dialogs->ActiveSelf() && !HasStepAshore();
-    if (displayReminder && !mayPoint)
-        Reset();
     if (!fulfillsDisplayRequisites || displayReminder)
         return;
 
@@ -89,18 +81,11 @@ void SailReminderSystem::Execute()
         return;
 
     TutorialService::Notify("sail_reminder_unblocked");
-    if (!mayPoint || reminderTime > 0)
+    if (TutorialService::IsTutorialActive() || !sailButton->ActiveInHierarchy() || reminderTime > 0)
         return;
+    // It stays until the next reset.
     reminder->SetActive(true);
     displayReminder = true;
-}
-
-bool SailReminderSystem::HasStepAshore()
-{
-    const MissionProgressionData& missions = *dataProvider->GetMissionProgressionData();
-    return missions.currentMission &&
-           missions.currentMission->islandLevelLocation == dataProvider->GetPlayerData()->currentLevelId &&
-           !dataProvider->HasCompletedMissionStep(missions.currentMissionStepId);
 }
 
 bool SailReminderSystem::IsBlocked()

@@ -33,8 +33,6 @@ private:
     void HoldBackTheWayToSea(bool isHeldBack);
     bool IsBlocked();
     bool IsShipReadyForUpgrade();
-    // The current step of the story is still to be done on this island.
-    bool HasStepAshore();
 
     Inject<GUIService> guiService;
     Inject<DataProviderSystem> dataProvider;

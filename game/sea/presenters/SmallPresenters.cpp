@@ -1,7 +1,6 @@
 #include "game/sea/presenters/SmallPresenters.h"
 
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/time/Time.h"
 #include "engine/tweens/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +9,6 @@
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/gui/SpriteAtlasService.h"
 #include "game/screens/GUIPanels.h"
-#include "game/screens/hud/Announcements.h"
 #include "game/screens/widgets/WidgetParts.h"
 #include "game/sea/logic/IGameServiceLocator.h"
 
@@ -28,27 +26,11 @@ void PirateLevelUpViewPresenter::SetData(int level)
     hiding = StartRoutine(HideLater());
 }
 
+// Real time, or a tutorial that begins with the new level would keep it up.
 Routine PirateLevelUpViewPresenter::HideLater()
 {
-    // The badge and a dialog's portrait would hide each other, and two banners would be drawn over each other, so
-    // the badge waits out of sight while they are up, and has its whole time when they have gone. Real time, or a
-    // tutorial that begins with the new level would have it stand in the way.
-    float shown = 0;
-    while (shown < timeVisible) {
-        const bool waits = banner && IsSomethingInTheWay();
-        if (banner && banner->ActiveSelf() == waits)
-            banner->SetActive(!waits);
-        co_await NextFrame{};
-        if (!waits)
-            shown += Time::RealDelta();
-    }
+    co_await WaitRealSeconds{timeVisible};
     serviceLocator->UiService().ClosePanelView(GUIPanels::kPirateLevelUp);
-}
-
-bool PirateLevelUpViewPresenter::IsSomethingInTheWay() const
-{
-    const GUIService& gui = serviceLocator->UiService();
-    return Announcements::IsSomeoneSpeaking(gui) || Announcements::IsMissionBannerOpen(gui);
 }
 
 void PirateLevelInfoViewPresenter::Awake()

@@ -18,16 +18,13 @@ struct GridObjectDataExtension;
 class PirateLevelUpViewPresenter final : public Behaviour {
 public:
     Handle<Label> levelText;
-    // What is shown; it waits while a dialog fills the middle of the screen, or a mission's banner is up.
-    ObjectRef banner;
     float timeVisible = 2;
-    FIELDS(levelText, banner, timeVisible)
+    FIELDS(levelText, timeVisible)
 
     void SetData(int level);
 
 private:
     Routine HideLater();
-    bool IsSomethingInTheWay() const;
 
     Inject<IGameServiceLocator> serviceLocator;
     RoutineHandle hiding;

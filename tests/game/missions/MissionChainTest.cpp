@@ -11,6 +11,7 @@
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/levels/LevelPersistentSystem.h"
 #include "game/screens/GUIPanels.h"
+#include "game/screens/hud/Announcements.h"
 #include "game/screens/widgets/MissionHUD.h"
 #include "game/sea/presenters/SmallPresenters.h"
 #include "game/sea/zones/ZoneLevelObjectsLoaderSystem.h"
@@ -50,41 +51,45 @@ TEST_F(MissionChainTest, OnlyTheRightDeedOnTheRightObjectAtTheRightLevelCounts)
     EXPECT_FALSE(IsOpen("mission_completed_dialog"));
 }
 
-TEST_F(MissionChainTest, TheBannersComeOneAtATime)
+// A banner opens as soon as no lesson runs, and closes after its own time, even while the game's time stands still and
+// someone speaks; "Level up!", a mission's banner and the dialog each stand where the others are not drawn.
+TEST_F(MissionChainTest, TheBannersKeepTheirTimeAndStandApartFromEachOtherAndTheDialog)
 {
-    const auto levelUp = [] {
-        const Handle<PirateLevelUpViewPresenter> badge =
-            Gui().OpenPanelView(GUIPanels::kPirateLevelUp)->GetComponent<PirateLevelUpViewPresenter>();
-        badge->SetData(2);
-        return badge;
-    };
     const float missionBanner = Data().GetGameConfig()->updateMissionDialogTime;
     GameTimeSystem::Stop();
-
-    // "Level up!" first: the mission's banner waits until it has gone.
     JumpTo("meet_maud");
     Data().GetProgressionData()->pirateLevel = 1;
-    const float badgeTime = levelUp()->timeVisible;
+    const Handle<PirateLevelUpViewPresenter> badge =
+        Gui().OpenPanelView(GUIPanels::kPirateLevelUp)->GetComponent<PirateLevelUpViewPresenter>();
+    badge->SetData(2);
     Report("visit_maud", Find("npc_maud"));
-    Gui().ClosePanelView("dialogs_panel");
-    StepSeconds(badgeTime - 0.5f);
-    EXPECT_FALSE(IsOpen("mission_completed_dialog"));
-    StepSeconds(1);
-    EXPECT_FALSE(IsOpen(GUIPanels::kPirateLevelUp));
-    EXPECT_TRUE(IsOpen("mission_completed_dialog"));
+    Step(2);
+    ASSERT_TRUE(IsOpen(GUIPanels::kDialogs));
+    ASSERT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
+    ASSERT_TRUE(IsOpen(GUIPanels::kPirateLevelUp));
 
-    // The mission's banner first: the badge shows only once it has gone.
-    const ObjectRef badge = levelUp()->banner;
-    StepSeconds(0.5f);
-    EXPECT_FALSE(badge->ActiveSelf());
-    StepSeconds(missionBanner);
-    EXPECT_FALSE(IsOpen("mission_completed_dialog"));
-    EXPECT_TRUE(badge->ActiveSelf());
+    const auto standsAt = [](const char* panelId) {
+        return Gui().GetPanelView(panelId)->Object()->GetComponent<AnnouncementBanner>()->StandsAt();
+    };
+    const Rect mission = standsAt(GUIPanels::kMissionCompleted);
+    const Rect levelUp = standsAt(GUIPanels::kPirateLevelUp);
+    ASSERT_FALSE(mission.IsEmpty() || levelUp.IsEmpty());
+    EXPECT_FALSE(mission.Overlaps(levelUp));
+    for (const Rect& said : DrawnBoxes(*Gui().GetPanelView(GUIPanels::kDialogs)->Object()->Find("Speech"))) {
+        EXPECT_FALSE(said.Overlaps(mission)) << "the mission's banner over the dialog";
+        EXPECT_FALSE(said.Overlaps(levelUp)) << "the level's badge over the dialog";
+    }
+
+    StepSeconds(std::min(badge->timeVisible, missionBanner) - 0.2f);
+    EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted) && IsOpen(GUIPanels::kPirateLevelUp));
+    StepSeconds(std::max(badge->timeVisible, missionBanner) - std::min(badge->timeVisible, missionBanner) + 0.4f);
+    EXPECT_FALSE(IsOpen(GUIPanels::kMissionCompleted));
+    EXPECT_FALSE(IsOpen(GUIPanels::kPirateLevelUp));
+    EXPECT_TRUE(IsOpen(GUIPanels::kDialogs));
 }
 
-TEST_F(MissionChainTest, ABannerWaitsWhileSomeoneSpeaksAndKeepsClearOfWhatTheFingerShows)
+TEST_F(MissionChainTest, ABannerKeepsClearOfWhatTheFingerShows)
 {
-    const float missionBanner = Data().GetGameConfig()->updateMissionDialogTime;
     GameTimeSystem::Stop();
     JumpTo("meet_maud");
     Report("visit_maud", Find("npc_maud"));
@@ -92,16 +97,6 @@ TEST_F(MissionChainTest, ABannerWaitsWhileSomeoneSpeaksAndKeepsClearOfWhatTheFin
     Step(2);
     ASSERT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
     const ObjectRef banner = Gui().GetPanelView(GUIPanels::kMissionCompleted)->Object()->Find("Banner");
-    EXPECT_TRUE(banner->ActiveSelf());
-
-    // Someone begins to speak: the banner goes out of sight, and its time stands still until they have done.
-    Gui().OpenPanelView(GUIPanels::kDialogs, true);
-    StepSeconds(missionBanner + 1);
-    EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
-    EXPECT_FALSE(banner->ActiveSelf());
-    Gui().ClosePanelView(GUIPanels::kDialogs);
-    Step(2);
-    EXPECT_TRUE(banner->ActiveSelf());
 
     // The finger points where the banner stands: the banner gives way, and stays on the screen.
     const Vec2 pointed = DrawnBounds(*banner).Center();
@@ -110,11 +105,6 @@ TEST_F(MissionChainTest, ABannerWaitsWhileSomeoneSpeaksAndKeepsClearOfWhatTheFin
     const Rect clear = DrawnBounds(*banner);
     EXPECT_FALSE(clear.Contains(pointed));
     EXPECT_TRUE(Rect({0, 0, Screen::Size().x, Screen::Size().y}).Intersection(clear) == clear);
-    Resolve<FactoryGUI>().DisablePointerFinger();
-    StepSeconds(missionBanner - 1);
-    EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted));
-    StepSeconds(1.5f);
-    EXPECT_FALSE(IsOpen(GUIPanels::kMissionCompleted));
 }
 
 TEST_F(MissionChainTest, TheTimelineCountsLoopsWithoutTouchingTheTable)
@@ -239,8 +229,9 @@ TEST_F(MissionChainTest, StartingAStepOnAnotherIslandPutsToSeaAndMarksTheWay)
         EXPECT_EQ(marker.markerPath().target.objectId(), "island_knotting");
 }
 
-// From the camp Go! cannot lead out to sea: it says what to do first.
-TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
+// From the camp Go! for a step at sea only notes the step as the one under way: the timeline stays, and so does the
+// player.
+TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaOnlyNotesTheStep)
 {
     Data().GetProgressionData()->visitedIslands.push_back(Constants::CAMP_LEVEL_ID);
     Travel(Constants::CAMP_LEVEL_ID);
@@ -250,27 +241,25 @@ TEST_F(MissionChainTest, GoFromTheCampToAStepAtSeaSaysHowToGetThere)
     Step(2);
     Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
-    EXPECT_TRUE(Shows("Set sail for it first"));
-    EXPECT_FALSE(IsOpen(GUIPanels::kMissionTimeline));
+    EXPECT_TRUE(IsOpen(GUIPanels::kMissionTimeline));
     EXPECT_EQ(Player().currentLevelId, Constants::CAMP_LEVEL_ID);
+    const auto noted = Database().Get<MissionData>(Constants::DB_KEY_ACTIVE_MISSION_DATA);
+    ASSERT_TRUE(noted);
+    EXPECT_EQ(noted->targetObjectId, "sea_fish");
 }
 
-// The way drawn at sea follows the story: once the step is done the old way goes, and the next step's way is drawn.
-TEST_F(MissionChainTest, TheWayAtSeaFollowsTheStepWhenItChanges)
+// Go! at sea puts the way to the step in place of the way drawn before; the way does not change by itself.
+TEST_F(MissionChainTest, GoAtSeaPutsTheStepsWayInPlaceOfTheOldOne)
 {
     JumpTo("meet_fennick");
     Resolve<MissionSystem>().StartCurrentMission();
     ASSERT_TRUE(StepUntil([] { return !Entities(GameMatcher::MarkerPath).empty(); }));
-    JumpTo("salvage_timber");
-    Resolve<MissionSystem>().StartCurrentMission();
+    JumpTo("build_boathouse_0");
     Step(2);
     ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
-    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "flotsam_wood");
+    EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "island_knotting");
 
-    Chain().completedMissionSteps.push_back("salvage_timber");
-    Step(2);
-    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
-    JumpTo("build_boathouse_0");
+    Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
     ASSERT_EQ(Entities(GameMatcher::MarkerPath).size(), 1u);
     EXPECT_EQ(Entities(GameMatcher::MarkerPath)[0].markerPath().target.objectId(), "island_driftwood");

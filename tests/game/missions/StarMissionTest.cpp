@@ -1,6 +1,10 @@
+#include "game/core/data/DatabaseService.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/crew/missions/StarMissionHUDSystem.h"
 #include "game/crew/missions/StarMissionSystem.h"
+#include "game/framework/core/EventDispatcherService.h"
+#include "game/framework/tutorial/ActiveTutorial.h"
+#include "game/framework/tutorial/TutorialService.h"
 #include "tests/game/missions/StoryTest.h"
 
 #include <set>
@@ -72,8 +76,8 @@ TEST_F(StarMissionTest, AMissionThatRunsOutClosesItsCardAndIsReplacedFromAnother
     EXPECT_FALSE(Contains(tags, "make"));
 }
 
-// A player who levels up on an island is offered that level's odd jobs at once, as the lesson about them says.
-TEST_F(StarMissionTest, ReachingALevelOffersItsOddJobsWithoutAVoyage)
+// Slots are drawn at a group start, a ship upgrade, an expiry or a collection; a new pirate level alone draws nothing.
+TEST_F(StarMissionTest, ALevelReachedIsDrawnForAtTheNextShipUpgrade)
 {
     Held().activeStarMissions.clear();
     Data().GetProgressionData()->pirateLevel = 0;
@@ -83,6 +87,25 @@ TEST_F(StarMissionTest, ReachingALevelOffersItsOddJobsWithoutAVoyage)
 
     Data().GetProgressionData()->pirateLevel = 2;
     Step();
+    EXPECT_TRUE(Held().activeStarMissions.empty());
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_UPDATE_SHIP, "");
+    EXPECT_EQ(Held().GetActiveStarMissionCount(), 3);
+}
+
+// The lesson about the stars at the side comes with the first draw that holds any, never over empty slots.
+TEST_F(StarMissionTest, TheLessonOnOddJobsComesWhenThereAreSome)
+{
+    Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
+    TutorialService::ForceCompleteTutorial("hiring");
+    Held().activeStarMissions.clear();
+    Data().GetProgressionData()->pirateLevel = 0;
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_UPDATE_SHIP, "");
+    EXPECT_FALSE(TutorialService::IsTutorialActive()) << "no odd job to show";
+
+    Data().GetProgressionData()->pirateLevel = 2;
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_UPDATE_SHIP, "");
+    ASSERT_TRUE(TutorialService::IsTutorialActive());
+    EXPECT_EQ(TutorialService::CurrentTutorial()->id, "star_missions");
     EXPECT_EQ(Held().GetActiveStarMissionCount(), 3);
 }
 

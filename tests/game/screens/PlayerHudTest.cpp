@@ -128,7 +128,8 @@ TEST_F(HintsTest, HintsGoRoundInTurnWhateverTheLevel)
     for (int turn = 0; turn < 3 && Next(Levels().back().hints) != "merge"; ++turn) {
     }
     Resolve<DatabaseService>().Set("complete_star_missions", false, false, false);
-    TutorialService::Notify("has_spare_hands");
+    TutorialService::ForceCompleteTutorial("hiring");
+    TutorialService::Notify("unlock_star_mission");
     ASSERT_TRUE(TutorialService::IsTutorialActive());
     for (const char* key : {"cargo", "tap_heap", "merge"})
         EXPECT_EQ(Typed(key), key);

@@ -5,6 +5,7 @@
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/time/GameTimeSystem.h"
 #include "game/core/utils/GameUtils.h"
+#include "game/crew/missions/MissionSystem.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/hud/HUD_Service.h"
@@ -224,28 +225,25 @@ TEST_F(SailingTest, CloudsThatLeaveInTheEastComeBackInTheWest)
     EXPECT_EQ(Entities(GameMatcher::ZoneCloud).size(), 3u);
 }
 
-// Of several things of one id, the arrow goes to the nearest first and leads on from there, so that it never points
-// back past what the ship has sailed by.
-TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueFromNearToFar)
+// Each id marks the first thing of that id not marked yet, in the scene's order, however far; a thing that is taken
+// is dropped and the arrow goes on to the next in the queue.
+TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueInTheOrderMarked)
 {
     const GameEntity far = Launch("flotsam_iron", 30, 0);
     const GameEntity beyond = Launch("flotsam_iron", 60, 0);
     const GameEntity near = Launch("flotsam_iron", 0, 6);
-    Resolve<PathMarkerSystem>().DrawPathTo({"flotsam_iron", "nothing_of_the_kind", "flotsam_iron", "flotsam_iron"});
+    Resolve<PathMarkerSystem>().DrawPathTo({"flotsam_iron", "nothing_of_the_kind", "flotsam_iron"});
     Step(2);
     const GameEntity marker = Entities(GameMatcher::MarkerPath)[0];
-    EXPECT_EQ(marker.markerPath().target, near);
-    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), near.position()), 0.01f);
-    EXPECT_FALSE(Shows("6.0 km")) << "the target is in sight";
-
-    near.Destroy();
-    Step(3);
     EXPECT_EQ(marker.markerPath().target, far);
+    EXPECT_LT(Distance(marker.transform().TransformPoint(kRight), far.position()), 0.01f);
     EXPECT_TRUE(Shows("30.0 km"));
 
     far.Destroy();
     Step(3);
     EXPECT_EQ(marker.markerPath().target, beyond);
+    Resolve<PathMarkerSystem>().DrawPathTo(std::string("flotsam_iron"));
+    Resolve<PathMarkerSystem>().DrawPathTo(std::string("flotsam_iron"));
     Player().nonOccupiedShipCellsCount = 0;
     beyond.SetPosition(Ship().position() + Vec3(4, 0, 0));
     Step();
@@ -256,65 +254,41 @@ TEST_F(SailingTest, ThePathArrowWorksThroughItsQueueFromNearToFar)
     EXPECT_LT(Distance(marker.transform().Rotation() * kRight, heading), 0.01f) << "keeps the arrow's heading";
 
     beyond.Destroy();
+    Step(3);
+    EXPECT_EQ(marker.markerPath().target, near) << "the one of three not marked before";
+    near.Destroy();
     Step(2);
-    EXPECT_FALSE(marker);
+    EXPECT_FALSE(marker) << "nothing else was queued";
 }
 
-// At sea, the way leads to the nearest of the things that the step asks for, without Go!: it goes over to another as
-// the ship sails, only once that one is clearly nearer, and to the nearest left when one is taken; once all are taken
-// it comes back for the next that floats up, until the step is done.
-TEST_F(SailingTest, TheWayLeadsToTheNearestThingTheStepAsksForAsTheShipSails)
+// At sea the way to a step is drawn by Go!: to the first of its things in the scene's order, then to the next, which
+// the trigger object marks again; it is not drawn again by itself as the step goes on.
+TEST_F(SailingTest, GoAtSeaLeadsToTheStepsFirstThing)
 {
     MissionProgressionData& missions = *Data().GetMissionProgressionData();
     missions.currentMissionStepId = "salvage_timber";
     missions.currentMission = MakePtr(
         MissionData{.missionStepId = "salvage_timber", .zoneLevelLocation = kZone, .triggerObject = "flotsam_wood"});
-    const GameEntity east = Launch("flotsam_wood", 20, 0);
-    const GameEntity beyond = Launch("flotsam_wood", 26, 0);
     const GameEntity west = Launch("flotsam_wood", -23, 0);
+    const GameEntity east = Launch("flotsam_wood", 20, 0);
+    Step(2);
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way before Go!";
+
+    Resolve<MissionSystem>().StartCurrentMission();
     Step(2);
     const auto target = [] {
         const auto markers = Entities(GameMatcher::MarkerPath);
         return markers.size() == 1 ? markers[0].markerPath().target : GameEntity();
     };
-    EXPECT_EQ(target(), east);
-
-    const Vec3 start = Ship().position();
-    for (const float west_ : {1.0f, 2.0f, 1.0f, 2.0f}) {
-        Ship().SetPosition(start - Vec3(west_, 0, 0));
-        Step();
-        EXPECT_EQ(target(), east) << "nearly as near, " << west_ << " units west";
-    }
-    Ship().SetPosition(start - Vec3(5, 0, 0));
-    Step();
     EXPECT_EQ(target(), west);
-    Ship().SetPosition(start + Vec3(4, 0, 0));
-    Step();
-    EXPECT_EQ(target(), east);
-
-    Ship().SetPosition(start - Vec3(3, 0, 0));
-    Step();
+    const GameEntity later = Launch("flotsam_wood", 0, 6);
+    west.Destroy();
+    Step(2);
     EXPECT_EQ(target(), east);
     east.Destroy();
     Step(2);
-    EXPECT_EQ(target(), west) << "the nearest to the ship, not to the one taken";
-    west.Destroy();
-    Step(2);
-    EXPECT_EQ(target(), beyond);
-    beyond.Destroy();
-    Step(2);
-    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
-    const GameEntity later = Launch("flotsam_wood", 0, 12);
-    StepSeconds(1);
-    EXPECT_EQ(target(), later);
-
-    // A lesson that hides the way keeps it hidden until the step changes.
-    Resolve<PathMarkerSystem>().Hide();
-    StepSeconds(1);
-    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty());
-    missions.completedMissionSteps.push_back("salvage_timber");
-    StepSeconds(1);
-    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "no way for a step that is done";
+    EXPECT_TRUE(Entities(GameMatcher::MarkerPath).empty()) << "only two were marked";
+    EXPECT_TRUE(later);
 }
 
 // The distance along the way keeps off a crate that floats where it would stand, and off the player's ship, and stays

@@ -204,51 +204,38 @@ TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
     EXPECT_FALSE(reminder->ActiveSelf());
 }
 
-// It points at the button only while the button is there to be pressed, and not while the story's step is ashore.
-TEST_F(InPortTest, TheSailReminderPointsOnlyAtAButtonToPressWhenTheWorkAshoreIsDone)
+// It waits for the button to be there to be pressed, and once shown it stays until the next reset; it stands on the
+// button, which waits out of sight and out of reach while someone of the story speaks.
+TEST_F(InPortTest, TheSailReminderWaitsForTheButtonAndThenStaysUntilTheNextReset)
 {
     const Handle<GUIPanelView> hud = Gui().GetPanelView("level_hud");
     const ObjectRef reminder = hud->ViewObject("sail_reminder");
     Progress().pirateLevel = 1;
     Config().sailReminderDelayTime = 1;
     Config().sailReminderBlockersObjectTypeIds = {};
-    Run("ui_enable_set_sail");
     Travel("island_level_0");
-
-    MissionProgressionData& missions = *Data().GetMissionProgressionData();
-    const auto setStep = [&](const char* step, const char* island) {
-        missions.currentMission = MakePtr(MissionData{.missionStepId = step, .islandLevelLocation = island});
-        missions.currentMissionStepId = step;
-    };
-    setStep("build_boathouse_0", "island_level_0");
-    StepSeconds(2);
-    EXPECT_FALSE(reminder->ActiveSelf());
-    setStep("sink_skiff", "");
-    StepSeconds(2);
-    EXPECT_TRUE(reminder->ActiveSelf());
-
-    hud->ViewObject("goto_zone")->SetActive(false);
     Step();
-    EXPECT_FALSE(reminder->ActiveSelf());
-    hud->ViewObject("goto_zone")->SetActive(true);
+    ASSERT_FALSE(hud->ViewObject("goto_zone")->ActiveInHierarchy());
     StepSeconds(2);
-    EXPECT_TRUE(reminder->ActiveSelf());
+    EXPECT_FALSE(reminder->ActiveSelf());
+    Run("ui_enable_set_sail");
+    Step();
+    EXPECT_TRUE(reminder->ActiveSelf()) << "the delay ran on while the button was not there";
 
-    // Nor while someone of the story is speaking, when the button itself waits out of sight and out of reach.
     const Handle<CanvasGroup> sail = hud->ViewObject("goto_zone")->GetComponent<CanvasGroup>();
     ASSERT_TRUE(sail);
+    ASSERT_TRUE(reminder->IsChildOf(hud->ViewObject("goto_zone")));
     Run("say_meet_maud");
-    Step();
-    ASSERT_TRUE(Gui().GetPanelView("dialogs_panel")->Object()->ActiveSelf());
-    EXPECT_FALSE(reminder->ActiveSelf());
     StepSeconds(2);
-    EXPECT_FALSE(reminder->ActiveSelf());
+    ASSERT_TRUE(Gui().GetPanelView("dialogs_panel")->Object()->ActiveSelf());
+    EXPECT_TRUE(reminder->ActiveSelf());
     EXPECT_TRUE(sail->alpha == 0 && !sail->blocksPointer);
     Gui().ClosePanelView("dialogs_panel");
-    StepSeconds(2);
+    Step();
     EXPECT_TRUE(reminder->ActiveSelf());
     EXPECT_TRUE(sail->alpha == 1 && sail->blocksPointer);
-    setStep("build_boathouse_0", "island_level_0");
+
+    EventDispatcherService<std::string>::Dispatch(Constants::EVENT_UPDATE_SHIP, "");
     Step();
     EXPECT_FALSE(reminder->ActiveSelf());
 }

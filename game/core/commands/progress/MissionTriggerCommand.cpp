@@ -11,7 +11,6 @@
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/data/Records.h"
-#include "game/crew/missions/DialogSystem.h"
 #include "game/crew/missions/MissionTimelinePanelSystem.h"
 #include "game/crew/missions/MissionUpdateCompleteDialogSystem.h"
 #include "game/framework/core/LogWrapper.h"
@@ -23,7 +22,6 @@
 #include "game/islands/grid/GridService.h"
 #include "game/screens/GUIPanels.h"
 #include "game/screens/bindings/BindingKeys.h"
-#include "game/screens/hud/Announcements.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 
 namespace saltmarrow {
@@ -199,10 +197,7 @@ Routine MissionTriggerCommand::TryOpenMissionStateDialogs(MissionData mission, b
 {
     if (mission.missionState == MissionState::NONE)
         co_return;
-    // Behind the step's own dialog the banner would come and go unread, and over "Level up!" or another banner, which
-    // stands in the same place, neither could be read.
-    while (TutorialService::IsTutorialActive() || dialogSystem->IsShowing() ||
-           Announcements::IsLevelUpOpen(*guiService) || Announcements::IsMissionBannerOpen(*guiService))
+    while (TutorialService::IsTutorialActive())
         co_await NextFrame{};
 
     missionTimelinePanelSystem->TriggerPulseAnimation();

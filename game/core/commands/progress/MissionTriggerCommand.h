@@ -10,7 +10,6 @@ namespace saltmarrow {
 
 class DataBindingService;
 class DataProviderSystem;
-class DialogSystem;
 class FactoryGUI;
 class GUIService;
 class MissionTimelinePanelSystem;
@@ -44,7 +43,6 @@ private:
 
     Inject<DataProviderSystem> dataProvider;
     Inject<DataBindingService> dataBinding;
-    Inject<DialogSystem> dialogSystem;
     Inject<GUIService> guiService;
     Inject<ObjectSelectorHUDSystem> objectSelectorHUD;
     Inject<FactoryGUI> factoryGui;
