@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace saltmarrow::tolvane {
 namespace {
 
@@ -151,7 +155,8 @@ Reading Read(std::string_view database, std::string_view journal)
 }
 
 // The file's first page tells which write the journal belongs to.
-const char* FlawAgainstTheFile(std::string_view database, const Reading& reading)
+const char* FlawAgainstTheFile(std::string_view database, const Reading& reading,
+                               std::optional<std::uint32_t> lastWrite)
 {
     if (database.size() < kFileHeaderBytes)
         return nullptr;
@@ -163,13 +168,15 @@ const char* FlawAgainstTheFile(std::string_view database, const Reading& reading
         const std::uint32_t before = Read32(firstPage->page, kChangeCounterAt);
         if (now == before && database.substr(0, firstPage->page.size()) != firstPage->page)
             return "is that of another file";
-        if (now != before && now != before + 1)
+        if ((now != before && now != before + 1) || (lastWrite && before < *lastWrite))
             return kOfAnotherWrite;
         return nullptr;
     }
     // A write changes the first page before it makes the file longer or shorter, so while the journal lacks that page
     // the file's is the one that the write began from, with the length that the journal has kept.
     if (now == Read32(database, kValidForAt) && Read32(database, kFilePagesAt) != reading.pagesBefore)
+        return kOfAnotherWrite;
+    if (lastWrite && now < *lastWrite)
         return kOfAnotherWrite;
     return nullptr;
 }
@@ -181,7 +188,7 @@ JournalVerdict Unusable(std::string_view flaw)
 
 } // namespace
 
-JournalVerdict JudgeJournal(std::string_view database, std::string_view journal)
+JournalVerdict JudgeJournal(std::string_view database, std::string_view journal, std::optional<std::uint32_t> lastWrite)
 {
     // SQLite plays a journal back only when its first byte is not zero, and deletes one beside a file without pages.
     // A journal whose header is zero is that of a write that had not reached the file, or one that had ended.
@@ -190,12 +197,13 @@ JournalVerdict JudgeJournal(std::string_view database, std::string_view journal)
     const Reading reading = Read(database, journal);
     if (reading.flaw)
         return Unusable(reading.flaw);
-    if (const char* flaw = FlawAgainstTheFile(database, reading))
+    if (const char* flaw = FlawAgainstTheFile(database, reading, lastWrite))
         return Unusable(flaw);
     return {JournalVerdict::Sound, {}, {}};
 }
 
-JournalVerdict JudgeJournalOf(const std::string& databasePath, std::size_t maxBytes)
+JournalVerdict JudgeJournalOf(const std::string& databasePath, std::size_t maxBytes,
+                              std::optional<std::uint32_t> lastWrite)
 {
     const std::string journal = databasePath + "-journal";
     std::error_code error;
@@ -208,13 +216,29 @@ JournalVerdict JudgeJournalOf(const std::string& databasePath, std::size_t maxBy
         std::optional<std::string> journalBytes = Files::Read(journal, maxBytes);
         if (!journalBytes)
             return Unusable("cannot be read");
-        JournalVerdict verdict = JudgeJournal(Files::Read(databasePath, maxBytes).value_or(""), *journalBytes);
+        JournalVerdict verdict =
+            JudgeJournal(Files::Read(databasePath, maxBytes).value_or(""), *journalBytes, lastWrite);
         if (verdict.kind != JournalVerdict::None)
             verdict.journal = std::move(*journalBytes);
         return verdict;
     } catch (const Error&) {
         return Unusable("is longer than any journal of this file");
     }
+}
+
+std::optional<std::uint32_t> ReadChangeCounter(const std::string& databasePath)
+{
+    const int file = open(databasePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::array<char, kFileHeaderBytes> header{};
+    const bool isRead = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                        pread(file, header.data(), header.size(), 0) == ssize_t(header.size());
+    close(file);
+    if (!isRead)
+        return std::nullopt;
+    return Read32(std::string_view(header.data(), header.size()), kChangeCounterAt);
 }
 
 bool IsAsTheJournalKeptIt(std::string_view database, std::string_view journal)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,19 @@ struct JournalVerdict {
     std::string journal;
 };
 
-// `database` is the file's bytes, and may be empty; `journal` those of the journal beside it.
-JournalVerdict JudgeJournal(std::string_view database, std::string_view journal);
+// `database` is the file's bytes, and may be empty; `journal` those of the journal beside it. `lastWrite` is the change
+// counter of the file after the last write known to have been finished: a journal of a write that began before it is
+// older than that write, and would undo it.
+JournalVerdict JudgeJournal(std::string_view database, std::string_view journal,
+                            std::optional<std::uint32_t> lastWrite = std::nullopt);
 
 // Judges the journal beside the file at `databasePath`, without waiting on a pipe.
-JournalVerdict JudgeJournalOf(const std::string& databasePath, std::size_t maxBytes);
+JournalVerdict JudgeJournalOf(const std::string& databasePath, std::size_t maxBytes,
+                              std::optional<std::uint32_t> lastWrite = std::nullopt);
+
+// The counter in the header of the file at `databasePath` that each finished write moves on by one; nothing when the
+// file has no header to read.
+std::optional<std::uint32_t> ReadChangeCounter(const std::string& databasePath);
 
 // Whether the file holds every page that the journal kept as the journal kept it, and is as long as it was before the
 // write, so that nothing of the write is in it: before SQLite opens it, the write had not reached it; after, the write

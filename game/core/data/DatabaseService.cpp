@@ -1,5 +1,6 @@
 #include "game/core/data/DatabaseService.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -10,12 +11,14 @@
 #include "game/framework/core/LogWrapper.h"
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fmt/ranges.h>
 #include <optional>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace saltmarrow {
@@ -29,6 +32,8 @@ constexpr char DB_PRIMARY_KEY[] = "file";
 constexpr char DB_DATA_FIELD[] = "data";
 // Some hundred times what a long game writes; a longer file cannot be the save.
 constexpr std::uintmax_t kMaxSaveBytes = 64 * 1024 * 1024;
+// The counter of the file after the game's last finished write, in ten digits and a line's end.
+constexpr std::size_t kMarkBytes = 11;
 
 // A row of the save file. Its value stays plain JSON until somebody reads it as a type.
 struct SavedRow {
@@ -119,6 +124,7 @@ void DatabaseService::Initialize()
             Fail("The file is damaged.");
         TellWhatTheJournalDid();
         TryLoadDatabase();
+        MarkLastWrite();
     } catch (...) {
         FailOnSaveFile(DescribeCurrentException());
     }
@@ -207,7 +213,7 @@ void DatabaseService::KeepUnfinishedWrite()
     const std::string journal = SaveFilePath() + "-journal";
     if (!Files::Exists(SaveFilePath()))
         return;
-    tolvane::JournalVerdict verdict = tolvane::JudgeJournalOf(SaveFilePath(), kMaxSaveBytes);
+    tolvane::JournalVerdict verdict = tolvane::JudgeJournalOf(SaveFilePath(), kMaxSaveBytes, ReadLastWriteMark());
     if (verdict.kind == tolvane::JournalVerdict::None)
         return;
     if (verdict.kind == tolvane::JournalVerdict::NotAFile)
@@ -254,12 +260,53 @@ void DatabaseService::TellWhatTheJournalDid()
         return;
     if (!tolvane::IsAsTheJournalKeptIt(Files::Read(SaveFilePath(), kMaxSaveBytes).value_or(""), unfinishedJournal))
         Fail("Playing back the journal beside it did not take the file back to where it was before the write.");
-    const std::string kept = KeptCopies("the file and the journal as they were are kept as {} and {}.");
+    const std::string kept = KeptCopies("The file and the journal as they were are kept as {} and {}.");
     if (wasWriteInTheFile)
         Log::Warning(
             fmt::format("The save held an unfinished write, which has been undone from its journal. {}", kept));
     else
         Log::Warning(fmt::format("The save had the journal of a write that had not reached it. {}", kept));
+}
+
+std::string DatabaseService::LastWriteMarkPath()
+{
+    return SaveFilePath() + "-last-write";
+}
+
+// A mark that cannot be read or written is no mark: the journal is then judged from the file alone.
+std::optional<std::uint32_t> DatabaseService::ReadLastWriteMark()
+{
+    try {
+        const std::optional<std::string> mark = Files::Read(LastWriteMarkPath(), kMarkBytes);
+        std::uint32_t counter = 0;
+        if (!mark || mark->size() != kMarkBytes || mark->back() != '\n')
+            return std::nullopt;
+        const auto [end, error] = std::from_chars(mark->data(), mark->data() + kMarkBytes - 1, counter);
+        if (error != std::errc() || end != mark->data() + kMarkBytes - 1)
+            return std::nullopt;
+        return counter;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// Written in place, without a wait on a pipe, and without growing once it is there, so that a full disk does not stop
+// it; left unsynced, since a mark that lags behind only lets more through.
+void DatabaseService::MarkLastWrite()
+{
+    const std::optional<std::uint32_t> counter = tolvane::ReadChangeCounter(SaveFilePath());
+    if (!counter)
+        return;
+    const std::string mark = fmt::format("{:010}\n", *counter);
+    const int file = open(LastWriteMarkPath().c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    struct stat status {};
+    const bool isWritten = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                           pwrite(file, mark.data(), mark.size(), 0) == ssize_t(mark.size());
+    // A longer one would be read as no mark.
+    [[maybe_unused]] const bool isCut = isWritten && ftruncate(file, off_t(mark.size())) == 0;
+    close(file);
 }
 
 void DatabaseService::ConnectDatabase()
@@ -440,9 +487,11 @@ void DatabaseService::Flush(bool)
         rows.push_back(std::move(*firstRow));
     const bool isWritten = sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows) > 0;
     hasFailedToFlush = !isWritten && !rows.empty();
-    if (isWritten)
-        for (auto& [key, text] : changed)
-            writtenRows.insert_or_assign(std::move(key), std::move(text));
+    if (!isWritten)
+        return;
+    for (auto& [key, text] : changed)
+        writtenRows.insert_or_assign(std::move(key), std::move(text));
+    MarkLastWrite();
 }
 
 std::string DatabaseService::FlushFailure()

@@ -5,7 +5,9 @@
 #include "game/core/Ptr.h"
 #include "game/core/data/DBData.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -161,6 +163,10 @@ private:
     void KeepUnfinishedWrite();
     void KeepCopies(std::string_view file, std::string_view journal);
     void TellWhatTheJournalDid();
+    // The change counter of the file after the game's last finished write, kept beside it.
+    std::string LastWriteMarkPath();
+    std::optional<std::uint32_t> ReadLastWriteMark();
+    void MarkLastWrite();
     // What became of the copies, with `kept` naming them when they were made.
     std::string KeptCopies(const char* kept) const;
     std::string WhenTheJournalCanBePlayed() const;

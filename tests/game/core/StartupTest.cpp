@@ -7,6 +7,7 @@
 #include "framework/app/context/Context.h"
 #include "framework/datapolicy/GDPRClientServiceConsts.h"
 #include "framework/persistence/sqlite/SqliteDatabase.h"
+#include "framework/persistence/sqlite/SqliteJournal.h"
 #include "framework/services/analytics/AnalyticsConsts.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
@@ -535,6 +536,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "is not a plain file"}),
     [](auto& info) { return std::string(info.param.name); });
+
+// A journal beside the save of a write that began before the mark is older than the last save, which it would undo.
+TEST_F(StartupTest, KeepsAMarkOfItsLastFinishedWriteBesideTheSave)
+{
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    const auto markIsTheFilesCounter = [] {
+        return Files::Read(SavePath() + "-last-write") ==
+               fmt::format("{:010}\n", tolvane::ReadChangeCounter(SavePath()).value());
+    };
+    EXPECT_TRUE(markIsTheFilesCounter());
+    Data().GetCurrencyData()->softCurrency = 77;
+    Database().Flush();
+    EXPECT_TRUE(markIsTheFilesCounter());
+}
 
 TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
 {
