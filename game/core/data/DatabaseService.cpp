@@ -87,10 +87,10 @@ InWords InPlayersWords(tolvane::WriteTrouble trouble)
 }
 
 // Gives the system's error number when the bytes cannot all be written, which a copy of a file that stops short would
-// hide.
+// hide, and then leaves no part of them.
 int WriteCopy(const std::string& path, std::string_view bytes)
 {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (file < 0)
         return errno;
     int error = 0;
@@ -103,6 +103,8 @@ int WriteCopy(const std::string& path, std::string_view bytes)
     }
     if (close(file) != 0 && error == 0)
         error = errno;
+    if (error != 0)
+        Files::Delete(path);
     return error;
 }
 
@@ -238,8 +240,12 @@ void DatabaseService::KeepCopies(std::string_view file, std::string_view journal
         (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
     const std::string copiedJournal = copiedFile + "-journal";
     noCopyError = WriteCopy(copiedFile, file);
-    if (noCopyError == 0)
+    if (noCopyError == 0) {
         noCopyError = WriteCopy(copiedJournal, journal);
+        // Without its journal, the copy is a save that may hold part of a write.
+        if (noCopyError != 0)
+            Files::Delete(copiedFile);
+    }
     if (noCopyError == 0) {
         keptFile = copiedFile;
         keptJournal = copiedJournal;
@@ -249,8 +255,6 @@ void DatabaseService::KeepCopies(std::string_view file, std::string_view journal
     noCopyCause = trouble == tolvane::WriteTrouble::None
                       ? fmt::format("the file cannot be copied: {}", std::generic_category().message(noCopyError))
                       : std::string(InPlayersWords(trouble).trouble);
-    Files::Delete(copiedFile);
-    Files::Delete(copiedJournal);
 }
 
 // Said only once the file has been found whole, and only of what the file shows.
