@@ -428,6 +428,27 @@ INSTANTIATE_TEST_SUITE_P(Journals, PassedOverJournalTest,
                                                            }}),
                          [](auto& info) { return std::string(info.param.name); });
 
+// A journal whose pages are not the file's, though sound in themselves, leaves the file damaged once it is played
+// back: nothing then says that the write was undone.
+TEST_F(UnfinishedWriteTest, ThatLeavesTheFileDamagedIsNotSaidToHaveBeenUndone)
+{
+    LeaveUnfinishedWrite();
+    const std::vector<std::uint32_t> journalled = JournalledPages();
+    const auto second = std::ranges::find(journalled, 2u);
+    ASSERT_NE(second, journalled.end());
+    std::string journal = *Files::Read(Journal());
+    // The header of the second page as the journal kept it, which its checksum does not cover.
+    const std::size_t sectorSize = 512;
+    journal.replace(sectorSize + std::size_t(second - journalled.begin()) * (4096 + 8) + 4, 8, 8, '\xff');
+    Files::WriteAtomically(Journal(), journal);
+
+    EXPECT_FALSE(StartGame());
+    EXPECT_THAT(Application::AbortMessage(),
+                AllOf(HasSubstr("was played back"), HasSubstr(KeptSave()), testing::Not(HasSubstr("undone"))));
+    EXPECT_EQ(Files::Read(KeptSave() + "-journal"), journal);
+    TakeErrors();
+}
+
 // Nothing in such a journal tells which write it was kept for, but the file's first page is still the one that the
 // write began from, and so has the length that the journal kept.
 TEST_F(UnfinishedWriteTest, WithoutTheFirstPageIsUndoneWhileTheFileIsAsTheWriteFoundIt)
