@@ -12,6 +12,8 @@ work=$(mktemp -d)
 trap 'kill -KILL $(jobs -p) 2>/dev/null; wait 2>/dev/null; chmod -R u+w "$work"; rm -rf "$work"' EXIT
 data=$work/data
 save=$data/saltmarrow.db
+# Root may write anywhere until it gives that power up.
+((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
 
 fail() {
     echo "$1" >&2
@@ -97,6 +99,7 @@ echo "-- A journal beside the save"
 journal=$save-journal
 leave_unfinished_write() {
     start_from_good_folder
+    length_before=$(stat -c %s "$save")
     sqlite3 "$save" >/dev/null <<EOF
 PRAGMA cache_size = 1;
 BEGIN IMMEDIATE;
@@ -121,6 +124,49 @@ for harm in garbled-start cut-early piped; do
     [[ $(journal_print) == "$journal_before" ]] || fail "journal $harm: the journal was changed"
     ((took < 60)) || fail "journal $harm: the game took $took s"
 done
+
+# SQLite passes over a journal whose first byte is zero: one kept after its write ended, or whose header never reached
+# the disk. The save opens whole, and nothing is said of it.
+for bytes in 28 512 4608; do
+    start_from_good_folder
+    head -c $bytes /dev/zero >"$journal"
+    check "a good save beside a journal of $bytes zero bytes" plays
+    [[ $output != *[Jj]ournal* && ! -e $data/saltmarrow-unfinished.db ]] ||
+        fail "journal of $bytes zero bytes: the game spoke of it"
+done
+# SQLite would play back none of the pages of a journal whose count of them is zero, and leave the write in the file.
+leave_unfinished_write
+printf '\0\0\0\0' | dd of="$journal" bs=1 seek=8 conv=notrunc status=none
+check "an unfinished write with its journal's count zeroed" stops
+[[ $output == *"is garbled in its header"* && $output != *"undone from"* ]] || fail "journal count zeroed: $output"
+
+echo "-- An unfinished write on a nearly full disk, and in a folder that cannot be written to"
+# Room for the file as long as it was before the write, which is all that SQLite needs to undo it, and not for copies.
+leave_unfinished_write
+status=0
+output=$(prlimit --fsize="$length_before": "$driver" play tests/saves/return.play --data-dir "$data" --errors allowed 2>&1) ||
+    status=$?
+[[ $(sqlite3 "$save" 'PRAGMA integrity_check') == ok ]] || fail "nearly full disk: the save is damaged"
+[[ $(sqlite3 "$save" "SELECT count(*) FROM storage WHERE file = 'padding'") == 0 ]] ||
+    fail "nearly full disk: the write was not undone"
+[[ ! -e $data/saltmarrow-unfinished.db && ! -e $data/saltmarrow-unfinished.db-journal ]] ||
+    fail "nearly full disk: a part of a copy was left"
+((status == 0)) || [[ $output == *"the disk is full"* && $output != *"remove the journal"* ]] ||
+    fail "nearly full disk: it ended with status $status"
+[[ $output == *"No copy of the file and the journal could be kept, as the disk is full"* ]] ||
+    fail "nearly full disk: the log does not say that no copy was kept"
+check "after an unfinished write on a nearly full disk, with room again" plays
+leave_unfinished_write
+chmod -R a-w "$data"
+journal_before=$(journal_print)
+check "an unfinished write in a folder that cannot be written to" stops "${as_user[@]}"
+[[ $output == *"leave it there"*"the folder can be written to"* && $output != *"remove the journal"* ]] ||
+    fail "read-only with a journal: the message gives the wrong advice"
+[[ $(journal_print) == "$journal_before" ]] || fail "read-only with a journal: the journal was changed"
+chmod -R u+w "$data"
+check "an unfinished write in a folder that can be written to again" plays
+[[ $(sqlite3 "$save" "SELECT count(*) FROM storage WHERE file = 'padding'") == 0 ]] ||
+    fail "the write was not undone once the folder could be written to"
 
 echo "-- The disk fills while playing"
 start_from_good_folder
@@ -150,11 +196,9 @@ done
 echo "-- No room, and no right to write"
 # The kernel refuses every byte, as on a full disk. Unlike mounting a tiny one, this needs no privilege.
 start_from_good_folder
-check "no room" stops bash -c 'trap "" XFSZ; ulimit -f 0; exec "$@"' -
-# Root may write anywhere until it gives that power up.
+check "no room" stops bash -c 'ulimit -f 0; exec "$@"' -
 start_from_good_folder
 chmod -R a-w "$data"
-((EUID == 0)) && as_user=(setpriv --bounding-set -dac_override --inh-caps -dac_override) || as_user=()
 check "read-only" stops "${as_user[@]}"
 
 echo "-- Told to end, and its window closed, with the fatal message up, while reading a long save and while starting"
@@ -234,9 +278,9 @@ await() {
     fail "the window: \"$1\" did not come within $(($3 / 10)) s"
 }
 start_from_good_folder
-# Once the limit is lowered the kernel lets no file grow, as on a full disk; the game's output goes through a pipe,
-# which the limit spares.
-XDG_DATA_HOME=$work bash -c 'trap "" XFSZ; exec "$0"' "$build/saltmarrow" > >(cat >"$work/game.out") 2>&1 &
+# Once the limit is lowered the kernel lets no file grow, as on a full disk, and signals the game, which must live on;
+# the game's output goes through a pipe, which the limit spares.
+XDG_DATA_HOME=$work "$build/saltmarrow" > >(cat >"$work/game.out") 2>&1 &
 game=$!
 await "The game is running" "$data/log.txt" 600
 before=$(sqlite3 -readonly "$save" "SELECT data FROM storage WHERE file = 'player_data'")

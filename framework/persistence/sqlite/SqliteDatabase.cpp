@@ -205,23 +205,28 @@ int SqliteDatabase::Execute(const std::string& statement, const std::vector<Sqli
     }
 }
 
-// The system's own error comes first, since SQLite gives one code to a full disk and a file that cannot grow.
-void SqliteDatabase::NoteWriteTrouble(int code, int systemError)
+WriteTrouble TroubleOfSystemError(int systemError)
 {
     switch (systemError) {
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        lastWriteTrouble = WriteTrouble::NoRoom;
-        return;
+        return WriteTrouble::NoRoom;
     case EACCES:
     case EPERM:
     case EROFS:
-        lastWriteTrouble = WriteTrouble::NoRight;
-        return;
+        return WriteTrouble::NoRight;
     default:
-        break;
+        return WriteTrouble::None;
     }
+}
+
+// The system's own error comes first, since SQLite gives one code to a full disk and a file that cannot grow.
+void SqliteDatabase::NoteWriteTrouble(int code, int systemError)
+{
+    lastWriteTrouble = TroubleOfSystemError(systemError);
+    if (lastWriteTrouble != WriteTrouble::None)
+        return;
     switch (code & 0xff) {
     case SQLITE_FULL:
         lastWriteTrouble = WriteTrouble::NoRoom;

@@ -21,6 +21,9 @@ enum class ConnectionState { Closed, Open };
 // Why a write could not be made, as far as the system says.
 enum class WriteTrouble { None, NoRoom, NoRight, Other };
 
+// What the system's error number says stopped a write; None when it names neither room nor right.
+WriteTrouble TroubleOfSystemError(int systemError);
+
 class SqliteDatabase {
 public:
     // Checks the names and types of what is written against the schema, for every database of the process.

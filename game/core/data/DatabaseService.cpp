@@ -1,5 +1,6 @@
 #include "game/core/data/DatabaseService.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Resources.h"
@@ -9,9 +10,16 @@
 #include "game/core/design/ApplicationConfig.h"
 #include "game/framework/core/LogWrapper.h"
 
+#include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fmt/ranges.h>
 #include <optional>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace saltmarrow {
 
@@ -24,6 +32,8 @@ constexpr char DB_PRIMARY_KEY[] = "file";
 constexpr char DB_DATA_FIELD[] = "data";
 // Some hundred times what a long game writes; a longer file cannot be the save.
 constexpr std::uintmax_t kMaxSaveBytes = 64 * 1024 * 1024;
+// The counter of the file after the game's last finished write, in ten digits and a line's end.
+constexpr std::size_t kMarkBytes = 11;
 
 // A row of the save file. Its value stays plain JSON until somebody reads it as a type.
 struct SavedRow {
@@ -58,6 +68,46 @@ std::string RowText(const DBData& record)
     return row.Dump();
 }
 
+// What stops a write, and what lets it go ahead, in the player's words.
+struct InWords {
+    std::string_view trouble;
+    std::string_view mended;
+};
+
+InWords InPlayersWords(tolvane::WriteTrouble trouble)
+{
+    switch (trouble) {
+    case tolvane::WriteTrouble::NoRoom:
+        return {"the disk is full", "there is room on the disk"};
+    case tolvane::WriteTrouble::NoRight:
+        return {"the folder cannot be written to", "the folder can be written to"};
+    default:
+        return {"the save file cannot be written to", "what stops it has been put right"};
+    }
+}
+
+// Gives the system's error number when the bytes cannot all be written, which a copy of a file that stops short would
+// hide, and then leaves no part of them.
+int WriteCopy(const std::string& path, std::string_view bytes)
+{
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0)
+        return errno;
+    int error = 0;
+    for (std::size_t at = 0; at < bytes.size() && error == 0;) {
+        const ssize_t written = write(file, bytes.data() + at, bytes.size() - at);
+        if (written > 0)
+            at += std::size_t(written);
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (close(file) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        Files::Delete(path);
+    return error;
+}
+
 } // namespace
 
 DatabaseService::DatabaseService() = default;
@@ -71,11 +121,12 @@ void DatabaseService::Initialize()
         RefuseUnfitFile();
         KeepUnfinishedWrite();
         ConnectDatabase();
-        TellWhatTheJournalDid();
         // Reading the rows does not touch the index, and a damaged one would spoil every later save.
         if (!sqlDatabase->IsIntact())
             Fail("The file is damaged.");
+        TellWhatTheJournalDid();
         TryLoadDatabase();
+        MarkLastWrite();
     } catch (...) {
         FailOnSaveFile(DescribeCurrentException());
     }
@@ -88,25 +139,41 @@ void DatabaseService::FailOnSaveFile(const std::string& reason)
     if (isJournalUnusable)
         Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
              "It held a write that had not been finished, which cannot be undone, so the file may hold part of it. "
-             "The file and the journal are kept as {} and {}.\n\n"
+             "{}\n\n"
              "Put a copy of the save in its place and remove the journal {} beside it, or move both away to begin a "
              "new game.",
-             SaveFilePath(), reason, keptFile, keptJournal, journal);
-    if (!keptFile.empty())
+             SaveFilePath(), reason, KeptCopies("The file and the journal are kept as {} and {}."), journal);
+    // SQLite plays the journal back as it opens the file, and deletes it once it has.
+    if (!unfinishedJournal.empty() && Files::Exists(journal))
+        Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
+             "It holds a write that had not been finished, which has not been undone. The journal {} beside it holds "
+             "what is needed to undo it: leave it there, and start the game again once {}.",
+             SaveFilePath(), reason, journal, WhenTheJournalCanBePlayed());
+    if (!unfinishedJournal.empty())
         Fail("The saved game {} cannot be read.\n{}\n\n"
-             "It held a write that had not been finished, which {}. The file and the journal as they were before that "
-             "are kept as {} and {}.\n\n"
-             "Put a copy of the save in its place, and remove the journal {} beside it if there is one, or move it "
-             "away to begin a new game.",
+             "It held a write that had not been finished. {} {}\n\n"
+             "Put a copy of the save in its place, or move it away to begin a new game.",
              SaveFilePath(), reason,
-             Files::Read(SaveFilePath(), kMaxSaveBytes) == Files::Read(keptFile, kMaxSaveBytes)
-                 ? "had not reached the file"
-                 : "has been undone from its journal",
-             keptFile, keptJournal, journal);
+             wasWriteInTheFile ? "The journal beside it was played back into the file, which cannot be read even so, "
+                                 "so the journal may not have been that of its write."
+                               : "The write had not reached the file.",
+             KeptCopies("The file and the journal as they were before that are kept as {} and {}."));
     Fail("The saved game {} cannot be read, and has been left as it is.\n{}\n\n"
          "Put a copy of it in its place, and remove the journal {} beside it if there is one, or move it away to "
          "begin a new game.",
          SaveFilePath(), reason, journal);
+}
+
+std::string DatabaseService::KeptCopies(const char* kept) const
+{
+    if (keptFile.empty())
+        return fmt::format("No copy of the file and the journal could be kept, as {}.", noCopyCause);
+    return fmt::format(fmt::runtime(kept), keptFile, keptJournal);
+}
+
+std::string DatabaseService::WhenTheJournalCanBePlayed() const
+{
+    return std::string(InPlayersWords(tolvane::TroubleOfSystemError(noCopyError)).mended);
 }
 
 void DatabaseService::ReadApplicationConfig()
@@ -148,41 +215,102 @@ void DatabaseService::KeepUnfinishedWrite()
     const std::string journal = SaveFilePath() + "-journal";
     if (!Files::Exists(SaveFilePath()))
         return;
-    const tolvane::JournalVerdict verdict = tolvane::JudgeJournalOf(SaveFilePath(), kMaxSaveBytes);
+    tolvane::JournalVerdict verdict = tolvane::JudgeJournalOf(SaveFilePath(), kMaxSaveBytes, ReadLastWriteMark());
     if (verdict.kind == tolvane::JournalVerdict::None)
         return;
     if (verdict.kind == tolvane::JournalVerdict::NotAFile)
         Fail("Beside it, {} {}, so whether it holds a write that was not finished cannot be told.", journal,
              verdict.flaw);
-    const std::filesystem::path save = SaveFilePath();
-    const std::string file = (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
-    const std::string copiedJournal = file + "-journal";
-    const auto copy = std::filesystem::copy_options::overwrite_existing;
-    std::error_code error;
-    if (!std::filesystem::copy_file(save, file, copy, error) ||
-        !std::filesystem::copy_file(journal, copiedJournal, copy, error))
-        Fail("It holds a write that has not been finished, and the file cannot be copied before that is undone: {}",
-             error.message());
-    keptFile = file;
-    keptJournal = copiedJournal;
+    const std::string file = Files::Read(SaveFilePath(), kMaxSaveBytes).value_or("");
+    KeepCopies(file, verdict.journal);
     if (verdict.kind == tolvane::JournalVerdict::Unusable) {
         isJournalUnusable = true;
         Fail("The journal {} beside it {}.", journal, verdict.flaw);
     }
+    unfinishedJournal = std::move(verdict.journal);
+    wasWriteInTheFile = !tolvane::IsAsTheJournalKeptIt(file, unfinishedJournal);
 }
 
+// SQLite's own rollback needs no room and no copy, so a copy that cannot be made does not stop it; nor may a part of
+// one be left, where it would pass for the save.
+void DatabaseService::KeepCopies(std::string_view file, std::string_view journal)
+{
+    const std::filesystem::path save = SaveFilePath();
+    const std::string copiedFile =
+        (save.parent_path() / save.stem()).string() + "-unfinished" + save.extension().string();
+    const std::string copiedJournal = copiedFile + "-journal";
+    noCopyError = WriteCopy(copiedFile, file);
+    if (noCopyError == 0) {
+        noCopyError = WriteCopy(copiedJournal, journal);
+        // Without its journal, the copy is a save that may hold part of a write.
+        if (noCopyError != 0)
+            Files::Delete(copiedFile);
+    }
+    if (noCopyError == 0) {
+        keptFile = copiedFile;
+        keptJournal = copiedJournal;
+        return;
+    }
+    const tolvane::WriteTrouble trouble = tolvane::TroubleOfSystemError(noCopyError);
+    noCopyCause = trouble == tolvane::WriteTrouble::None
+                      ? fmt::format("the file cannot be copied: {}", std::generic_category().message(noCopyError))
+                      : std::string(InPlayersWords(trouble).trouble);
+}
+
+// Said only once the file has been found whole, and only of what the file shows.
 void DatabaseService::TellWhatTheJournalDid()
 {
-    if (keptFile.empty())
+    if (unfinishedJournal.empty())
         return;
-    if (Files::Read(SaveFilePath(), kMaxSaveBytes) == Files::Read(keptFile, kMaxSaveBytes))
-        Log::Warning(fmt::format("The save had the journal of a write that had not reached it; the file and the "
-                                 "journal were kept as {} and {}",
-                                 keptFile, keptJournal));
+    if (!tolvane::IsAsTheJournalKeptIt(Files::Read(SaveFilePath(), kMaxSaveBytes).value_or(""), unfinishedJournal))
+        Fail("Playing back the journal beside it did not take the file back to where it was before the write.");
+    const std::string kept = KeptCopies("The file and the journal as they were are kept as {} and {}.");
+    if (wasWriteInTheFile)
+        Log::Warning(
+            fmt::format("The save held an unfinished write, which has been undone from its journal. {}", kept));
     else
-        Log::Warning(fmt::format("The save held an unfinished write, which has been undone from its journal; the file "
-                                 "and the journal as they were are kept as {} and {}",
-                                 keptFile, keptJournal));
+        Log::Warning(fmt::format("The save had the journal of a write that had not reached it. {}", kept));
+}
+
+std::string DatabaseService::LastWriteMarkPath()
+{
+    return SaveFilePath() + "-last-write";
+}
+
+// A mark that cannot be read or written is no mark: the journal is then judged from the file alone.
+std::optional<std::uint32_t> DatabaseService::ReadLastWriteMark()
+{
+    try {
+        const std::optional<std::string> mark = Files::Read(LastWriteMarkPath(), kMarkBytes);
+        std::uint32_t counter = 0;
+        if (!mark || mark->size() != kMarkBytes || mark->back() != '\n')
+            return std::nullopt;
+        const auto [end, error] = std::from_chars(mark->data(), mark->data() + kMarkBytes - 1, counter);
+        if (error != std::errc() || end != mark->data() + kMarkBytes - 1)
+            return std::nullopt;
+        return counter;
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// Written in place, without a wait on a pipe, and without growing once it is there, so that a full disk does not stop
+// it; left unsynced, since a mark that lags behind only lets more through.
+void DatabaseService::MarkLastWrite()
+{
+    const std::optional<std::uint32_t> counter = tolvane::ReadChangeCounter(SaveFilePath());
+    if (!counter)
+        return;
+    const std::string mark = fmt::format("{:010}\n", *counter);
+    const int file = open(LastWriteMarkPath().c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0)
+        return;
+    struct stat status {};
+    const bool isWritten = fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+                           pwrite(file, mark.data(), mark.size(), 0) == ssize_t(mark.size());
+    // A longer one would be read as no mark.
+    [[maybe_unused]] const bool isCut = isWritten && ftruncate(file, off_t(mark.size())) == 0;
+    close(file);
 }
 
 void DatabaseService::ConnectDatabase()
@@ -364,9 +492,11 @@ void DatabaseService::Flush(bool)
         rows.push_back(std::move(*firstRow));
     const bool isWritten = sqlDatabase->ReplaceRowsInTable(DB_TABLE_NAME, rows) > 0;
     hasFailedToFlush = !isWritten && !rows.empty();
-    if (isWritten)
-        for (auto& [key, text] : changed)
-            writtenRows.insert_or_assign(std::move(key), std::move(text));
+    if (!isWritten)
+        return;
+    for (auto& [key, text] : changed)
+        writtenRows.insert_or_assign(std::move(key), std::move(text));
+    MarkLastWrite();
 }
 
 std::string DatabaseService::FlushFailure()
@@ -380,14 +510,7 @@ std::string DatabaseService::SaveTrouble() const
 {
     if (!sqlDatabase || !hasFailedToFlush)
         return {};
-    switch (sqlDatabase->LastWriteTrouble()) {
-    case tolvane::WriteTrouble::NoRoom:
-        return "the disk is full";
-    case tolvane::WriteTrouble::NoRight:
-        return "the folder cannot be written to";
-    default:
-        return "the save file cannot be written to";
-    }
+    return std::string(InPlayersWords(sqlDatabase->LastWriteTrouble()).trouble);
 }
 
 } // namespace saltmarrow

@@ -5,7 +5,9 @@
 #include "game/core/Ptr.h"
 #include "game/core/data/DBData.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -159,17 +161,31 @@ private:
     void RefuseEmptiedFile();
     void RefuseUnfitFile();
     void KeepUnfinishedWrite();
+    void KeepCopies(std::string_view file, std::string_view journal);
     void TellWhatTheJournalDid();
+    // The change counter of the file after the game's last finished write, kept beside it.
+    std::string LastWriteMarkPath();
+    std::optional<std::uint32_t> ReadLastWriteMark();
+    void MarkLastWrite();
+    // What became of the copies, with `kept` naming them when they were made.
+    std::string KeptCopies(const char* kept) const;
+    std::string WhenTheJournalCanBePlayed() const;
     void ConnectDatabase();
     void TryLoadDatabase();
 
     OrderedMap<std::string, DBData> database;
     std::unique_ptr<tolvane::SqliteDatabase> sqlDatabase;
-    // Where the file and its journal are kept as they were before SQLite undid an unfinished write.
+    // Where the file and its journal are kept as they were before SQLite undid an unfinished write; empty when they
+    // could not be copied, for the reason given in the player's words.
     std::string keptFile;
     std::string keptJournal;
+    std::string noCopyCause;
+    int noCopyError = 0;
     // Whether the journal beside the file could not undo its write, so that the file may hold part of it.
     bool isJournalUnusable = false;
+    // The journal that SQLite is left to play back as it opens the file, and whether its write was in the file then.
+    std::string unfinishedJournal;
+    bool wasWriteInTheFile = false;
     bool hasFailedToFlush = false;
     // The text of each row as the open save file holds it since a flush, so that a flush rewrites only what changed.
     std::unordered_map<std::string, std::string> writtenRows;

@@ -8,6 +8,7 @@
 #include "framework/app/context/Context.h"
 #include "framework/datapolicy/GDPRClientServiceConsts.h"
 #include "framework/persistence/sqlite/SqliteDatabase.h"
+#include "framework/persistence/sqlite/SqliteJournal.h"
 #include "framework/services/analytics/AnalyticsConsts.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
@@ -204,6 +205,48 @@ INSTANTIATE_TEST_SUITE_P(Files, UnfitSaveTest,
                                          UnfitSave{"GrownPastAnySave", "longer than"}),
                          [](auto& info) { return std::string(info.param.damage); });
 
+// While it lives, the kernel lets no file grow past `bytes`, as on a full disk. The game, not the test, keeps the
+// signal that the kernel sends then from ending the process.
+class NoRoom {
+public:
+    explicit NoRoom(rlim_t bytes = 0)
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit none = before;
+        none.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before); }
+    NoRoom(const NoRoom&) = delete;
+    NoRoom& operator=(const NoRoom&) = delete;
+
+private:
+    rlimit before{};
+};
+
+// The lines logged while it lives.
+class LogCapture {
+public:
+    LogCapture()
+    {
+        Kept().clear();
+        Log::AddListener(&Keep);
+    }
+    ~LogCapture() { Log::RemoveListener(&Keep); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<std::string> Lines() const { return Kept(); }
+
+private:
+    static std::vector<std::string>& Kept()
+    {
+        static std::vector<std::string> lines;
+        return lines;
+    }
+    static void Keep(LogType, std::string_view line) { Kept().emplace_back(line); }
+};
+
 // The save's table, as the game makes it.
 tolvane::SqliteDatabase OpenStorage()
 {
@@ -221,19 +264,22 @@ struct JournalDamage {
     friend void PrintTo(const JournalDamage& damage, std::ostream* out) { *out << damage.name; }
 };
 
-class UnfinishedWriteTest : public StartupTest, public testing::WithParamInterface<JournalDamage> {
-protected:
+// A save beside the journal of a write that was cut short.
+class UnfinishedWrite : public StartupTest {
+public:
     static std::string Journal() { return SavePath() + "-journal"; }
     static std::string KeptSave() { return Files::InDataFolder("saltmarrow-unfinished.db"); }
 
     // The file and its journal as a write cut short leaves them: 9,999 gold and a padding row, which were never
     // committed, partly in the file, and the pages as they were before in the journal.
-    static void LeaveUnfinishedWrite(bool spillsIntoTheFile = true)
+    // Gives the length of the file before the write.
+    static std::uintmax_t LeaveUnfinishedWrite(bool spillsIntoTheFile = true)
     {
         WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
                         .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
                         .currentZoneLevelId = "zone_level_0",
                         .currentShipLevelId = "ship_level_0"});
+        const std::uintmax_t lengthBefore = std::filesystem::file_size(SavePath());
         const std::string capturedSave = Files::InDataFolder("captured.db");
         const std::string capturedJournal = Files::InDataFolder("captured.db-journal");
         {
@@ -254,8 +300,49 @@ protected:
         }
         std::filesystem::rename(capturedSave, SavePath());
         std::filesystem::rename(capturedJournal, Journal());
+        return lengthBefore;
+    }
+
+    // Rows changed in place, which spill into the file before the write has changed the file's first page, so that
+    // the journal lacks that page.
+    static void LeaveInPlaceWrite()
+    {
+        WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentShipLevelId = "ship_level_0"});
+        for (const char* key : {"filler_a", "filler_b"})
+            WriteSavedRow(key, R"({"value":")" + std::string(3000, 'a') + R"("})");
+        {
+            tolvane::SqliteDatabase writer = OpenStorage();
+            writer.Query("PRAGMA cache_size = 1;");
+            writer.Query("BEGIN IMMEDIATE;");
+            writer.Query("UPDATE storage SET data = replace(data, 'a', 'b') WHERE file LIKE 'filler_%';");
+            std::filesystem::copy_file(SavePath(), Files::InDataFolder("captured.db"));
+            std::filesystem::copy_file(Journal(), Files::InDataFolder("captured.db-journal"));
+            writer.Query("ROLLBACK;");
+        }
+        std::filesystem::rename(Files::InDataFolder("captured.db"), SavePath());
+        std::filesystem::rename(Files::InDataFolder("captured.db-journal"), Journal());
+    }
+
+    // The page numbers that the first segment of the journal holds.
+    static std::vector<std::uint32_t> JournalledPages()
+    {
+        const std::string bytes = *Files::Read(Journal());
+        const auto read32 = [&](std::size_t at) {
+            return std::uint32_t(static_cast<unsigned char>(bytes[at])) << 24 |
+                   std::uint32_t(static_cast<unsigned char>(bytes[at + 1])) << 16 |
+                   std::uint32_t(static_cast<unsigned char>(bytes[at + 2])) << 8 |
+                   std::uint32_t(static_cast<unsigned char>(bytes[at + 3]));
+        };
+        std::vector<std::uint32_t> pages;
+        for (std::uint32_t record = 0; record < read32(8); ++record)
+            pages.push_back(read32(read32(20) + record * (read32(24) + 8)));
+        return pages;
     }
 };
+
+class UnfinishedWriteTest : public UnfinishedWrite, public testing::WithParamInterface<JournalDamage> {};
 
 TEST_F(UnfinishedWriteTest, IsUndoneFromASoundJournalAfterTheFileAndTheJournalAreCopied)
 {
@@ -273,17 +360,123 @@ TEST_F(UnfinishedWriteTest, IsUndoneFromASoundJournalAfterTheFileAndTheJournalAr
     EXPECT_NE(Files::Read(SavePath()), saveBefore);
 }
 
-TEST_F(UnfinishedWriteTest, ThatHadNotReachedTheFileLeavesItAsItWas)
+// SQLite undoes the write in place, so a disk too full for the copies does not stop it. The first save then tells of
+// the full disk.
+TEST_F(UnfinishedWriteTest, IsUndoneWhenThereIsNoRoomToCopyTheFileFirst)
 {
-    LeaveUnfinishedWrite(false);
-    const std::string saveBefore = *Files::Read(SavePath());
-    ASSERT_NE(Files::Read(Journal()).value_or(""), "");
+    const std::uintmax_t lengthBefore = LeaveUnfinishedWrite();
+    const LogCapture log;
+    {
+        // Room for the file as long as it was before the write, which is all that undoing it needs.
+        const NoRoom room(lengthBefore);
+        EXPECT_FALSE(StartGame());
+    }
+    EXPECT_THAT(Application::AbortMessage(), HasSubstr("the disk is full"));
+    EXPECT_THAT(Application::AbortMessage(), testing::Not(HasSubstr("journal")));
+    EXPECT_THAT(SavedRow("currency_data"), testing::Not(HasSubstr("9999")));
+    EXPECT_EQ(SavedRow("padding"), "");
+    EXPECT_TRUE(OpenStorage().IsIntact());
+    EXPECT_FALSE(std::filesystem::exists(KeptSave())) << "a part of a copy would pass for the save";
+    EXPECT_FALSE(std::filesystem::exists(KeptSave() + "-journal"));
+    EXPECT_THAT(log.Lines(), testing::Contains(AllOf(HasSubstr("has been undone from its journal"),
+                                                     HasSubstr("No copy"), HasSubstr("the disk is full"))));
+    TakeErrors();
+}
+
+struct PassedOverJournal {
+    const char* name;
+    // Left beside a good save, whose first write had or had not begun.
+    void (*leave)(const std::string& journal);
+
+    friend void PrintTo(const PassedOverJournal& journal, std::ostream* out) { *out << journal.name; }
+};
+
+class PassedOverJournalTest : public UnfinishedWrite, public testing::WithParamInterface<PassedOverJournal> {};
+
+// SQLite plays a journal back only when its first byte is not zero: a crash before the header reached the disk, or a
+// journal kept after its write ended, leave the save as it was.
+TEST_P(PassedOverJournalTest, LeavesTheSaveWholeAndIsNotSpokenOf)
+{
+    WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
+                    .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                    .currentShipLevelId = "ship_level_0"});
+    GetParam().leave(Journal());
+    const LogCapture log;
 
     ASSERT_TRUE(StartGame()) << Application::AbortMessage();
     EXPECT_EQ(Data().GetCurrencyData()->softCurrency, 0);
     EXPECT_FALSE(Database().HasKey("padding"));
-    EXPECT_EQ(Files::Read(KeptSave()), saveBefore);
-    EXPECT_FALSE(std::filesystem::exists(Journal()));
+    EXPECT_FALSE(std::filesystem::exists(KeptSave()));
+    EXPECT_THAT(log.Lines(), testing::Not(testing::Contains(HasSubstr("journal"))));
+    EXPECT_TRUE(OpenStorage().IsIntact());
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, PassedOverJournalTest,
+                         testing::Values(PassedOverJournal{"HeaderNotYetOnTheDisk",
+                                                           [](const std::string&) {
+                                                               // Its count and mark are written once the journal is on
+                                                               // the disk.
+                                                               UnfinishedWrite::LeaveUnfinishedWrite(false);
+                                                           }},
+                                         PassedOverJournal{"OfZeroBytes28",
+                                                           [](const std::string& journal) {
+                                                               Files::WriteAtomically(journal, std::string(28, '\0'));
+                                                           }},
+                                         PassedOverJournal{"OfZeroBytes512",
+                                                           [](const std::string& journal) {
+                                                               Files::WriteAtomically(journal, std::string(512, '\0'));
+                                                           }},
+                                         PassedOverJournal{"OfZeroBytes4608",
+                                                           [](const std::string& journal) {
+                                                               Files::WriteAtomically(journal, std::string(4608, '\0'));
+                                                           }}),
+                         [](auto& info) { return std::string(info.param.name); });
+
+// A journal whose pages are not the file's, though sound in themselves, leaves the file damaged once it is played
+// back: nothing then says that the write was undone.
+TEST_F(UnfinishedWriteTest, ThatLeavesTheFileDamagedIsNotSaidToHaveBeenUndone)
+{
+    LeaveUnfinishedWrite();
+    const std::vector<std::uint32_t> journalled = JournalledPages();
+    const auto second = std::ranges::find(journalled, 2u);
+    ASSERT_NE(second, journalled.end());
+    std::string journal = *Files::Read(Journal());
+    // The header of the second page as the journal kept it, which its checksum does not cover.
+    const std::size_t sectorSize = 512;
+    journal.replace(sectorSize + std::size_t(second - journalled.begin()) * (4096 + 8) + 4, 8, 8, '\xff');
+    Files::WriteAtomically(Journal(), journal);
+
+    EXPECT_FALSE(StartGame());
+    EXPECT_THAT(Application::AbortMessage(),
+                AllOf(HasSubstr("was played back"), HasSubstr(KeptSave()), testing::Not(HasSubstr("undone"))));
+    EXPECT_EQ(Files::Read(KeptSave() + "-journal"), journal);
+    TakeErrors();
+}
+
+// Nothing in such a journal tells which write it was kept for, but the file's first page is still the one that the
+// write began from, and so has the length that the journal kept.
+TEST_F(UnfinishedWriteTest, WithoutTheFirstPageIsUndoneWhileTheFileIsAsTheWriteFoundIt)
+{
+    LeaveInPlaceWrite();
+    ASSERT_THAT(JournalledPages(), AllOf(testing::Not(testing::IsEmpty()), testing::Not(testing::Contains(1u))));
+    ASSERT_NE(Files::Read(SavePath())->find(std::string(3000, 'b')), std::string::npos) << "the write is in the file";
+
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    EXPECT_EQ(Database().Get<std::string>("filler_a"), std::string(3000, 'a'));
+    EXPECT_EQ(Database().Get<std::string>("filler_b"), std::string(3000, 'a'));
+}
+
+// Played back after saves that made the file longer, it would undo them.
+TEST_F(UnfinishedWriteTest, WithoutTheFirstPageIsRefusedOnceALaterWriteHasMadeTheFileLonger)
+{
+    LeaveInPlaceWrite();
+    std::filesystem::rename(Journal(), Journal() + ".aside");
+    WriteSavedRow("later", R"({"value":")" + std::string(20000, 'x') + R"("})");
+    std::filesystem::rename(Journal() + ".aside", Journal());
+    ASSERT_THAT(JournalledPages(), testing::Not(testing::Contains(1u)));
+
+    ExpectRefusal(AllOf(HasSubstr("of an older write"), HasSubstr("remove the journal")));
+    EXPECT_TRUE(std::filesystem::exists(Journal()));
 }
 
 // SQLite would pass over such a journal, or mix it into a file that it does not belong to, and play on with part of a
@@ -341,6 +534,26 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::filesystem::rename(journal + ".aside", journal);
                                   },
                                   "of an older write"},
+                    // SQLite would play back none of its pages, and only cut the file to its length before.
+                    JournalDamage{"CountZeroed",
+                                  [](const std::string& journal) {
+                                      std::string bytes = *Files::Read(journal);
+                                      bytes.replace(8, 4, 4, '\0');
+                                      Files::WriteAtomically(journal, bytes);
+                                  },
+                                  "is garbled in its header"},
+                    // The file's first page is not the one that the journal kept, though its counter is.
+                    JournalDamage{"OfAnotherSaveWithTheSameCounter",
+                                  [](const std::string& journal) {
+                                      const std::string save = Files::InDataFolder("saltmarrow.db");
+                                      std::string file = *Files::Read(save);
+                                      const std::string bytes = *Files::Read(journal);
+                                      const auto firstPage = bytes.find("SQLite format 3");
+                                      file.replace(0, 100, bytes, firstPage, 100);
+                                      file[60] = char(file[60] + 1);
+                                      Files::WriteAtomically(save, file);
+                                  },
+                                  "is that of another file"},
                     JournalDamage{"APipe",
                                   [](const std::string& journal) {
                                       std::filesystem::remove(journal);
@@ -348,6 +561,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   "is not a plain file"}),
     [](auto& info) { return std::string(info.param.name); });
+
+// A journal beside the save of a write that began before the mark is older than the last save, which it would undo.
+TEST_F(StartupTest, KeepsAMarkOfItsLastFinishedWriteBesideTheSave)
+{
+    ASSERT_TRUE(StartGame()) << Application::AbortMessage();
+    const auto markIsTheFilesCounter = [] {
+        return Files::Read(SavePath() + "-last-write") ==
+               fmt::format("{:010}\n", tolvane::ReadChangeCounter(SavePath()).value());
+    };
+    EXPECT_TRUE(markIsTheFilesCounter());
+    Data().GetCurrencyData()->softCurrency = 77;
+    Database().Flush();
+    EXPECT_TRUE(markIsTheFilesCounter());
+}
 
 TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
 {
@@ -369,25 +596,6 @@ TEST_F(StartupTest, SaveThatCannotBeWrittenIsTriedAgainAndReportedAtQuit)
     EXPECT_THAT(Application::AbortMessage(), HasSubstr("cannot be saved"));
     EXPECT_FALSE(TakeErrors().empty());
 }
-
-// While it lives, the kernel lets no file grow, as on a full disk: a write fails rather than ending the process.
-class NoRoom {
-public:
-    NoRoom()
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit none = before;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~NoRoom() { setrlimit(RLIMIT_FSIZE, &before); }
-    NoRoom(const NoRoom&) = delete;
-    NoRoom& operator=(const NoRoom&) = delete;
-
-private:
-    rlimit before{};
-};
 
 // What the notice over the game says, or nothing while it is not up.
 std::string SaveNotice()
