@@ -309,6 +309,7 @@ public:
     {
         WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
                         .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                        .currentZoneLevelId = "zone_level_0",
                         .currentShipLevelId = "ship_level_0"});
         for (const char* key : {"filler_a", "filler_b"})
             WriteSavedRow(key, R"({"value":")" + std::string(3000, 'a') + R"("})");
@@ -399,6 +400,7 @@ TEST_P(PassedOverJournalTest, LeavesTheSaveWholeAndIsNotSpokenOf)
 {
     WriteSavedGame({.currentLevelId = Constants::CAMP_LEVEL_ID,
                     .currentIslandLevelId = Constants::CAMP_LEVEL_ID,
+                    .currentZoneLevelId = "zone_level_0",
                     .currentShipLevelId = "ship_level_0"});
     GetParam().leave(Journal());
     const LogCapture log;
