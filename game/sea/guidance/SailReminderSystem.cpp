@@ -24,7 +24,6 @@ void SailReminderSystem::Awake()
     const Handle<GUIPanelView> hud = guiService->GetPanelView(GUIPanels::kLevelHud);
     reminder = hud->ViewObject("sail_reminder");
     sailButton = hud->ViewObject("goto_zone");
-    dialogs = guiService->GetPanelView(GUIPanels::kDialogs)->Object();
 }
 
 void SailReminderSystem::Initialize()
@@ -38,7 +37,6 @@ void SailReminderSystem::Initialize()
 
 void SailReminderSystem::TearDown()
 {
-    HoldBackTheWayToSea(false);
     EventDispatcherService<GameEntity>::Unsubscribe(this);
     EventDispatcherService<std::string>::Unsubscribe(this);
     playerShip = {};
@@ -60,19 +58,8 @@ void SailReminderSystem::Reset()
         levels.min <= progressionData->pirateLevel && progressionData->pirateLevel <= levels.max;
 }
 
-// The way to sea, with the hull's bar and the reminder on it, waits out of sight while someone of the story speaks, so
-// that nothing the player needs next comes up under the dialog.
-void SailReminderSystem::HoldBackTheWayToSea(bool isHeldBack)
-{
-    if (const Handle<CanvasGroup> group = sailButton->GetComponent<CanvasGroup>()) {
-        group->alpha = isHeldBack ? 0.0f : 1.0f;
-        group->blocksPointer = !isHeldBack;
-    }
-}
-
 void SailReminderSystem::Execute()
 {
-    HoldBackTheWayToSea(dialogs->ActiveSelf());
     if (!fulfillsDisplayRequisites || displayReminder)
         return;
 

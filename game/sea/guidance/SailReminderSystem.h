@@ -30,7 +30,6 @@ public:
 private:
     void Awake() override;
     void Reset();
-    void HoldBackTheWayToSea(bool isHeldBack);
     bool IsBlocked();
     bool IsShipReadyForUpgrade();
 
@@ -40,7 +39,6 @@ private:
 
     ObjectRef reminder;
     ObjectRef sailButton;
-    ObjectRef dialogs; // the story's dialog panel
     Ptr<const GameConfig> gameConfig;
     Ptr<ProgressionData> progressionData;
     GameEntity playerShip; // the hull on the grid

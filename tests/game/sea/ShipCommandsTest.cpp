@@ -1,6 +1,5 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "game/core/commands/spawn/Spawning.h"
 #include "game/core/design/MissionData.h"
@@ -204,8 +203,8 @@ TEST_F(InPortTest, TheSailReminderWaitsForIdleHandsAndUnopenedCrates)
     EXPECT_FALSE(reminder->ActiveSelf());
 }
 
-// It waits for the button to be there to be pressed, and once shown it stays until the next reset; it stands on the
-// button, which waits out of sight and out of reach while someone of the story speaks.
+// It waits for the button to be there to be pressed, and once shown it stays until the next reset, also while someone
+// of the story speaks; it stands on the button.
 TEST_F(InPortTest, TheSailReminderWaitsForTheButtonAndThenStaysUntilTheNextReset)
 {
     const Handle<GUIPanelView> hud = Gui().GetPanelView("level_hud");
@@ -222,18 +221,16 @@ TEST_F(InPortTest, TheSailReminderWaitsForTheButtonAndThenStaysUntilTheNextReset
     Step();
     EXPECT_TRUE(reminder->ActiveSelf()) << "the delay ran on while the button was not there";
 
-    const Handle<CanvasGroup> sail = hud->ViewObject("goto_zone")->GetComponent<CanvasGroup>();
-    ASSERT_TRUE(sail);
-    ASSERT_TRUE(reminder->IsChildOf(hud->ViewObject("goto_zone")));
+    const ObjectRef sail = hud->ViewObject("goto_zone");
+    ASSERT_TRUE(reminder->IsChildOf(sail));
     Run("say_meet_maud");
     StepSeconds(2);
     ASSERT_TRUE(Gui().GetPanelView("dialogs_panel")->Object()->ActiveSelf());
     EXPECT_TRUE(reminder->ActiveSelf());
-    EXPECT_TRUE(sail->alpha == 0 && !sail->blocksPointer);
+    EXPECT_TRUE(sail->ActiveInHierarchy()) << "a story dialog leaves the way to sea where it is";
     Gui().ClosePanelView("dialogs_panel");
     Step();
     EXPECT_TRUE(reminder->ActiveSelf());
-    EXPECT_TRUE(sail->alpha == 1 && sail->blocksPointer);
 
     EventDispatcherService<std::string>::Dispatch(Constants::EVENT_UPDATE_SHIP, "");
     Step();
