@@ -120,6 +120,17 @@ GameEntity TouchedAt(Vec2 spot)
     return touched ? touched : GameEntity();
 }
 
+// Whether a building stands in front of the free cell, so that a press could not take up again what is put down there.
+// A building hides a cell wherever the view is; one off the screen is not known to be hidden.
+bool IsBehindBuilding(GameEntity cell)
+{
+    const std::optional<Target> target = TargetOf(cell);
+    if (!target || !IsOnScreen(target->position))
+        return false;
+    const GameEntity inFront = TouchedAt(target->position);
+    return inFront && inFront != cell && !inFront.isDraggable();
+}
+
 // A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
 // the touch; the given one when there is none.
 Vec2 FirmGrip(GameEntity object, Vec2 grip)
@@ -245,13 +256,14 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
         GroundOf(other) == Constants::TILE_EXTENSION_ID)
         return;
     // The nearest free cell, on the same ground or else on the island, that is not right by the object, so that it
-    // stands in the way no more.
+    // stands in the way no more; best one that no building hides.
     std::vector<GameEntity> room = RoomFor(other);
     std::erase_if(room, [&](GameEntity cell) { return Distance(cell.position(), object.position()) < kAsideDistance; });
     if (room.empty())
         return;
-    const GameEntity cell = *std::ranges::min_element(
-        room, {}, [&](GameEntity each) { return Distance(each.position(), other.position()); });
+    const GameEntity cell = *std::ranges::min_element(room, {}, [&](GameEntity each) {
+        return std::pair(IsBehindBuilding(each), Distance(each.position(), other.position()));
+    });
     isMovingAside = true;
     Carry(other, cell);
     isMovingAside = false;
@@ -366,7 +378,8 @@ std::optional<Vec2> Hands::GripToCarry(GameEntity object, GameEntity destination
 
 bool Hands::CarryInTwo(GameEntity object, GameEntity destination)
 {
-    // The cell that leaves the longer of the two drags shortest, and shorter than the one that would not do.
+    // The cell that leaves the longer of the two drags shortest, and shorter than the one that would not do. One that a
+    // building hides only when there is no other, since the thing must be taken up again from there.
     const float whole = Distance(object.position(), destination.position());
     const auto longerLeg = [&](GameEntity cell) {
         return std::max(Distance(object.position(), cell.position()),
@@ -376,7 +389,8 @@ bool Hands::CarryInTwo(GameEntity object, GameEntity destination)
     std::erase_if(room, [&](GameEntity cell) { return cell == destination || longerLeg(cell) >= whole; });
     if (room.empty())
         return false;
-    const GameEntity stopover = *std::ranges::min_element(room, {}, longerLeg);
+    const GameEntity stopover = *std::ranges::min_element(
+        room, {}, [&](GameEntity cell) { return std::pair(IsBehindBuilding(cell), longerLeg(cell)); });
     ++stopovers;
     Carry(object, stopover);
     Carry(object, destination);

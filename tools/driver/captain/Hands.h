@@ -58,13 +58,15 @@ private:
     // Takes hold of the object to drag it to the destination. When one drag will not do, it carries it there in two,
     // and leaves nothing to drag.
     std::optional<Vec2> GripToCarry(GameEntity object, GameEntity destination, bool mayGiveWay = false);
-    // Carries the object to the free cell that best halves the way, and on from there; false when no cell shortens it.
+    // Carries the object to the free cell that best halves the way, best one that no building hides, and on from there;
+    // false when no cell shortens it.
     bool CarryInTwo(GameEntity object, GameEntity destination);
     void Drag(Vec2 grip, GameEntity object, GameEntity destination);
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
 
-    // Carries something that stands in front of the object to a free cell a little way off.
+    // Carries something that stands in front of the object to a free cell a little way off, where it can be taken
+    // again.
     void MoveAside(GameEntity other, GameEntity object);
 
     bool isFollowingFinger = false;

@@ -286,11 +286,19 @@ void Quartermaster::GoTo(const std::string& levelId)
 void Quartermaster::Stow()
 {
     for (const auto& [id, count] : promised) {
-        std::vector<GameEntity> goods = Loose(id);
-        std::ranges::stable_partition(goods, IsOnDeck);
-        for (int i = 0; i < std::min(count, Count(goods)); ++i) {
-            if (const auto room = FreeCells(TILE_SHIP_ID); !IsOnDeck(goods[i]) && !room.empty())
-                hands.Carry(goods[i], room.front());
+        std::vector<GameEntity> ashore = Loose(id);
+        int aboard = Count(ashore);
+        std::erase_if(ashore, IsOnDeck);
+        aboard -= Count(ashore);
+        // Of what lies ashore, the nearest that a press can take hold of.
+        for (; aboard < count; ++aboard) {
+            std::erase_if(ashore, [](GameEntity goods) { return !goods; }); // the crew may have merged some meanwhile
+            const auto room = FreeCells(TILE_SHIP_ID);
+            if (ashore.empty() || room.empty())
+                break;
+            const GameEntity goods = NearestReachable(room.front(), ashore);
+            std::erase(ashore, goods);
+            hands.Carry(goods, room.front());
         }
     }
 }
