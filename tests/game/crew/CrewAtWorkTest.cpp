@@ -7,7 +7,9 @@
 #include "game/crew/control/CrewFreezer.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/islands/grid/DragSystem.h"
+#include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "tests/game/crew/CrewTest.h"
 
 #include <optional>
@@ -169,6 +171,52 @@ TEST_F(CrewAtWorkTest, AWalkingMemberTakesATapOnItsPictureAndWalksOnUnderTheFing
     control.HandleTouchUp(*up);
     taps.HandleTouchUp(*up);
     EXPECT_EQ(CrewStateOf(candidate), SELECTED_NOT_HIRED);
+}
+
+// A candidate in front of a building, where his picture, the building's and its bubble meet: whichever point of them a
+// tap lands on, it opens his hiring card or the building's sheet, never both.
+TEST_F(CrewAtWorkTest, OneTapOpensOneCard)
+{
+    const GameEntity sawmill = Find("sawmill_0");
+    ASSERT_TRUE(sawmill);
+    Resolve<CameraService>().SetPosition(sawmill.position());
+    const GameEntity candidate = Meet(kDeckhand);
+    CrewControlSystem& control = Resolve<CrewControlSystem>();
+    ObjectSelectorHUDSystem& selector = Resolve<ObjectSelectorHUDSystem>();
+    TapCommandSystem& taps = Resolve<TapCommandSystem>();
+    const auto sheetOpen = [&] {
+        const Handle<HUD_Object> hud = Resolve<HUD_Service>().GetHUD<HUD_Object>(sawmill);
+        return hud && hud->id == "order_list_hud";
+    };
+
+    int hiring = 0, sheets = 0, both = 0;
+    for (float dx = -1.5f; dx <= 1.5f; dx += 0.75f) {
+        for (float dz = -1.5f; dz <= 0.0f; dz += 0.75f) {
+            candidate.SetPosition(sawmill.position() + Vec3(dx, 0, dz));
+            Step();
+            const Rect picture = PictureOf(candidate);
+            for (float x = 0.1f; x < 1.0f; x += 0.2f) {
+                for (float y = -0.5f; y < 1.0f; y += 0.25f) {
+                    const Vec2 point = picture.Min() + picture.Size() * Vec2(x, y);
+                    // In the order the island's gestures call them.
+                    control.HandleTouchDown(point);
+                    selector.HandleTouchDown(point);
+                    taps.HandleTouchDown(point);
+                    control.HandleTouchUp(point);
+                    selector.HandleTouchUp(point);
+                    taps.HandleTouchUp(point);
+                    Step();
+                    const bool card = CrewStateOf(candidate) == SELECTED_NOT_HIRED, sheet = sheetOpen();
+                    hiring += card;
+                    sheets += sheet;
+                    both += card && sheet;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hiring, 0);
+    EXPECT_GT(sheets, 0);
+    EXPECT_EQ(both, 0) << "taps that opened both, of " << hiring << " cards and " << sheets << " sheets";
 }
 
 TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)
