@@ -47,8 +47,11 @@ TEST_F(CrewAtWorkTest, OneMemberTakesAHarvestUntilItIsCalledOffOrSpent)
     EXPECT_EQ(CrewStateOf(other), IDLE_HIRED);
     Tap(worker);
     EXPECT_EQ(CrewStateOf(worker), HARVEST);
+    ASSERT_FALSE(Shows("CANCEL"));
+    // A second tap calls the worker off, and says so.
     Tap(node);
     EXPECT_EQ(CrewStateOf(worker), IDLE_HIRED);
+    EXPECT_TRUE(Shows("CANCEL"));
 
     const int stock = node.objectContainer().currentAmount;
     Tap(node);
