@@ -185,6 +185,33 @@ TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)
     EXPECT_LT(Distance(spot, Grid().GetClosestCell(spot, false, {}, "ship").position()), 1.1f);
 }
 
+// A member is drawn over what stands a little behind him and under what stands a little before him, all his sprites
+// and all of theirs.
+TEST_F(CrewAtWorkTest, AMemberIsDrawnInTurnWithWhatStandsAboutHim)
+{
+    const GameEntity crate = Spawn("crate_wood");
+    const GameEntity member = Aboard(kDeckhand);
+    CrewFreezer::Freeze(member);
+    const auto orders = [](GameEntity entity) {
+        std::vector<int> all;
+        for (const Handle<SpriteRenderer>& sprite : entity.viewObject()->GetComponentsInChildren<SpriteRenderer>(true))
+            all.push_back(sprite->sortingOrder);
+        return std::ranges::minmax(all);
+    };
+    for (const float ahead : {0.3f, -0.3f}) {
+        const Vec3 at = crate.grid().pivot.position() - Vec3(0, 0, ahead);
+        member.SetPosition(at);
+        member.crewMember().movePosition = at;
+        Step();
+        const auto [lowest, highest] = orders(member);
+        EXPECT_EQ(lowest, GameUtils::GetBaseSortingOrder(member) + 100);
+        if (ahead > 0)
+            EXPECT_GT(lowest, orders(crate).max);
+        else
+            EXPECT_LT(highest, orders(crate).min);
+    }
+}
+
 TEST_F(CrewAtWorkTest, ALevelKeepsItsOwnMemberUntilHired)
 {
     Travel("island_level_1");
