@@ -229,5 +229,25 @@ TEST_F(CrewAtWorkTest, ALevelKeepsItsOwnMemberUntilHired)
     EXPECT_EQ(CountOf(kDeckhand), 0);
 }
 
+// The deck keeps nobody who waits to be hired; an island does. Whoever the player leaves behind on the deck is said to
+// be in the crew list, where he is.
+TEST_F(CrewAtWorkTest, ACandidateLeftOnTheDeckIsSaidToWaitInTheCrewList)
+{
+    const auto wordsFor = [](const PlayerCrewMember& member) {
+        return Data().GetCrewMemberDetails(member.id, member.uniqueId).GetName() + " waits in the crew list, for hire";
+    };
+    Travel("island_level_1");
+    const PlayerCrewMember islander = Who(All(kDeckhand).at(0));
+    Travel("ship_level_1");
+    EXPECT_FALSE(StepUntil([&] { return Shows(wordsFor(islander)); }, 2));
+
+    const PlayerCrewMember castaway = Who(Meet(kRigger));
+    Travel("island_level_0");
+    EXPECT_TRUE(StepUntil([&] { return Shows(wordsFor(castaway)); }, 2));
+    EXPECT_TRUE(Crew().HasDiscoveredCrewMember(castaway.id, castaway.uniqueId));
+    Travel("ship_level_1");
+    EXPECT_EQ(CountOf(kRigger), 0);
+}
+
 } // namespace
 } // namespace saltmarrow
