@@ -3,6 +3,7 @@
 #include "engine/base/Lists.h"
 #include "game/core/Constants.h"
 #include "game/core/commands/CommandSystem.h"
+#include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/design/GameConfig.h"
@@ -12,6 +13,7 @@
 #include "game/core/save/CrewData.h"
 #include "game/core/save/RuntimeLevelData.h"
 #include "game/crew/control/CrewFreezer.h"
+#include "game/crew/fsm/FSMProvider.h"
 #include "game/framework/core/Utils.h"
 #include "game/framework/tiled/TILED_MapReader.h"
 
@@ -99,6 +101,27 @@ void CrewObjectLoaderSystem::RemoveCrewMembersFromLevel(const std::vector<Player
 CrewObjectData CrewObjectLoaderSystem::BuildCrewObjectData(GameEntity entity)
 {
     return {entity.objectId(), entity.uniqueId(), entity.position()};
+}
+
+bool CrewObjectLoaderSystem::IsWaitingToBeHired(GameEntity member)
+{
+    const Ptr<IFSM>& state = member.hasFSM() ? member.fSM().currenState : nullptr;
+    return state && (state->id == int(CrewState::IDLE_NOT_HIRED) || state->id == int(CrewState::SELECTED_NOT_HIRED));
+}
+
+std::vector<PlayerCrewMember> CrewObjectLoaderSystem::CandidatesLeftBehind(const LevelDetailsData& level) const
+{
+    // An island keeps them, and the tavern has everybody met and not hired stand there again.
+    const bool keepsThem = level.isTavern || ((level.isIsland || level.isZone) && !level.dontPersistAfterVisit);
+    std::vector<PlayerCrewMember> left;
+    if (keepsThem)
+        return left;
+    for (GameEntity member : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember))) {
+        const PlayerCrewMember who{member.objectId(), member.uniqueId()};
+        if (IsWaitingToBeHired(member) && !Contains(left, who))
+            left.push_back(who);
+    }
+    return left;
 }
 
 CrewObjectData CrewObjectLoaderSystem::BuildCrewObjectData(IntVector2 cell, const std::string& objectId)

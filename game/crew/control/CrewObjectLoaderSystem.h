@@ -36,6 +36,11 @@ public:
     void RemoveCrewMembersFromLevel(const std::vector<PlayerCrewMember>& crewMembers);
 
     static CrewObjectData BuildCrewObjectData(GameEntity entity);
+    // Whether the member stands about on the level, not yet hired.
+    static bool IsWaitingToBeHired(GameEntity member);
+    // Those on the level who wait to be hired and whom the level's record does not keep, such as anyone on the deck of
+    // the ship: once the player leaves, they are found only in the crew list.
+    std::vector<PlayerCrewMember> CandidatesLeftBehind(const LevelDetailsData& level) const;
     // For a cell of a map's crew layer; the member gets an identity to keep.
     CrewObjectData BuildCrewObjectData(IntVector2 cell, const std::string& objectId);
 

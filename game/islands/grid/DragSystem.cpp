@@ -132,13 +132,14 @@ bool DragSystem::HandleDragEnd(Vec2 screenPos)
         return HandleDragCancel(screenPos);
     const GameEntity object = dragged;
     const std::string why = answer;
+    const auto unless = answerUnless;
     ForgetDrag();
     inertia = true;
     timer = 0;
     if (!object)
         return false;
     Drop(object, GameUtils::GetPlaneTouchPos(screenPos, cameraService->activeCamera()));
-    if (!why.empty())
+    if (!why.empty() && !(unless && object && unless(object)))
         factoryGUI->DisplayFloatingTextAtPointer(why);
     return false;
 }
@@ -186,6 +187,7 @@ void DragSystem::ForgetDrag()
 {
     dragged = {};
     answer.clear();
+    answerUnless = {};
     isDragging = false;
 }
 

@@ -7,6 +7,9 @@
 #include "game/core/entities/GameEntity.h"
 #include "game/framework/gesture/GestureHandlers.h"
 
+#include <functional>
+#include <string>
+
 namespace saltmarrow {
 
 class CameraService;
@@ -42,8 +45,13 @@ public:
     void ForgetDrag();
     // The object goes back to its cells.
     void Cancel();
-    // Said at the finger if this drag ends with the object set down on a cell, as nothing else took it.
-    void AnswerOnDrop(std::string text) { answer = std::move(text); }
+    // Said at the finger if this drag ends with the object set down on a cell, as nothing else took it, unless `unless`
+    // holds for the object once it is down.
+    void AnswerOnDrop(std::string text, std::function<bool(GameEntity)> unless = {})
+    {
+        answer = std::move(text);
+        answerUnless = std::move(unless);
+    }
 
 private:
     void PickUp(GameEntity object);
@@ -63,6 +71,7 @@ private:
     Ptr<const GameConfig> gameConfig;
     GameEntity touched;
     std::string answer;
+    std::function<bool(GameEntity)> answerUnless;
     GameEntity dragged;
     bool isDragging = false;
     Vec2 currentPos{0}; // of a pan, on the screen

@@ -1,21 +1,27 @@
 #include "game/islands/levels/LevelLoaderSystem.h"
 
 #include "engine/base/Lists.h"
+#include "engine/base/Strings.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/time/Time.h"
 #include "engine/tweens/Tween.h"
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
+#include "game/core/design/CrewMemberData.h"
 #include "game/core/design/GameConfig.h"
 #include "game/core/design/LevelData.h"
 #include "game/core/entities/Contexts.h"
+#include "game/core/save/CrewData.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/systems/SystemSwitcher.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/databinding/DataBindingService.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tiled/TILED_MapReader.h"
 #include "game/framework/tutorial/TutorialService.h"
@@ -31,6 +37,13 @@ namespace {
 
 constexpr float kSeaZoomSeconds = 3;
 constexpr float kIslandZoomSeconds = 2;
+// Real seconds after an arrival before the words on who stayed behind, so that they come over the new level.
+constexpr float kLeftBehindDelay = 0.5f;
+// Words that stay a while, and how far they rise in units of the 1920 x 1080 frame.
+constexpr char kNoticeTextVfx[] = "notice_text_fx";
+constexpr float kNoticeRise = 60;
+// Below the middle, where the ship stands at sea, and above the bars at the foot.
+constexpr float kNoticeHeight = 0.3f;
 
 void AfterRealSeconds(float seconds, Action action)
 {
@@ -112,6 +125,7 @@ void LevelLoaderSystem::UnloadAndSaveLevel(bool save)
 
     AnalyticTracker::TrackLeftoverResourcesOnLevel();
     if (const auto level = dataProvider->GetLevelDetails(levelId)) {
+        std::ranges::copy(crewObjectLoader->CandidatesLeftBehind(*level), std::back_inserter(leftBehind));
         AnalyticTracker::SendLeaveZoneEvent(levelId);
         AnalyticTracker::SendLevelDetailsEvent(levelId, "exit", LevelType(*level));
         if (level->isIsland)
@@ -148,6 +162,21 @@ void LevelLoaderSystem::LoadLevel(std::string levelId)
     levelPersistent->SavePlayerCurrentLevel(true, true);
     AnalyticTracker::SendLevelDetailsEvent(levelId, "enter", LevelType(*level));
     TellTutorialOfArrival(*level);
+    SayWhoWasLeftBehind();
+}
+
+// A candidate not yet hired whom the level could not keep is still met: the crew list has them, for hire.
+void LevelLoaderSystem::SayWhoWasLeftBehind()
+{
+    for (const PlayerCrewMember& member : std::exchange(leftBehind, {})) {
+        const std::string words =
+            FormatNumbered(Localization::Translate("General/WaitsInTheCrewList"),
+                           {dataProvider->GetCrewMemberDetails(member.id, member.uniqueId).GetName()});
+        AfterRealSeconds(kLeftBehindDelay, [this, words] {
+            factoryGUI->DisplayFloatingTextScreenPos(
+                words, Vec3(Screen::Width() * 0.5f, Screen::Height() * kNoticeHeight, 0), kNoticeTextVfx, kNoticeRise);
+        });
+    }
 }
 
 void LevelLoaderSystem::RecordArrival(const LevelDetailsData& level)

@@ -5,8 +5,10 @@
 #include "engine/ecs/Systems.h"
 #include "game/core/Ptr.h"
 #include "game/core/data/RecordsFwd.h"
+#include "game/core/save/CrewData.h"
 
 #include <string>
+#include <vector>
 
 namespace saltmarrow {
 
@@ -15,6 +17,7 @@ class CrewObjectLoaderSystem;
 class DataBindingService;
 class DataProviderSystem;
 class DatabaseService;
+class FactoryGUI;
 class GUIService;
 class GridLevelObjectsLoaderSystem;
 class GridService;
@@ -44,6 +47,7 @@ private:
     void TryLoadGridLevel(const LevelDetailsData& level);
     void TryLoadShipGridLevelInIsland(const LevelDetailsData& level);
     void SetupCamera(const LevelDetailsData& level);
+    void SayWhoWasLeftBehind();
 
     Inject<DatabaseService> database;
     Inject<DataProviderSystem> dataProvider;
@@ -56,10 +60,13 @@ private:
     Inject<GridLevelObjectsLoaderSystem> gridLevelObjectsLoader;
     Inject<ZoneLevelObjectsLoaderSystem> zoneLevelObjectsLoader;
     Inject<CrewObjectLoaderSystem> crewObjectLoader;
+    Inject<FactoryGUI> factoryGUI;
 
     Ptr<PlayerData> playerData;
     Ptr<ProgressionData> progressionData;
     Ptr<const GameConfig> gameConfig;
+    // Those who waited to be hired on the level just left, and whom it did not keep.
+    std::vector<PlayerCrewMember> leftBehind;
 };
 
 } // namespace saltmarrow

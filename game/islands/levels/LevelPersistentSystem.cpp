@@ -9,7 +9,6 @@
 #include "game/core/data/Records.h"
 #include "game/core/entities/Contexts.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
-#include "game/crew/fsm/FSMProvider.h"
 #include "game/framework/core/LogWrapper.h"
 #include "game/framework/core/SceneAttachment.h"
 #include "game/framework/factory/FactoryEntity.h"
@@ -25,12 +24,6 @@ using namespace Constants;
 namespace {
 
 constexpr char kName[] = "LevelPersistentSystem";
-
-bool IsWaitingToBeHired(GameEntity member)
-{
-    const Ptr<IFSM>& state = member.fSM().currenState;
-    return state && (state->id == int(CrewState::IDLE_NOT_HIRED) || state->id == int(CrewState::SELECTED_NOT_HIRED));
-}
 
 } // namespace
 
@@ -173,7 +166,7 @@ std::vector<CrewObjectData> LevelPersistentSystem::NotHiredCrew()
     std::vector<CrewObjectData> crew;
     for (GameEntity member :
          Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::CrewMember, GameMatcher::FSM))) {
-        if (!IsWaitingToBeHired(member))
+        if (!CrewObjectLoaderSystem::IsWaitingToBeHired(member))
             continue;
         if (CrewObjectData entry = crewObjectLoader->BuildCrewObjectData(member); !Contains(crew, entry))
             crew.push_back(std::move(entry));

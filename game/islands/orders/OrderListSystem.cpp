@@ -38,6 +38,8 @@ using EntityEvents = EventDispatcherService<GameEntity>;
 namespace {
 
 constexpr float kFlashSeconds = 0.5f;
+// The footprint's mark for a stall's sale slot.
+constexpr int kSaleSlotMark = 2;
 
 bool IsReadyToLeaveOrderState(const OrderListComponent& list)
 {
@@ -151,7 +153,10 @@ bool OrderListSystem::HandleDragEnd(Vec2 screenPos)
     const std::string orderId = building ? OrderThatTakes(object, building) : "";
     // Whoever sets the object down tells the player why nothing took it, unless a merge takes it first.
     if (orderId.empty()) {
-        dragSystem->AnswerOnDrop(building ? WhyRefused(object, building) : WhereToDrop(object, screenPos));
+        if (building)
+            dragSystem->AnswerOnDrop(WhyRefused(object, building));
+        else
+            AnswerWhereToDrop(object, screenPos);
         return false;
     }
 
@@ -203,11 +208,27 @@ std::string OrderListSystem::WhyRefused(GameEntity object, GameEntity building)
     return wanted.empty() ? "" : FormatNumbered(Localization::Translate("General/Wants"), {name, ListOf(wanted)});
 }
 
-std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
+void OrderListSystem::AnswerWhereToDrop(GameEntity object, Vec2 screenPos)
 {
-    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, cameraService->activeCamera(), *gridService);
-    if (cell.hasCell() && cell.cell().lockCell)
-        return WhereTheLessonWantsIt(object);
+    // What the finger is over may stand out beyond its cells, over the water or over other cells.
+    const GameEntity under = GameUtils::GetInputTargetOnGrid(screenPos, *sceneSystem, cameraService->activeCamera(),
+                                                             *gridService, false, object.viewObject());
+    const GameEntity cell = LandingCell(screenPos);
+    const bool isHeldStill = under.hasGrid() && under != object && GridService::StandsOnLockedCell(under);
+    if (isHeldStill || (cell.hasCell() && cell.cell().lockCell)) {
+        dragSystem->AnswerOnDrop(WhereTheLessonWantsIt(object));
+    } else if (IsSaleStallFor(under, object)) {
+        // The drop may push it onto the mat after all.
+        dragSystem->AnswerOnDrop(Localization::Translate("General/OnTheCoinMat"), [](GameEntity dropped) {
+            return dropped.hasGrid() && dropped.grid().pivot.typeId() == TILE_SHOP_ID;
+        });
+    } else {
+        dragSystem->AnswerOnDrop(WhereToDrop(object, cell));
+    }
+}
+
+std::string OrderListSystem::WhereToDrop(GameEntity object, GameEntity cell)
+{
     if (!cell.hasCell() || (gridService->IsOccupied(cell) && cell.cell().occupant != object))
         return "";
     for (GameEntity building : Entities(GameMatcher::OrderList)) {
@@ -227,6 +248,25 @@ std::string OrderListSystem::WhereToDrop(GameEntity object, Vec2 screenPos)
             return FormatNumbered(Localization::Translate("General/DropOn"), {NameOf(building)});
     }
     return "";
+}
+
+// Where a drop comes down: the cell under the finger, or off the grid the nearest one, as the drag sets it down.
+GameEntity OrderListSystem::LandingCell(Vec2 screenPos) const
+{
+    const Handle<Camera> camera = cameraService->activeCamera();
+    const GameEntity cell = GameUtils::GetInputCellOnGrid(screenPos, camera, *gridService);
+    return cell ? cell : gridService->GetClosestCell(GameUtils::GetPlaneTouchPos(screenPos, camera));
+}
+
+// A thing that can be sold, dropped on a stall rather than on its mat.
+bool OrderListSystem::IsSaleStallFor(GameEntity building, GameEntity object) const
+{
+    if (!building.hasGrid() || !building.grid().pivot || building == object)
+        return false;
+    const auto data = database->Get<GridObjectDataExtension>(object.objectId());
+    const auto slots = gridService->GetAllCells(building.grid().pivot, building.grid().footprint, kSaleSlotMark);
+    return data && data->softCurrencyPrice > 0 &&
+           std::ranges::any_of(slots, [](GameEntity slot) { return slot && slot.typeId() == TILE_SHOP_ID; });
 }
 
 // While a lesson holds the rest of the island still, what is set down elsewhere flies back: the answer names the

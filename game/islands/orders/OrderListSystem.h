@@ -68,7 +68,10 @@ private:
     // What the player is told when the building under the finger refuses the object; empty when it says nothing.
     std::string WhyRefused(GameEntity object, GameEntity building);
     // What the player is told when the object lands beside a building that would take it.
-    std::string WhereToDrop(GameEntity object, Vec2 screenPos);
+    void AnswerWhereToDrop(GameEntity object, Vec2 screenPos);
+    std::string WhereToDrop(GameEntity object, GameEntity cell);
+    GameEntity LandingCell(Vec2 screenPos) const;
+    bool IsSaleStallFor(GameEntity building, GameEntity object) const;
     std::string WhereTheLessonWantsIt(GameEntity object);
     Routine Deliver(GameEntity object, GameEntity orderEntity);
     Routine Remove(GameEntity object, GameEntity cell, float delay);

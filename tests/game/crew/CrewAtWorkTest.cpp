@@ -49,8 +49,11 @@ TEST_F(CrewAtWorkTest, OneMemberTakesAHarvestUntilItIsCalledOffOrSpent)
     EXPECT_EQ(CrewStateOf(other), IDLE_HIRED);
     Tap(worker);
     EXPECT_EQ(CrewStateOf(worker), HARVEST);
+    ASSERT_FALSE(Shows("CANCEL"));
+    // A second tap calls the worker off, and says so.
     Tap(node);
     EXPECT_EQ(CrewStateOf(worker), IDLE_HIRED);
+    EXPECT_TRUE(Shows("CANCEL"));
 
     const int stock = node.objectContainer().currentAmount;
     Tap(node);
@@ -230,6 +233,33 @@ TEST_F(CrewAtWorkTest, TheCrewFindsTheNewDeckAfterAnUpgrade)
     EXPECT_LT(Distance(spot, Grid().GetClosestCell(spot, false, {}, "ship").position()), 1.1f);
 }
 
+// A member is drawn over what stands a little behind him and under what stands a little before him, all his sprites
+// and all of theirs.
+TEST_F(CrewAtWorkTest, AMemberIsDrawnInTurnWithWhatStandsAboutHim)
+{
+    const GameEntity crate = Spawn("crate_wood");
+    const GameEntity member = Aboard(kDeckhand);
+    CrewFreezer::Freeze(member);
+    const auto orders = [](GameEntity entity) {
+        std::vector<int> all;
+        for (const Handle<SpriteRenderer>& sprite : entity.viewObject()->GetComponentsInChildren<SpriteRenderer>(true))
+            all.push_back(sprite->sortingOrder);
+        return std::ranges::minmax(all);
+    };
+    for (const float ahead : {0.3f, -0.3f}) {
+        const Vec3 at = crate.grid().pivot.position() - Vec3(0, 0, ahead);
+        member.SetPosition(at);
+        member.crewMember().movePosition = at;
+        Step();
+        const auto [lowest, highest] = orders(member);
+        EXPECT_EQ(lowest, GameUtils::GetBaseSortingOrder(member) + 100);
+        if (ahead > 0)
+            EXPECT_GT(lowest, orders(crate).max);
+        else
+            EXPECT_LT(highest, orders(crate).min);
+    }
+}
+
 TEST_F(CrewAtWorkTest, ALevelKeepsItsOwnMemberUntilHired)
 {
     Travel("island_level_1");
@@ -245,6 +275,26 @@ TEST_F(CrewAtWorkTest, ALevelKeepsItsOwnMemberUntilHired)
     Crew().availableCrewMembers.push_back(met);
     Travel("island_level_1");
     EXPECT_EQ(CountOf(kDeckhand), 0);
+}
+
+// The deck keeps nobody who waits to be hired; an island does. Whoever the player leaves behind on the deck is said to
+// be in the crew list, where he is.
+TEST_F(CrewAtWorkTest, ACandidateLeftOnTheDeckIsSaidToWaitInTheCrewList)
+{
+    const auto wordsFor = [](const PlayerCrewMember& member) {
+        return Data().GetCrewMemberDetails(member.id, member.uniqueId).GetName() + " waits in the crew list, for hire";
+    };
+    Travel("island_level_1");
+    const PlayerCrewMember islander = Who(All(kDeckhand).at(0));
+    Travel("ship_level_1");
+    EXPECT_FALSE(StepUntil([&] { return Shows(wordsFor(islander)); }, 2));
+
+    const PlayerCrewMember castaway = Who(Meet(kRigger));
+    Travel("island_level_0");
+    EXPECT_TRUE(StepUntil([&] { return Shows(wordsFor(castaway)); }, 2));
+    EXPECT_TRUE(Crew().HasDiscoveredCrewMember(castaway.id, castaway.uniqueId));
+    Travel("ship_level_1");
+    EXPECT_EQ(CountOf(kRigger), 0);
 }
 
 } // namespace
