@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
 #include "game/core/design/MissionData.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
@@ -307,6 +308,37 @@ TEST_F(WidgetsTest, ACountAtTheWindowsEdgeStaysWhole)
             EXPECT_TRUE(!count.IsEmpty() && whole.Contains(count.Min()) && whole.Contains(count.Max()))
                 << "at " << edge.x << ", " << edge.y << " of " << width << "x" << height;
         }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// Counts of things set down close together, as crates on a deck, each stand over their own thing and apart: a tap on
+// one reaches its own thing or bare ground, never the thing behind it.
+TEST_F(WidgetsTest, CountsOfThingsSideBySideStandOverTheirOwn)
+{
+    std::vector<GameEntity> things;
+    for (int i = 0; i < 6; ++i)
+        things.push_back(Spawn("crate_wood"));
+    things.push_back(Spawn("chest_small"));
+    const Vec2 window = Screen::Size();
+    SceneSystem& scene = Resolve<SceneSystem>();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {640, 360}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        LookAt(things.at(2));
+        StepSeconds(1);
+        std::vector<std::pair<GameEntity, Rect>> counts;
+        for (const GameEntity thing : things) {
+            const Rect count = DrawnBounds(*HudOf(thing)->Container);
+            if (count.IsEmpty())
+                continue;
+            const std::string where = fmt::format("{} {} at {}x{}", thing.objectId(), thing.uniqueId(), width, height);
+            const GameEntity under = GameUtils::GetInputTarget(count.Center(), scene, Camera::Active());
+            EXPECT_TRUE(!under || under == thing) << where << " stands over " << under.objectId();
+            for (const auto& [other, box] : counts)
+                EXPECT_FALSE(box.Overlaps(count)) << where << " and " << other.uniqueId();
+            counts.emplace_back(thing, count);
+        }
+        EXPECT_GE(counts.size(), things.size() / 2) << width << "x" << height;
     }
     Screen::SetSize(int(window.x), int(window.y));
 }
