@@ -655,7 +655,7 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
     const Vec2 window = Screen::Size();
     const ObjectRef card = View("level_hud", "information_ui");
     const ObjectRef hint = Panel("level_hud")->Find("HintBox");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1280, 1024}, {2560, 1080}, {640, 360}}) {
         Screen::SetSize(width, height);
         for (const char* objectId : {"ship_hull_0", "sawmill_0", "market_stall", "crate_wood"}) {
             const std::vector<GameEntity> found = All(objectId);
@@ -678,12 +678,50 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
                 EXPECT_FALSE(picture.Overlaps(drawn)) << where;
             }
             EXPECT_FALSE(drawn.Contains(picture.Center())) << where;
-            // A 4:3 window has no room for both beside the wreck and the sawmill, and the card stands on the hint.
-            if (width != 1024) {
-                EXPECT_FALSE(DrawnBounds(*hint).Overlaps(drawn)) << where << ": the hint is read too";
-            }
+            EXPECT_FALSE(DrawnBounds(*hint).Overlaps(drawn)) << where << ": the hint is read too";
+            EXPECT_FALSE(DrawnBounds(*Panel("level_hud")->Find("SailButton")).Overlaps(drawn)) << where << ": Set sail";
             Selector().ResetHUDForAllEntities();
         }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// While a thing is dragged, its card keeps clear of it and of where it may go: the building that asks for it and its
+// twin. Where no place is clear of them, it gives way until the drag ends.
+TEST_F(WidgetsTest, TheCardOfADraggedThingLeavesItsWayInSight)
+{
+    const Vec2 window = Screen::Size();
+    const ObjectRef card = View("level_hud", "information_ui");
+    const GameEntity log = Spawn("wood_raw_2");
+    const GameEntity twin = Spawn("wood_raw_2");
+    const GameEntity sawmill = All("sawmill_0").at(0);
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1024, 768}, {640, 360}}) {
+        Screen::SetSize(width, height);
+        LookAt(sawmill);
+        const Vec3 home = log.position();
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+        Step(2);
+        ASSERT_TRUE(card->ActiveSelf());
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_START_DRAG, log);
+        ASSERT_EQ(HudId(sawmill), "order_drop_hud");
+        const Camera& camera = *Camera::Active();
+        for (float x = 0.2f; x < 0.9f; x += 0.2f) {
+            for (float y = 0.2f; y < 0.9f; y += 0.2f) {
+                log.SetPosition(camera.ScreenToGround(Vec2(x, y) * Vec2(Screen::Size())));
+                Step(2);
+                if (!card->ActiveSelf())
+                    continue;
+                const Rect drawn = DrawnBounds(*card);
+                const std::string where = fmt::format("{}, {} at {}x{}", x, y, width, height);
+                for (const GameEntity thing : {log, twin, sawmill})
+                    EXPECT_FALSE(GameUtils::GetScreenPicture(thing.viewObject(), camera)->Overlaps(drawn))
+                        << thing.objectId() << " under the card, the log at " << where;
+            }
+        }
+        log.SetPosition(home);
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_END_DRAG, log);
+        Step(2);
+        EXPECT_TRUE(card->ActiveSelf()) << "back after the drag at " << width << "x" << height;
     }
     Screen::SetSize(int(window.x), int(window.y));
 }
