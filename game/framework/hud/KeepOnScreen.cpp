@@ -5,6 +5,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
+#include "game/framework/gui/DrawnBoxes.h"
 
 namespace saltmarrow {
 
@@ -29,7 +30,10 @@ void KeepOnScreen::LateUpdate()
     RectTransform& rect = Object()->Rect();
     rect.SetAnchoredPosition(restingPosition);
     Layout::Rebuild(Object());
-    rect.SetAnchoredPosition(restingPosition + ShiftOntoScreen(rect.WorldRect(), margins));
+    Rect box = rect.WorldRect();
+    if (const Rect drawn = wholeDrawing ? DrawnBounds(*Object()) : Rect{}; !drawn.IsEmpty())
+        box = Rect::FromCorners(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
+    rect.SetAnchoredPosition(restingPosition + ShiftOntoScreen(box, margins));
 }
 
 } // namespace saltmarrow

@@ -12,7 +12,9 @@ Vec2 ShiftOntoScreen(const Rect& drawn, const Insets& margins);
 class KeepOnScreen final : public Behaviour {
 public:
     Insets margins; // canvas units
-    FIELDS(margins)
+    // Keeps all that it draws whole, such as a badge that stands out of its edge, and not only its rectangle.
+    bool wholeDrawing = false;
+    FIELDS(margins, wholeDrawing)
 
 private:
     void Awake() override;

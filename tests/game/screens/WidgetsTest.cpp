@@ -346,29 +346,34 @@ TEST_F(WidgetsTest, CountsOfThingsSideBySideStandOverTheirOwn)
 // An island near the top of the screen keeps its sign whole below the bars, where its name can be read and tapped.
 TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
 {
+    // All that the sign draws stands below the bars, the "New" above its edge too.
+    Data().GetProgressionData()->visitedIslands.clear();
     Travel("zone_level_0");
-    const GameEntity island = All("island_driftwood").at(0);
-    CameraService& camera = Resolve<CameraService>();
-    LookAt(island);
-    const auto ground = [](Vec2 fraction) {
-        return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
-    };
-    camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground({0.4f, 0.97f}));
-    Step(3);
-    const Handle<HUD_Object> sign = HudOf(island);
-    ASSERT_TRUE(sign && sign->id == "island_hud");
-    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
-    int seen = 0;
-    for (const char* part : {"Open", "Locked"}) {
-        const ObjectRef shown = sign->Container->Find(part);
-        if (!shown->ActiveInHierarchy())
-            continue;
-        ++seen;
-        const Rect bounds = shown->Rect().WorldRect();
-        EXPECT_LE(bounds.Max().y, Screen::Height() - 120 * unit + 0.5f) << part;
-        EXPECT_GE(bounds.y, 0) << part;
+    for (const char* objectId : {"island_driftwood"}) {
+        const GameEntity island = All(objectId).at(0);
+        CameraService& camera = Resolve<CameraService>();
+        LookAt(island);
+        const auto ground = [](Vec2 fraction) {
+            return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+        };
+        camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground({0.4f, 0.97f}));
+        Step(3);
+        const Handle<HUD_Object> sign = HudOf(island);
+        ASSERT_TRUE(sign && sign->id == "island_hud");
+        const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+        int seen = 0;
+        for (const char* part : {"Open", "Locked"}) {
+            const ObjectRef shown = sign->Container->Find(part);
+            if (!shown->ActiveInHierarchy())
+                continue;
+            ++seen;
+            const Rect bounds = DrawnBounds(*shown);
+            EXPECT_LE(bounds.Max().y, Screen::Height() - 120 * unit + 0.5f) << objectId << " " << part;
+            EXPECT_GE(bounds.y, 0) << objectId << " " << part;
+        }
+        EXPECT_EQ(seen, 1) << objectId;
+        EXPECT_TRUE(sign->Container->Find("New")->ActiveInHierarchy());
     }
-    EXPECT_EQ(seen, 1);
 }
 
 // Two stalls that stand on the same spot of the screen, as when the view is zoomed out, show both their signs. The
