@@ -13,6 +13,7 @@
 #include "game/crew/missions/DialogSystem.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
+#include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
@@ -374,6 +375,29 @@ TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
         EXPECT_EQ(seen, 1) << objectId;
         EXPECT_TRUE(sign->Container->Find("New")->ActiveInHierarchy());
     }
+}
+
+// The chart at sea fades while a ship sails under it, and comes back once she is out from under it.
+TEST_F(WidgetsTest, TheChartGivesWayToAShipUnderIt)
+{
+    Travel("zone_level_0");
+    Step(3);
+    const ObjectRef dial = Panel("mini_map")->Find("Dial");
+    ASSERT_TRUE(dial && dial->ActiveInHierarchy());
+    const Handle<GivesWayToTheStep> chart = dial->GetComponent<GivesWayToTheStep>();
+    const auto seen = [&] {
+        BranchLook look{.tint = Color(1, 1, 1, 1)};
+        chart->AdjustLook(look);
+        return look.tint.a;
+    };
+    const Camera& camera = *Camera::Active();
+    const GameEntity skiff = Resolve<FactoryEntity>().CreateZoneObject("company_skiff", "zone_level_0");
+    skiff.SetPosition(camera.ScreenToGround(dial->Rect().WorldRect().Center()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 0);
+    skiff.SetPosition(camera.ScreenToGround(Vec2(Screen::Size()) * 0.3f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1);
 }
 
 // Two stalls that stand on the same spot of the screen, as when the view is zoomed out, show both their signs. The
