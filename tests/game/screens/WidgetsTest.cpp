@@ -1,6 +1,7 @@
 #include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -549,6 +550,38 @@ TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
             buttons.emplace_back(&object, drawn);
         }
         EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& one) { return one.first->Name() == "CloseHint"; }));
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// The rate at which the hull mends stands clear of the hint box, at its tallest, and of every button, in every window
+// shape.
+TEST_F(WidgetsTest, TheMendingRateKeepsClearOfTheHint)
+{
+    for (const char* command : {"ui_enable_set_sail", "ui_enable_world_map_ashore", "ui_enable_shop_HUD"})
+        Run(command);
+    Resolve<DataBindingService>().AddData(BindingKeys::kShipHpRegen, std::string("+2.0/sec"), true);
+    const ObjectRef box = Panel("level_hud")->Find("HintBox");
+    const ObjectRef rate = Panel("level_hud")->Find("Regen");
+    const Handle<Label> hint = box->Find("HintText")->GetComponent<Label>();
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] :
+         {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {1600, 900}, {2560, 1080}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        box->SetActive(true);
+        hint->SetText(Localization::Translate("Hint/gun_ring"));
+        ExtensionMethods::SetHeight(box, hint->PreferredHeight());
+        Step(2);
+        const Rect drawn = DrawnBounds(*rate);
+        ASSERT_FALSE(drawn.IsEmpty());
+        EXPECT_FALSE(DrawnBounds(*box).Overlaps(drawn)) << width << "x" << height;
+        for (const Handle<Button>& button : Gui().Canvas()->GetComponentsInChildren<Button>()) {
+            // Set sail holds it, beside its hit points.
+            if (!IsInLayer(*button->Object(), kWidgetLayer) && button->Object()->Name() != "SailButton") {
+                EXPECT_FALSE(DrawnBounds(*button->Object()).Overlaps(drawn))
+                    << button->Object()->Name() << " at " << width << "x" << height;
+            }
+        }
     }
     Screen::SetSize(int(window.x), int(window.y));
 }
