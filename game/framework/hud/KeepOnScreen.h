@@ -3,6 +3,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Behaviour.h"
 
+#include <vector>
+
 namespace saltmarrow {
 
 // How far, in canvas units, a box drawn on the screen must shift to stand whole inside the screen less the margins.
@@ -14,7 +16,11 @@ public:
     Insets margins; // canvas units
     // Keeps all that it draws whole, such as a badge that stands out of its edge, and not only its rectangle.
     bool wholeDrawing = false;
-    FIELDS(margins, wholeDrawing)
+    // Where its own place would have it shifted to stand whole, it stands at the first of these that needs no shift,
+    // or else at the one that needs the least: as a row's hint that goes to the other side of its card, rather than be
+    // pushed over the row. Anchored positions.
+    std::vector<Vec2> elsewhere;
+    FIELDS(margins, wholeDrawing, elsewhere)
 
 private:
     void Awake() override;

@@ -235,36 +235,49 @@ TEST_F(WidgetsTest, AnOrdersHintsStandBesideTheirRowsAndToggle)
     Travel("island_level_1");
     Data().GetMissionProgressionData()->completedMissionSteps.push_back("harvest_hemp");
     const GameEntity heap = All("watchtower_0").at(0);
-    LookAt(heap);
-    Selector().ShowSelectedHUDForEntity(heap, false, false);
-    StepSeconds(0.5f);
-    const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
-    ASSERT_TRUE(list);
-    const auto rows = list->Container->GetComponentsInChildren<OrderListComponentHUD>();
     const auto hintOf = [](const Handle<OrderListComponentHUD>& row) {
         for (const ObjectRef& each : row->hintParent->Children())
             if (each->ActiveSelf())
                 return each;
         return ObjectRef();
     };
-    const auto hintsUp = [&] { return std::ranges::count_if(rows, [](const auto& row) { return row->HasHint(); }); };
+    const Vec2 window = Screen::Size();
+    // A squarer window has no room beside the card, and the hint stands over its own row, clear of its "+".
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1280, 1024}, {640, 360}}) {
+        Screen::SetSize(width, height);
+        LookAt(heap);
+        Selector().ShowSelectedHUDForEntity(heap, false, false);
+        StepSeconds(0.5f);
+        const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
+        ASSERT_TRUE(list);
+        const auto rows = list->Container->GetComponentsInChildren<OrderListComponentHUD>();
+        const auto hintsUp = [&] {
+            return std::ranges::count_if(rows, [](const auto& row) { return row->HasHint(); });
+        };
 
-    list->ShowHint("wood_2");
-    list->ShowHint("rope_2");
-    Step();
-    ASSERT_EQ(hintsUp(), 2);
-    for (const auto& row : rows) {
-        if (!row->HasHint())
-            continue;
-        const Rect hint = hintOf(row)->Rect().WorldRect();
-        for (const auto& other : rows)
-            EXPECT_TRUE(other == row || !hint.Overlaps(other->Object()->Rect().WorldRect())) << row->orderId;
+        list->ShowHint("wood_2");
+        list->ShowHint("rope_2");
+        Step();
+        ASSERT_EQ(hintsUp(), 2);
+        for (const auto& row : rows) {
+            if (!row->HasHint())
+                continue;
+            const Rect hint = hintOf(row)->Rect().WorldRect();
+            const std::string where = fmt::format("{} at {}x{}", row->orderId, width, height);
+            for (const auto& other : rows)
+                EXPECT_TRUE(other == row || !hint.Overlaps(other->Object()->Rect().WorldRect())) << where;
+            EXPECT_FALSE(hint.Overlaps(row->collect->Object()->Rect().WorldRect())) << where;
+            EXPECT_TRUE(hint.x >= 0 && hint.Max().x <= float(width)) << where;
+        }
+
+        list->ShowHint("wood_2");
+        EXPECT_EQ(hintsUp(), 1);
+        list->ShowHint("wood_2");
+        EXPECT_EQ(hintsUp(), 2);
+        Selector().ResetHUDForAllEntities();
+        Step();
     }
-
-    list->ShowHint("wood_2");
-    EXPECT_EQ(hintsUp(), 1);
-    list->ShowHint("wood_2");
-    EXPECT_EQ(hintsUp(), 2);
+    Screen::SetSize(int(window.x), int(window.y));
 }
 
 // Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than
