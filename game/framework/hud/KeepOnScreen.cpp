@@ -5,7 +5,6 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
-#include "game/framework/gui/DrawnBoxes.h"
 
 namespace saltmarrow {
 
@@ -31,10 +30,7 @@ void KeepOnScreen::LateUpdate()
     const auto shiftAt = [&](Vec2 place) {
         rect.SetAnchoredPosition(place);
         Layout::Rebuild(Object());
-        Rect box = rect.WorldRect();
-        if (const Rect drawn = wholeDrawing ? DrawnBounds(*Object()) : Rect{}; !drawn.IsEmpty())
-            box = Rect::FromCorners(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
-        return ShiftOntoScreen(box, margins);
+        return ShiftOntoScreen(rect.WorldRect(), margins);
     };
     Vec2 place = restingPosition;
     Vec2 shift = shiftAt(place);

@@ -14,13 +14,11 @@ Vec2 ShiftOntoScreen(const Rect& drawn, const Insets& margins);
 class KeepOnScreen final : public Behaviour {
 public:
     Insets margins; // canvas units
-    // Keeps all that it draws whole, such as a badge that stands out of its edge, and not only its rectangle.
-    bool wholeDrawing = false;
     // Where its own place would have it shifted to stand whole, it stands at the first of these that needs no shift,
     // or else at the one that needs the least: as a row's hint that goes to the other side of its card, rather than be
     // pushed over the row. Anchored positions.
     std::vector<Vec2> elsewhere;
-    FIELDS(margins, wholeDrawing, elsewhere)
+    FIELDS(margins, elsewhere)
 
 private:
     void Awake() override;
