@@ -379,11 +379,11 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
         const Row* best = nullptr;
         float bestShift = 0;
         for (const Row& row : *rows) {
-            const std::optional<float> shift = ShiftClear(Rect::FromCorners(row.middle - half, row.middle + half),
-                                                          *boxes, margin, Screen::Width() - margin);
             // Of the rows between, the first that has room.
             if (best && rows == &between)
                 break;
+            const std::optional<float> shift = ShiftClear(Rect::FromCorners(row.middle - half, row.middle + half),
+                                                          *boxes, margin, Screen::Width() - margin);
             if (shift && (!best || std::abs(*shift) < std::abs(bestShift))) {
                 best = &row;
                 bestShift = *shift;
