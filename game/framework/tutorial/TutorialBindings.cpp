@@ -7,7 +7,6 @@
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/core/Utils.h"
 #include "game/framework/factory/FactoryGUI.h"
-#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
 #include "game/framework/tutorial/TutorialService.h"
 
@@ -68,15 +67,11 @@ std::optional<Rect> MaskBindingComponent::HoleOnScreen() const
                              Vec2(mask->x + mask->width, mask->y + mask->height) * toScreen);
 }
 
-// The view's place is taken again each frame, since the window may change its size under a step. The hole holds all
-// that the view draws, such as a button's caption below its picture, and not only its rectangle.
+// The view's place is taken again each frame, since the window may change its size under a step.
 void MaskBindingComponent::FollowView()
 {
     const auto& [panelId, viewId] = *maskedView;
-    const ObjectRef object = guiService->GetPanelView(panelId)->ViewObject(viewId);
-    Rect onScreen = object->Rect().WorldRect();
-    if (const Rect drawn = DrawnBounds(*object); !drawn.IsEmpty())
-        onScreen = Rect::FromCorners(glm::min(onScreen.Min(), drawn.Min()), glm::max(onScreen.Max(), drawn.Max()));
+    const Rect onScreen = guiService->GetPanelView(panelId)->ViewObject(viewId)->Rect().WorldRect();
     const Vec2 toFrame = kFrame / Screen::Size();
     mask = ExtensionMethods::ToServiceRect(Rect::FromCorners(onScreen.Min() * toFrame, onScreen.Max() * toFrame));
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIEvents.h"
-#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/tutorial/TutorialActionHandler.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "tests/game/framework/FrameworkTest.h"
@@ -100,17 +99,6 @@ TEST_F(TutorialTest, RunsItsStepsUnderItsMask)
     EXPECT_LT(Distance(mask->hole.Min() * Screen::Size(), button->Object()->Rect().WorldRect().Min()), 0.1);
     EXPECT_LT(Distance(mask->hole.Max() * Screen::Size(), button->Object()->Rect().WorldRect().Max()), 0.1);
     Screen::SetSize(int(window.x), int(window.y));
-
-    // A caption that hangs below the button is in the hole too.
-    const Handle<Label> caption = button->Object()->GetComponentInChildren<Label>();
-    ASSERT_TRUE(caption);
-    caption->SetText("Go");
-    RectTransform& place = caption->Object()->Rect();
-    place.SetAnchoredPosition(place.AnchoredPosition() - Vec2(0, 120));
-    Run(1);
-    const Rect hole = Rect::FromCorners(mask->hole.Min() * Screen::Size(), mask->hole.Max() * Screen::Size());
-    const Rect drawn = DrawnBounds(*caption->Object());
-    EXPECT_TRUE(!drawn.IsEmpty() && hole.Contains(drawn.Min() + Vec2(0.5f)) && hole.Contains(drawn.Max() - Vec2(0.5f)));
 
     button->button->Click();
     EXPECT_FALSE(TutorialService::IsTutorialActive());

@@ -801,6 +801,24 @@ TEST_F(WidgetsTest, TheCardOfADraggedThingLeavesItsWayInSight)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+// The lesson that shows the Missions button cuts its hole from the view round all that the button draws, its caption
+// and its mark too, in every window shape.
+TEST_F(WidgetsTest, TheLessonsSpotRoundMissionsHoldsItsCaption)
+{
+    const ObjectRef spot = Gui().GetPanelView("mission_hud")->ViewObject("mission_timeline_spot");
+    ASSERT_TRUE(spot);
+    const ObjectRef button = Panel("mission_hud")->Find("Missions");
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        Step(2);
+        const Rect hole = spot->Rect().WorldRect();
+        const Rect drawn = DrawnBounds(*button);
+        EXPECT_TRUE(hole.Contains(drawn.Min()) && hole.Contains(drawn.Max())) << width << "x" << height;
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 // A bubble over a thing takes no touches: a tap on it reaches whatever is drawn under it, and only a tap on the stall
 // itself reads the stall.
 TEST_F(WidgetsTest, ATapOnAThingsBubbleReachesWhatLiesUnderIt)
