@@ -27,9 +27,22 @@ Vec2 ShiftOntoScreen(const Rect& drawn, const Insets& margins)
 void KeepOnScreen::LateUpdate()
 {
     RectTransform& rect = Object()->Rect();
-    rect.SetAnchoredPosition(restingPosition);
-    Layout::Rebuild(Object());
-    rect.SetAnchoredPosition(restingPosition + ShiftOntoScreen(rect.WorldRect(), margins));
+    const auto shiftAt = [&](Vec2 place) {
+        rect.SetAnchoredPosition(place);
+        Layout::Rebuild(Object());
+        return ShiftOntoScreen(rect.WorldRect(), margins);
+    };
+    Vec2 place = restingPosition;
+    Vec2 shift = shiftAt(place);
+    for (const Vec2& there : elsewhere) {
+        if (shift == Vec2(0))
+            break;
+        if (const Vec2 needed = shiftAt(there); Distance(needed, Vec2(0)) < Distance(shift, Vec2(0))) {
+            place = there;
+            shift = needed;
+        }
+    }
+    rect.SetAnchoredPosition(place + shift);
 }
 
 } // namespace saltmarrow

@@ -9,10 +9,12 @@
 #include "engine/ui/Layout.h"
 #include "game/core/Constants.h"
 #include "game/core/analytics/AnalyticTracker.h"
+#include "game/core/components/Components.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/data/DatabaseService.h"
 #include "game/core/design/LevelData.h"
 #include "game/core/design/ObjectData.h"
+#include "game/core/entities/Contexts.h"
 #include "game/core/entities/SceneSystem.h"
 #include "game/core/save/CrewData.h"
 #include "game/core/save/PlayerData.h"
@@ -101,6 +103,8 @@ void PlayerHUDSystem::Subscribe()
     EventDispatcherService<std::string>::Subscribe(this, EVENT_LOAD_LEVEL);
     EventDispatcherService<GameEntity>::Subscribe(this, EVENT_ENTITY_TAP_DOWN);
     EventDispatcherService<GameEntity>::Subscribe(this, EVENT_ENTITY_DESTRUCTION);
+    for (const char* drag : {EVENT_ENTITY_START_DRAG, EVENT_ENTITY_END_DRAG, EVENT_ENTITY_CANCEL_DRAG})
+        EventDispatcherService<GameEntity>::Subscribe(this, drag);
     EventDispatcherService<NoValue>::Subscribe(this, EVENT_ENTITY_TAP_NOTHING);
 
     IMessageBrokerService& broker = serviceLocator->MessageBrokerService();
@@ -164,6 +168,10 @@ bool PlayerHUDSystem::CameFromShip() const
 
 void PlayerHUDSystem::Receive(const std::string& eventId, const GameEntity& entity)
 {
+    if (eventId == EVENT_ENTITY_START_DRAG || eventId == EVENT_ENTITY_END_DRAG || eventId == EVENT_ENTITY_CANCEL_DRAG) {
+        dragged = eventId == EVENT_ENTITY_START_DRAG ? entity : GameEntity();
+        return;
+    }
     if (!entity.hasObjectIdentity())
         return;
     if (eventId == EVENT_ENTITY_TAP_DOWN) {
@@ -219,6 +227,34 @@ void AddWidgetButtons(SceneObject& canvas, std::vector<Rect>& boxes)
     }
 }
 
+// The interface's own controls, such as Set sail, which the card never covers.
+void AddControls(SceneObject& canvas, std::vector<Rect>& boxes)
+{
+    for (const Handle<Button>& button : canvas.GetComponentsInChildren<Button>()) {
+        bool isOfTheWorld = false;
+        for (const SceneObject* above = button->Object().Get(); above && !isOfTheWorld; above = above->Parent().Get())
+            isOfTheWorld = above->Name() == kWidgetLayer || above->Name() == kFloatingLayer;
+        if (const Rect drawn = DrawnBounds(*button->Object()); !isOfTheWorld && !drawn.IsEmpty())
+            boxes.push_back(drawn);
+    }
+}
+
+// The pictures of the things that a dragged thing may be going to: those that ask for it and its twins.
+void AddTheWayOf(GameEntity dragged, const Camera& camera, const HUD_Service& huds, std::vector<Rect>& boxes)
+{
+    for (GameEntity thing : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::ObjectIdentity))) {
+        if (!thing.hasGrid() || thing == dragged)
+            continue;
+        const Handle<HUD_Object> widget = huds.GetHUD(thing);
+        const bool asksForIt = widget && thing.hasObjectHUD() && !thing.objectHUD().huds->orderListDropHUD.empty() &&
+                               widget->id == thing.objectHUD().huds->orderListDropHUD;
+        if (!asksForIt && thing.objectId() != dragged.objectId())
+            continue;
+        if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(thing.viewObject(), camera))
+            boxes.push_back(*picture);
+    }
+}
+
 // How far the card must move sideways to stand clear of every box and inside `left` to `right`, as little as may be;
 // none when no such place is in its row.
 std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes, float left, float right)
@@ -243,8 +279,10 @@ std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes
 // The card stands at the foot of the screen, clear of the thing it tells of, what lies about it (such as a stall's
 // mat or what a crate lets out), the thing's own widget (its order, say) and the bars; else at the head, below the
 // bars, or moved along either as far as it must. Where no place is clear of all, it may stand over what lies about the
-// thing, and then over the thing; it never covers the thing's widget nor a button on the widget of another, and gives
-// way where it would have to.
+// thing, and then over the thing; failing those, it stands higher or lower on the screen, just above what stands at the
+// foot or below what hangs from the head. Only last does it cover an ambient part of the interface, such as the hint.
+// It never covers the thing's widget, a control of the interface nor a button on the widget of another; while the
+// thing is dragged, it keeps clear of it and of where it may be going; and it gives way where it would have to.
 void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
 {
     const GameEntity entity = infoOf;
@@ -272,6 +310,14 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
     std::vector<Rect> buttons;
     AddWidgetButtons(*guiService->Canvas(), buttons);
     keepClear.insert(keepClear.end(), buttons.begin(), buttons.end());
+    std::vector<Rect> controls;
+    AddControls(*guiService->Canvas(), controls);
+    std::vector<Rect> way;
+    if (dragged && dragged == entity && picture) {
+        way.push_back(Rect::FromCorners(picture->Min() - Vec2(margin), picture->Max() + Vec2(margin)));
+        AddTheWayOf(dragged, *camera, *hudService, way);
+        keepClear.insert(keepClear.end(), way.begin(), way.end());
+    }
     const Vec2 window(Screen::Width(), Screen::Height());
     if (!afresh && !infoGaveWay && !(picture && picture->Overlaps(drawn)) && window == infoPlacedIn &&
         std::ranges::none_of(keepClear, [&](const Rect& box) { return box.Overlaps(drawn); }))
@@ -282,6 +328,8 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
     // Last, over an ambient part of the interface such as the hint, rather than not at all.
     std::vector<std::vector<Rect>> tiers(3, keepClear);
     tiers.push_back(buttons);
+    tiers.back().insert(tiers.back().end(), controls.begin(), controls.end());
+    tiers.back().insert(tiers.back().end(), way.begin(), way.end());
     if (widget)
         tiers.back().push_back(*widget);
     if (picture) {
@@ -297,18 +345,45 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
         Vec2 place;  // in units of the frame, from the anchor
         Vec2 middle; // on the screen
     };
-    const Row rows[] = {
+    const std::vector<Row> edges = {
         {0, infoCardAtFoot, {Screen::Width() * 0.5f + infoCardAtFoot.x * scale, infoCardAtFoot.y * scale}},
         {1,
          kInfoCardAtHead,
          {Screen::Width() * 0.5f + kInfoCardAtHead.x * scale, Screen::Height() + kInfoCardAtHead.y * scale}},
     };
-    for (const std::vector<Rect>& boxes : tiers) {
+    // Just above or below each thing of the interface that it keeps clear of, the nearest to the foot or the head
+    // first.
+    std::vector<Row> between;
+    for (const Rect& box : keepClear) {
+        for (const float y : {box.Max().y + margin + half.y, box.y - margin - half.y}) {
+            if (y - half.y < margin || y + half.y > Screen::Height() - margin)
+                continue;
+            const Vec2 middle(edges[0].middle.x, y);
+            between.push_back({0, Vec2(infoCardAtFoot.x, y / scale), middle});
+        }
+    }
+    const auto fromEdge = [&](const Row& row) {
+        return std::min(std::abs(row.middle.y - edges[0].middle.y), std::abs(row.middle.y - edges[1].middle.y));
+    };
+    std::ranges::stable_sort(between, {}, fromEdge);
+    std::vector<Row> all = edges;
+    all.insert(all.end(), between.begin(), between.end());
+    // The edges in every tier but the last first, then the rows between; the last tier anywhere.
+    std::vector<std::pair<const std::vector<Rect>*, const std::vector<Row>*>> tries;
+    for (std::size_t tier = 0; tier + 1 < tiers.size(); ++tier)
+        tries.emplace_back(&tiers[tier], &edges);
+    for (std::size_t tier = 0; tier + 1 < tiers.size(); ++tier)
+        tries.emplace_back(&tiers[tier], &between);
+    tries.emplace_back(&tiers.back(), &all);
+    for (const auto& [boxes, rows] : tries) {
         const Row* best = nullptr;
         float bestShift = 0;
-        for (const Row& row : rows) {
+        for (const Row& row : *rows) {
+            // Of the rows between, the first that has room.
+            if (best && rows == &between)
+                break;
             const std::optional<float> shift = ShiftClear(Rect::FromCorners(row.middle - half, row.middle + half),
-                                                          boxes, margin, Screen::Width() - margin);
+                                                          *boxes, margin, Screen::Width() - margin);
             if (shift && (!best || std::abs(*shift) < std::abs(bestShift))) {
                 best = &row;
                 bestShift = *shift;

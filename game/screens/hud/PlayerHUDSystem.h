@@ -99,6 +99,8 @@ private:
     // The object the card tells of, while it is open or has given way to that object's own widget.
     GameEntity infoOf;
     bool infoGaveWay = false;
+    // The thing under the finger while a drag is under way.
+    GameEntity dragged;
     // Half the card's size on the screen, as last drawn.
     Vec2 infoCardHalf{0};
     // The window's size when it was placed, which a move along its row holds for.

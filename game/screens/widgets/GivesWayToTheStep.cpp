@@ -35,7 +35,8 @@ bool GivesWayToTheStep::TakesATouch(GameEntity object)
 void GivesWayToTheStep::LateUpdate()
 {
     const float step = fadeTime > 0 ? Time::RealDelta() / fadeTime : 1;
-    shown = std::clamp(shown + (IsOverTheStep() ? -step : step), 0.0f, 1.0f);
+    const bool isInTheWay = IsOverTheStep() || (toShips && IsOverAShip());
+    shown = std::clamp(shown + (isInTheWay ? -step : step), 0.0f, 1.0f);
 }
 
 bool GivesWayToTheStep::IsOverTheStep() const
@@ -52,6 +53,22 @@ bool GivesWayToTheStep::IsOverTheStep() const
             continue;
         const std::optional<Rect> picture = GameUtils::GetScreenPicture(object.viewObject(), *camera);
         if (picture && bubble.Overlaps(GripOf(*picture)))
+            return true;
+    }
+    return false;
+}
+
+bool GivesWayToTheStep::IsOverAShip() const
+{
+    const Handle<Camera> camera = cameraService->activeCamera();
+    if (!camera)
+        return false;
+    const Rect dial = Object()->Rect().WorldRect();
+    for (GameEntity ship : Entities(GameMatcher::AllOf(GameMatcher::View, GameMatcher::AIShip))) {
+        if (ship.isDestroyZoneEntity())
+            continue;
+        const std::optional<Rect> picture = GameUtils::GetScreenPicture(ship.viewObject(), *camera);
+        if (picture && dial.Overlaps(GripOf(*picture)))
             return true;
     }
     return false;

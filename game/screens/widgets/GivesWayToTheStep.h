@@ -16,7 +16,9 @@ class GivesWayToTheStep final : public Widget {
 public:
     // Real seconds from seen to gone, and back.
     float fadeTime = 0.2f;
-    FIELDS(fadeTime)
+    // Gives way as well to any other ship at sea that it stands over, as the chart does, which would hide her.
+    bool toShips = false;
+    FIELDS(fadeTime, toShips)
 
     void AdjustLook(BranchLook& look) const override { look.tint.a *= shown; }
     bool LetsPointerIn(Vec2) const override { return shown >= 0.5f; }
@@ -29,6 +31,7 @@ public:
 private:
     void LateUpdate() override;
     bool IsOverTheStep() const;
+    bool IsOverAShip() const;
 
     Inject<DataProviderSystem> dataProvider;
     Inject<CameraService> cameraService;

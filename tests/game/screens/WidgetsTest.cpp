@@ -1,17 +1,20 @@
 #include "engine/animation/IdleMotion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIEvents.h"
 #include "game/core/design/MissionData.h"
+#include "game/core/entities/SceneSystem.h"
 #include "game/core/save/MissionProgressionData.h"
 #include "game/core/triggers/TapCommandSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/missions/DialogSystem.h"
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
+#include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
@@ -232,36 +235,49 @@ TEST_F(WidgetsTest, AnOrdersHintsStandBesideTheirRowsAndToggle)
     Travel("island_level_1");
     Data().GetMissionProgressionData()->completedMissionSteps.push_back("harvest_hemp");
     const GameEntity heap = All("watchtower_0").at(0);
-    LookAt(heap);
-    Selector().ShowSelectedHUDForEntity(heap, false, false);
-    StepSeconds(0.5f);
-    const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
-    ASSERT_TRUE(list);
-    const auto rows = list->Container->GetComponentsInChildren<OrderListComponentHUD>();
     const auto hintOf = [](const Handle<OrderListComponentHUD>& row) {
         for (const ObjectRef& each : row->hintParent->Children())
             if (each->ActiveSelf())
                 return each;
         return ObjectRef();
     };
-    const auto hintsUp = [&] { return std::ranges::count_if(rows, [](const auto& row) { return row->HasHint(); }); };
+    const Vec2 window = Screen::Size();
+    // A squarer window has no room beside the card, and the hint stands over its own row, clear of its "+".
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1280, 1024}, {640, 360}}) {
+        Screen::SetSize(width, height);
+        LookAt(heap);
+        Selector().ShowSelectedHUDForEntity(heap, false, false);
+        StepSeconds(0.5f);
+        const Handle<OrderListExpandHUD> list = HudOf<OrderListExpandHUD>(heap);
+        ASSERT_TRUE(list);
+        const auto rows = list->Container->GetComponentsInChildren<OrderListComponentHUD>();
+        const auto hintsUp = [&] {
+            return std::ranges::count_if(rows, [](const auto& row) { return row->HasHint(); });
+        };
 
-    list->ShowHint("wood_2");
-    list->ShowHint("rope_2");
-    Step();
-    ASSERT_EQ(hintsUp(), 2);
-    for (const auto& row : rows) {
-        if (!row->HasHint())
-            continue;
-        const Rect hint = hintOf(row)->Rect().WorldRect();
-        for (const auto& other : rows)
-            EXPECT_TRUE(other == row || !hint.Overlaps(other->Object()->Rect().WorldRect())) << row->orderId;
+        list->ShowHint("wood_2");
+        list->ShowHint("rope_2");
+        Step();
+        ASSERT_EQ(hintsUp(), 2);
+        for (const auto& row : rows) {
+            if (!row->HasHint())
+                continue;
+            const Rect hint = hintOf(row)->Rect().WorldRect();
+            const std::string where = fmt::format("{} at {}x{}", row->orderId, width, height);
+            for (const auto& other : rows)
+                EXPECT_TRUE(other == row || !hint.Overlaps(other->Object()->Rect().WorldRect())) << where;
+            EXPECT_FALSE(hint.Overlaps(row->collect->Object()->Rect().WorldRect())) << where;
+            EXPECT_TRUE(hint.x >= 0 && hint.Max().x <= float(width)) << where;
+        }
+
+        list->ShowHint("wood_2");
+        EXPECT_EQ(hintsUp(), 1);
+        list->ShowHint("wood_2");
+        EXPECT_EQ(hintsUp(), 2);
+        Selector().ResetHUDForAllEntities();
+        Step();
     }
-
-    list->ShowHint("wood_2");
-    EXPECT_EQ(hintsUp(), 1);
-    list->ShowHint("wood_2");
-    EXPECT_EQ(hintsUp(), 2);
+    Screen::SetSize(int(window.x), int(window.y));
 }
 
 // Near a corner of the screen the list is kept clear of the level's bar and of the buttons down the sides, rather than
@@ -311,32 +327,91 @@ TEST_F(WidgetsTest, ACountAtTheWindowsEdgeStaysWhole)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+// Counts of things set down close together, as crates on a deck, each stand over their own thing and apart: a tap on
+// one reaches its own thing or bare ground, never the thing behind it.
+TEST_F(WidgetsTest, CountsOfThingsSideBySideStandOverTheirOwn)
+{
+    std::vector<GameEntity> things;
+    for (int i = 0; i < 6; ++i)
+        things.push_back(Spawn("crate_wood"));
+    things.push_back(Spawn("chest_small"));
+    const Vec2 window = Screen::Size();
+    SceneSystem& scene = Resolve<SceneSystem>();
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {640, 360}, {2560, 1080}}) {
+        Screen::SetSize(width, height);
+        LookAt(things.at(2));
+        StepSeconds(1);
+        std::vector<std::pair<GameEntity, Rect>> counts;
+        for (const GameEntity thing : things) {
+            const Rect count = DrawnBounds(*HudOf(thing)->Container);
+            if (count.IsEmpty())
+                continue;
+            const std::string where = fmt::format("{} {} at {}x{}", thing.objectId(), thing.uniqueId(), width, height);
+            const GameEntity under = GameUtils::GetInputTarget(count.Center(), scene, Camera::Active());
+            EXPECT_TRUE(!under || under == thing) << where << " stands over " << under.objectId();
+            for (const auto& [other, box] : counts)
+                EXPECT_FALSE(box.Overlaps(count)) << where << " and " << other.uniqueId();
+            counts.emplace_back(thing, count);
+        }
+        EXPECT_GE(counts.size(), things.size() / 2) << width << "x" << height;
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 // An island near the top of the screen keeps its sign whole below the bars, where its name can be read and tapped.
 TEST_F(WidgetsTest, AnIslandsSignStaysWholeOnTheScreen)
 {
+    // All that the sign draws stands below the bars, the "New" above its edge too.
+    Data().GetProgressionData()->visitedIslands.clear();
     Travel("zone_level_0");
-    const GameEntity island = All("island_driftwood").at(0);
-    CameraService& camera = Resolve<CameraService>();
-    LookAt(island);
-    const auto ground = [](Vec2 fraction) {
-        return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
-    };
-    camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground({0.4f, 0.97f}));
-    Step(3);
-    const Handle<HUD_Object> sign = HudOf(island);
-    ASSERT_TRUE(sign && sign->id == "island_hud");
-    const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
-    int seen = 0;
-    for (const char* part : {"Open", "Locked"}) {
-        const ObjectRef shown = sign->Container->Find(part);
-        if (!shown->ActiveInHierarchy())
-            continue;
-        ++seen;
-        const Rect bounds = shown->Rect().WorldRect();
-        EXPECT_LE(bounds.Max().y, Screen::Height() - 120 * unit + 0.5f) << part;
-        EXPECT_GE(bounds.y, 0) << part;
+    for (const char* objectId : {"island_driftwood"}) {
+        const GameEntity island = All(objectId).at(0);
+        CameraService& camera = Resolve<CameraService>();
+        LookAt(island);
+        const auto ground = [](Vec2 fraction) {
+            return GameUtils::GetPlaneTouchPos(fraction * Vec2(Screen::Size()), Camera::Active());
+        };
+        camera.SetPosition(camera.position() + ground({0.5f, 0.5f}) - ground({0.4f, 0.97f}));
+        Step(3);
+        const Handle<HUD_Object> sign = HudOf(island);
+        ASSERT_TRUE(sign && sign->id == "island_hud");
+        const float unit = Screen::Height() / Constants::SCREEN_HEIGHT;
+        int seen = 0;
+        for (const char* part : {"Open", "Locked"}) {
+            const ObjectRef shown = sign->Container->Find(part);
+            if (!shown->ActiveInHierarchy())
+                continue;
+            ++seen;
+            const Rect bounds = DrawnBounds(*shown);
+            EXPECT_LE(bounds.Max().y, Screen::Height() - 120 * unit + 0.5f) << objectId << " " << part;
+            EXPECT_GE(bounds.y, 0) << objectId << " " << part;
+        }
+        EXPECT_EQ(seen, 1) << objectId;
+        EXPECT_TRUE(sign->Container->Find("New")->ActiveInHierarchy());
     }
-    EXPECT_EQ(seen, 1);
+}
+
+// The chart at sea fades while a ship sails under it, and comes back once she is out from under it.
+TEST_F(WidgetsTest, TheChartGivesWayToAShipUnderIt)
+{
+    Travel("zone_level_0");
+    Step(3);
+    const ObjectRef dial = Panel("mini_map")->Find("Dial");
+    ASSERT_TRUE(dial && dial->ActiveInHierarchy());
+    const Handle<GivesWayToTheStep> chart = dial->GetComponent<GivesWayToTheStep>();
+    const auto seen = [&] {
+        BranchLook look{.tint = Color(1, 1, 1, 1)};
+        chart->AdjustLook(look);
+        return look.tint.a;
+    };
+    const Camera& camera = *Camera::Active();
+    const GameEntity skiff = Resolve<FactoryEntity>().CreateZoneObject("company_skiff", "zone_level_0");
+    skiff.SetPosition(camera.ScreenToGround(dial->Rect().WorldRect().Center()));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 0);
+    skiff.SetPosition(camera.ScreenToGround(Vec2(Screen::Size()) * 0.3f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(seen(), 1);
 }
 
 // Two stalls that stand on the same spot of the screen, as when the view is zoomed out, show both their signs. The
@@ -492,6 +567,38 @@ TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
     Screen::SetSize(int(window.x), int(window.y));
 }
 
+// The rate at which the hull mends stands clear of the hint box, at its tallest, and of every button, in every window
+// shape.
+TEST_F(WidgetsTest, TheMendingRateKeepsClearOfTheHint)
+{
+    for (const char* command : {"ui_enable_set_sail", "ui_enable_world_map_ashore", "ui_enable_shop_HUD"})
+        Run(command);
+    Resolve<DataBindingService>().AddData(BindingKeys::kShipHpRegen, std::string("+2.0/sec"), true);
+    const ObjectRef box = Panel("level_hud")->Find("HintBox");
+    const ObjectRef rate = Panel("level_hud")->Find("Regen");
+    const Handle<Label> hint = box->Find("HintText")->GetComponent<Label>();
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] :
+         {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {1600, 900}, {2560, 1080}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        box->SetActive(true);
+        hint->SetText(Localization::Translate("Hint/gun_ring"));
+        ExtensionMethods::SetHeight(box, hint->PreferredHeight());
+        Step(2);
+        const Rect drawn = DrawnBounds(*rate);
+        ASSERT_FALSE(drawn.IsEmpty());
+        EXPECT_FALSE(DrawnBounds(*box).Overlaps(drawn)) << width << "x" << height;
+        for (const Handle<Button>& button : Gui().Canvas()->GetComponentsInChildren<Button>()) {
+            // Set sail holds it, beside its hit points.
+            if (!IsInLayer(*button->Object(), kWidgetLayer) && button->Object()->Name() != "SailButton") {
+                EXPECT_FALSE(DrawnBounds(*button->Object()).Overlaps(drawn))
+                    << button->Object()->Name() << " at " << width << "x" << height;
+            }
+        }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
 // A window's frame gets smaller in a window of the game too narrow for it, so that its close button stays whole.
 TEST_F(WidgetsTest, AWindowsCloseButtonStaysWholeOnTheScreen)
 {
@@ -623,7 +730,7 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
     const Vec2 window = Screen::Size();
     const ObjectRef card = View("level_hud", "information_ui");
     const ObjectRef hint = Panel("level_hud")->Find("HintBox");
-    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1280, 1024}, {2560, 1080}, {640, 360}}) {
         Screen::SetSize(width, height);
         for (const char* objectId : {"ship_hull_0", "sawmill_0", "market_stall", "crate_wood"}) {
             const std::vector<GameEntity> found = All(objectId);
@@ -646,12 +753,68 @@ TEST_F(WidgetsTest, TheObjectsCardLeavesTheThingsOwnWidgetInSight)
                 EXPECT_FALSE(picture.Overlaps(drawn)) << where;
             }
             EXPECT_FALSE(drawn.Contains(picture.Center())) << where;
-            // A 4:3 window has no room for both beside the wreck and the sawmill, and the card stands on the hint.
-            if (width != 1024) {
-                EXPECT_FALSE(DrawnBounds(*hint).Overlaps(drawn)) << where << ": the hint is read too";
-            }
+            EXPECT_FALSE(DrawnBounds(*hint).Overlaps(drawn)) << where << ": the hint is read too";
+            EXPECT_FALSE(DrawnBounds(*Panel("level_hud")->Find("SailButton")).Overlaps(drawn)) << where << ": Set sail";
             Selector().ResetHUDForAllEntities();
         }
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// While a thing is dragged, its card keeps clear of it and of where it may go: the building that asks for it and its
+// twin. Where no place is clear of them, it gives way until the drag ends.
+TEST_F(WidgetsTest, TheCardOfADraggedThingLeavesItsWayInSight)
+{
+    const Vec2 window = Screen::Size();
+    const ObjectRef card = View("level_hud", "information_ui");
+    const GameEntity log = Spawn("wood_raw_2");
+    const GameEntity twin = Spawn("wood_raw_2");
+    const GameEntity sawmill = All("sawmill_0").at(0);
+    for (const auto& [width, height] : {std::pair{1280, 1024}, {1024, 768}, {640, 360}}) {
+        Screen::SetSize(width, height);
+        LookAt(sawmill);
+        const Vec3 home = log.position();
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, log);
+        Step(2);
+        ASSERT_TRUE(card->ActiveSelf());
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_START_DRAG, log);
+        ASSERT_EQ(HudId(sawmill), "order_drop_hud");
+        const Camera& camera = *Camera::Active();
+        for (float x = 0.2f; x < 0.9f; x += 0.2f) {
+            for (float y = 0.2f; y < 0.9f; y += 0.2f) {
+                log.SetPosition(camera.ScreenToGround(Vec2(x, y) * Vec2(Screen::Size())));
+                Step(2);
+                if (!card->ActiveSelf())
+                    continue;
+                const Rect drawn = DrawnBounds(*card);
+                const std::string where = fmt::format("{}, {} at {}x{}", x, y, width, height);
+                for (const GameEntity thing : {log, twin, sawmill})
+                    EXPECT_FALSE(GameUtils::GetScreenPicture(thing.viewObject(), camera)->Overlaps(drawn))
+                        << thing.objectId() << " under the card, the log at " << where;
+            }
+        }
+        log.SetPosition(home);
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_END_DRAG, log);
+        Step(2);
+        EXPECT_TRUE(card->ActiveSelf()) << "back after the drag at " << width << "x" << height;
+    }
+    Screen::SetSize(int(window.x), int(window.y));
+}
+
+// The lesson that shows the Missions button cuts its hole from the view round all that the button draws, its caption
+// and its mark too, in every window shape.
+TEST_F(WidgetsTest, TheLessonsSpotRoundMissionsHoldsItsCaption)
+{
+    const ObjectRef spot = Gui().GetPanelView("mission_hud")->ViewObject("mission_timeline_spot");
+    ASSERT_TRUE(spot);
+    const ObjectRef button = Panel("mission_hud")->Find("Missions");
+    const Vec2 window = Screen::Size();
+    for (const auto& [width, height] : {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {3440, 1440}}) {
+        Screen::SetSize(width, height);
+        Step(2);
+        const Rect hole = spot->Rect().WorldRect();
+        const Rect drawn = DrawnBounds(*button);
+        EXPECT_TRUE(hole.Contains(drawn.Min()) && hole.Contains(drawn.Max())) << width << "x" << height;
     }
     Screen::SetSize(int(window.x), int(window.y));
 }

@@ -281,6 +281,16 @@ TEST_F(OpenWaterTest, FlotsamOutOfReachSaysSoAndTheBubbleOfOneWithinReachHaulsIt
     taps.HandleTouchDown(onFar);
     taps.HandleTouchUp(onFar);
     EXPECT_TRUE(Shows("TOO FAR"));
+    // It stands clear of the crate it is about, which may be tapped again.
+    StepSeconds(0.5f);
+    int answers = 0;
+    for (const Handle<Label>& label : Gui().Canvas()->GetComponentsInChildren<Label>()) {
+        if (label->Text() == "TOO FAR" && ++answers) {
+            EXPECT_FALSE(
+                DrawnBounds(*label->Object()).Overlaps(*GameUtils::GetScreenPicture(far.viewObject(), *camera)));
+        }
+    }
+    EXPECT_GT(answers, 0);
 
     const Handle<TapNerbyShipHUD> bubble = Resolve<HUD_Service>().GetHUD<TapNerbyShipHUD>(crate);
     ASSERT_TRUE(bubble && bubble->tapContainer->ActiveInHierarchy());

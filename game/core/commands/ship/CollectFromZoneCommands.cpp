@@ -54,19 +54,22 @@ void CollectFromZoneCommand::ExecuteBodyCommand(const CommandRun& run)
         return;
 
     const Vec3 shipPosition = ship.position();
+    const Handle<Camera> camera = Camera::Active();
+    // A refusal stands clear of the thing it is about, which the player may tap again.
+    const std::optional<Rect> tapped =
+        camera && run.trigger.hasView() ? GameUtils::GetScreenPicture(run.trigger.viewObject(), *camera) : std::nullopt;
     if (Distance(shipPosition, run.trigger.position()) > dataProvider->GetGameConfig()->minShipTapCollectDistance) {
-        factoryGUI->DisplayFloatingTextWorldPos("TOO FAR", run.executePos);
+        factoryGUI->DisplayFloatingTextWorldPos("TOO FAR", run.executePos, {}, kCollectedRise, tapped);
         return;
     }
     if (dataProvider->GetPlayerData()->nonOccupiedShipCellsCount < run.commandData.count) {
-        factoryGUI->DisplayFloatingTextWorldPos("NO SPACE ON SHIP", run.executePos);
+        factoryGUI->DisplayFloatingTextWorldPos("NO SPACE ON SHIP", run.executePos, {}, kCollectedRise, tapped);
         return;
     }
 
     Stow(run);
     TakeOutOfZone(run.trigger);
     // Over the hull it would hide the ship it is about, and what comes next about it.
-    const Handle<Camera> camera = Camera::Active();
     factoryGUI->DisplayFloatingTextWorldPos(
         "COLLECTED", run.executePos, {}, kCollectedRise,
         camera && ship.hasView() ? GameUtils::GetScreenPicture(ship.viewObject(), *camera) : std::nullopt);
