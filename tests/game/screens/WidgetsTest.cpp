@@ -32,6 +32,7 @@
 #include "tests/game/screens/ScreensTest.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace saltmarrow {
 namespace {
@@ -828,11 +829,20 @@ TEST_F(WidgetsTest, ATapOnAThingsBubbleReachesWhatLiesUnderIt)
     Step(2);
     const Rect bubble = DrawnBounds(*HudOf(stall)->Object(), Fading::Counted);
     ASSERT_FALSE(bubble.IsEmpty());
-    const Vec2 at = bubble.Center();
-    ASSERT_FALSE(UIEvents::IsOverUI(at));
+    // The bubble hangs on the stall's awning: a point of it beyond the stall's own picture.
     const Handle<Camera> camera = Resolve<CameraService>().activeCamera();
-    const GameEntity under = GameUtils::GetInputTargetOnGrid(at, Resolve<SceneSystem>(), camera, Grid(), false);
-    ASSERT_NE(under, stall) << "the bubble stands over the stall's own picture";
+    std::optional<Vec2> beyond;
+    constexpr int kSteps = 9;
+    for (int row = 0; row < kSteps && !beyond; ++row) {
+        for (int column = 0; column < kSteps && !beyond; ++column) {
+            const Vec2 point = bubble.Min() + bubble.Size() * Vec2((column + 0.5f) / kSteps, (row + 0.5f) / kSteps);
+            if (!UIEvents::IsOverUI(point) &&
+                GameUtils::GetInputTargetOnGrid(point, Resolve<SceneSystem>(), camera, Grid(), false) != stall)
+                beyond = point;
+        }
+    }
+    ASSERT_TRUE(beyond) << "the bubble stands wholly over the stall's own picture";
+    const Vec2 at = *beyond;
     TapCommandSystem& taps = Resolve<TapCommandSystem>();
     Selector().HandleTouchDown(at);
     taps.HandleTouchDown(at);
