@@ -282,7 +282,8 @@ std::optional<float> ShiftClear(const Rect& card, const std::vector<Rect>& boxes
 // thing, and then over the thing; failing those, it stands higher or lower on the screen, just above what stands at the
 // foot or below what hangs from the head. Only last does it cover an ambient part of the interface, such as the hint.
 // It never covers the thing's widget, a control of the interface nor a button on the widget of another; while the
-// thing is dragged, it keeps clear of it and of where it may be going; and it gives way where it would have to.
+// thing is dragged, it keeps clear of it and of where it may be going where it can, and stands over that way rather
+// than go while the thing is carried; and it gives way where it would have to.
 void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
 {
     const GameEntity entity = infoOf;
@@ -329,7 +330,6 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
     std::vector<std::vector<Rect>> tiers(3, keepClear);
     tiers.push_back(buttons);
     tiers.back().insert(tiers.back().end(), controls.begin(), controls.end());
-    tiers.back().insert(tiers.back().end(), way.begin(), way.end());
     if (widget)
         tiers.back().push_back(*widget);
     if (picture) {

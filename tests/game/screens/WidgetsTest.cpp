@@ -785,10 +785,10 @@ TEST_F(WidgetsTest, TheCardOfADraggedThingLeavesItsWayInSight)
             for (float y = 0.2f; y < 0.9f; y += 0.2f) {
                 log.SetPosition(camera.ScreenToGround(Vec2(x, y) * Vec2(Screen::Size())));
                 Step(2);
-                if (!card->ActiveSelf())
-                    continue;
-                const Rect drawn = DrawnBounds(*card);
                 const std::string where = fmt::format("{}, {} at {}x{}", x, y, width, height);
+                // The card stays up while its thing is carried, as it does until a tap elsewhere.
+                ASSERT_TRUE(card->ActiveSelf()) << "the card went, the log at " << where;
+                const Rect drawn = DrawnBounds(*card);
                 for (const GameEntity thing : {log, twin, sawmill})
                     EXPECT_FALSE(GameUtils::GetScreenPicture(thing.viewObject(), camera)->Overlaps(drawn))
                         << thing.objectId() << " under the card, the log at " << where;
