@@ -20,6 +20,7 @@
 #include "game/core/save/PlayerData.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/framework/databinding/DataBindingService.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIService.h"
@@ -49,7 +50,9 @@ using namespace Constants;
 
 namespace {
 constexpr int kFlyingTextsMadeAhead = 5;
-}
+// Half the room, in units of the frame, kept clear round what a lesson's finger points at.
+constexpr float kPointedReach = 90;
+} // namespace
 
 void PlayerHUDSystem::Initialize()
 {
@@ -308,6 +311,11 @@ void PlayerHUDSystem::PlaceObjectInfo(bool afresh)
     if (widget)
         keepClear.push_back(*widget);
     AddInterfaceAbout(*guiService->Canvas(), *objectInfo->Object(), keepClear);
+    // What a lesson's finger points at stays in sight, where there is room.
+    if (const std::optional<Vec2> pointed = factoryGui->PointedAt()) {
+        const Vec2 reach(kPointedReach * scale);
+        keepClear.push_back(Rect::FromCorners(*pointed - reach, *pointed + reach));
+    }
     std::vector<Rect> buttons;
     AddWidgetButtons(*guiService->Canvas(), buttons);
     keepClear.insert(keepClear.end(), buttons.begin(), buttons.end());

@@ -10,6 +10,7 @@ namespace saltmarrow {
 
 class DataBindingService;
 class DataProviderSystem;
+class FactoryGUI;
 class GUIPanelView;
 class GUIService;
 class GenericConfirmationPanelSystem;
@@ -85,6 +86,7 @@ private:
     Inject<LevelLoaderSystem> levelLoader;
     Inject<GridLevelObjectsLoaderSystem> gridObjectsLoader;
     Inject<HUD_Service> hudService;
+    Inject<FactoryGUI> factoryGui;
     Inject<GenericConfirmationPanelSystem> confirmationPanel;
     Inject<GenericYesNoPanelSystem> yesNoPanel;
     Inject<IGameDataProvider> gameData;

@@ -15,6 +15,7 @@
 #include "game/framework/camera/CameraService.h"
 #include "game/framework/core/ExtensionMethods.h"
 #include "game/framework/factory/FactoryEntity.h"
+#include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/factory/FadesUnderPanels.h"
 #include "game/framework/gui/CanvasLayers.h"
 #include "game/framework/gui/DrawnBoxes.h"
@@ -722,6 +723,34 @@ TEST_F(WidgetsTest, TheObjectsCardKeepsClearOfTheThingItTellsOf)
         Step();
     }
     EXPECT_TRUE(read()) << "at the head while the stall is at the foot";
+}
+
+// Where a lesson's finger points, the card of a tapped thing does not stand.
+TEST_F(WidgetsTest, TheObjectsCardLeavesWhatTheLessonPointsAtInSight)
+{
+    const Vec2 window = Screen::Size();
+    const GameEntity stall = All("market_stall").at(0);
+    const ObjectRef card = View("level_hud", "information_ui");
+    FactoryGUI& fingers = Resolve<FactoryGUI>();
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {1280, 1024}, {640, 360}}) {
+        Screen::SetSize(width, height);
+        LookAt(stall);
+        EventDispatcherService<GameEntity>::Dispatch(Constants::EVENT_ENTITY_TAP_DOWN, stall);
+        Step(2);
+        ASSERT_TRUE(card->ActiveSelf());
+        // The finger points at the ground right where the card stands.
+        const Vec2 under = DrawnBounds(*card).Center();
+        fingers.PointFingerToWorldPos(Camera::Active()->ScreenToGround(under), 0);
+        Step(2);
+        const std::optional<Vec2> pointed = fingers.PointedAt();
+        ASSERT_TRUE(pointed);
+        EXPECT_TRUE(card->ActiveSelf());
+        EXPECT_FALSE(DrawnBounds(*card).Contains(*pointed)) << "over the finger's point at " << width << "x" << height;
+        fingers.DisablePointerFinger();
+        EventDispatcherService<NoValue>::Dispatch(Constants::EVENT_ENTITY_TAP_NOTHING, {});
+        Step();
+    }
+    Screen::SetSize(int(window.x), int(window.y));
 }
 
 // The big ship's order card stands above its cabin, where the head of the screen is: the object's card must find
