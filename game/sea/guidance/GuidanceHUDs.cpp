@@ -92,13 +92,8 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
     }
     framesToNextPlacing = kFramesBetweenPlacings;
     placedOut = placedSide = 0;
-    const std::vector<Rect> pictures = WhatMatters(from, target);
     // A little room about it, so that it does not touch what it keeps off.
     const float gap = kGap * Screen::Height() / Constants::SCREEN_HEIGHT;
-    const auto isClear = [&](Vec2 centre) {
-        const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap, size.y + 2 * gap};
-        return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
-    };
     // Along the way, a third of its height at a time, the nearest place first, out as far as the target and back as
     // far as the ship, within the window; then to either side of the way. Where it rests beyond the window's room, as
     // when the way runs up past the bars, the places along the way are tried from where the way comes into the room.
@@ -106,33 +101,45 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
     const float reach = Distance(rest, Vec2(camera->WorldToScreenPoint(target.position())));
     const float back = Distance(rest, shipAt);
     const float windowSpan = Magnitude(Vec2(Screen::Width(), Screen::Height()));
-    for (const float side : {0.0f, 1.0f, -1.0f}) {
-        bool goesOut = true;
-        bool goesBack = true;
-        bool hasBeenInRoomOut = false;
-        bool hasBeenInRoomBack = false;
-        for (float step = 0; goesOut || goesBack; step += stride) {
-            for (const float out : {step, -step}) {
-                bool& goesOn = out >= 0 ? goesOut : goesBack;
-                bool& hasBeenInRoom = out >= 0 ? hasBeenInRoomOut : hasBeenInRoomBack;
-                if (!goesOn)
-                    continue;
-                const Vec2 centre = placeAt(out, side);
-                const bool inRoom = isInRoom(centre);
-                goesOn = out <= reach && -out <= back && step <= windowSpan && (inRoom || !hasBeenInRoom);
-                hasBeenInRoom = hasBeenInRoom || inRoom;
-                if (goesOn && inRoom && isClear(centre)) {
-                    placedOut = out;
-                    placedSide = side;
-                    Object()->SetPosition(Vec3(centre, Object()->Position().z));
-                    return;
+    const auto placeClearOf = [&](const std::vector<Rect>& pictures) {
+        const auto isClear = [&](Vec2 centre) {
+            const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap,
+                           size.y + 2 * gap};
+            return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
+        };
+        for (const float side : {0.0f, 1.0f, -1.0f}) {
+            bool goesOut = true;
+            bool goesBack = true;
+            bool hasBeenInRoomOut = false;
+            bool hasBeenInRoomBack = false;
+            for (float step = 0; goesOut || goesBack; step += stride) {
+                for (const float out : {step, -step}) {
+                    bool& goesOn = out >= 0 ? goesOut : goesBack;
+                    bool& hasBeenInRoom = out >= 0 ? hasBeenInRoomOut : hasBeenInRoomBack;
+                    if (!goesOn)
+                        continue;
+                    const Vec2 centre = placeAt(out, side);
+                    const bool inRoom = isInRoom(centre);
+                    goesOn = out <= reach && -out <= back && step <= windowSpan && (inRoom || !hasBeenInRoom);
+                    hasBeenInRoom = hasBeenInRoom || inRoom;
+                    if (goesOn && inRoom && isClear(centre)) {
+                        placedOut = out;
+                        placedSide = side;
+                        Object()->SetPosition(Vec3(centre, Object()->Position().z));
+                        return true;
+                    }
                 }
             }
         }
-    }
+        return false;
+    };
+    // Where the other widgets leave no room along the way, it may stand by one of them, which lifts it clear, rather
+    // than be crowded out.
+    if (!placeClearOf(WhatMatters(from, target, true)))
+        placeClearOf(WhatMatters(from, target, false));
 }
 
-std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity target)
+std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity target, bool withWidgets)
 {
     const Handle<Camera> camera = cameraService->activeCamera();
     const Ptr<MissionProgressionData> missions = dataProvider->GetMissionProgressionData();
@@ -159,6 +166,8 @@ std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity
             std::ranges::copy(DrawnBoxes(*branch), std::back_inserter(pictures));
             continue;
         }
+        if (!withWidgets)
+            continue;
         for (const SceneObject* widget : branch->ChildList()) {
             if (widget != Object().Get() && widget->ActiveInHierarchy())
                 std::ranges::copy(DrawnBoxes(*widget), std::back_inserter(pictures));

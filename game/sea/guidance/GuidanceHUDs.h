@@ -34,8 +34,8 @@ public:
 
 private:
     void KeepOffWhatMatters(GameEntity from, GameEntity target);
-    // The pictures on the screen that the label keeps off.
-    std::vector<Rect> WhatMatters(GameEntity from, GameEntity target);
+    // The pictures on the screen that the label keeps off, with or without the other widgets.
+    std::vector<Rect> WhatMatters(GameEntity from, GameEntity target, bool withWidgets);
     bool CanBePickedUp(const std::string& objectId);
 
     Inject<CameraService> cameraService;
