@@ -5,9 +5,16 @@
 #include "game/core/components/Components.h"
 #include "game/core/entities/SceneSystem.h"
 
+#include <algorithm>
+
 namespace saltmarrow {
 
 REGISTER_BEHAVIOUR(StandsAcrossFromTheShip)
+
+void StandsAcrossFromTheShip::Awake()
+{
+    restingPosition = Object()->LocalPosition();
+}
 
 void StandsAcrossFromTheShip::LateUpdate()
 {
@@ -17,10 +24,16 @@ void StandsAcrossFromTheShip::LateUpdate()
         return;
     Vec3 toShip = ship.position() - island->Position();
     toShip.y = 0;
-    if (toShip == Vec3(0))
+    const float distance = Magnitude(toShip);
+    const float nearness = std::clamp((farthest - distance) / (farthest - nearest), 0.0f, 1.0f);
+    if (nearness == 0 || distance == 0) {
+        Object()->SetLocalPosition(restingPosition);
         return;
-    const float across = -toShip.x / Magnitude(toShip) * distance;
-    Object()->SetPosition(island->Position() + Vec3(across, 0, 0));
+    }
+    const Vec3 way = toShip / distance;
+    const Vec3 place(-way.x * aside * nearness, restingPosition.y,
+                     restingPosition.z * (1 - std::max(0.0f, way.z) * nearness));
+    Object()->SetLocalPosition(place);
 }
 
 } // namespace saltmarrow

@@ -7,19 +7,23 @@ namespace saltmarrow {
 
 class SceneSystem;
 
-// Keeps a point over an island's middle, such as the one its sign stands at, to the side away from the player's ship,
-// so that the sign, which is wider than the island, never lies over a ship that has come up to the shore from east or
-// west. From north or south the middle is clear of the ship; and the point does not go up or down, where it would
-// take the sign towards the bars at the window's top and foot.
+// Moves a point of an island, such as the one its sign stands at, out of the way of the player's ship as the ship
+// comes up to the shore, so that the sign, which is wider than the island, never lies over the ship: from east or
+// west it goes to the other side, and from the north down to the island's middle. Farther off it stands where it
+// was put, clear of the bars at the window's foot.
 class StandsAcrossFromTheShip final : public Behaviour {
 public:
-    float distance = 1.8f; // world units from the island's middle, with the ship due east or west
-    FIELDS(distance)
+    float aside = 1.8f; // world units to the side, with the ship due east or west at the shore
+    float nearest = 4;  // world units between the island's middle and the ship, where it has moved all the way
+    float farthest = 6; // and where it starts to move
+    FIELDS(aside, nearest, farthest)
 
 private:
+    void Awake() override;
     void LateUpdate() override;
 
     Inject<SceneSystem> sceneSystem;
+    Vec3 restingPosition{0}; // from the island's middle
 };
 
 } // namespace saltmarrow
