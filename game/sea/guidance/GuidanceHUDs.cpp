@@ -47,6 +47,7 @@ void MarkerPathDistanceHUD::Setup(const std::string& hudId, GameEntity owner)
     HUD_Object::Setup(hudId, owner);
     placedOut = placedSide = 0;
     framesToNextPlacing = 0;
+    seenSize = Vec2(0);
 }
 
 void MarkerPathDistanceHUD::UpdateHUD()
@@ -65,10 +66,13 @@ void MarkerPathDistanceHUD::UpdateHUD()
 void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity target)
 {
     const Handle<Camera> camera = cameraService->activeCamera();
-    const Rect drawn = DrawnBounds(*Container);
-    if (!camera || drawn.IsEmpty())
+    // One that the parts that keep apart crowd out is not seen, and so has no size of its own to go by until it is
+    // placed where it may be seen again: it keeps the size it was last seen at.
+    if (const Rect drawn = DrawnBounds(*Container); !drawn.IsEmpty())
+        seenSize = drawn.Size();
+    if (!camera || seenSize == Vec2(0))
         return;
-    const Vec2 size = drawn.Size();
+    const Vec2 size = seenSize;
     const Vec2 rest(Object()->Position());
     const Vec2 shipAt(camera->WorldToScreenPoint(from.position()));
     const Vec2 along = Normalized(rest - shipAt);
@@ -81,9 +85,6 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
     const auto isInRoom = [&](Vec2 centre) {
         return ShiftOntoScreen({centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, margins) == Vec2(0);
     };
-    // One that the window's edge pushes back is placed there, by the parts that keep apart.
-    if (!isInRoom(rest))
-        return;
     // What it keeps off moves slowly, so the place found is kept for a few frames, along the way as that turns.
     if (framesToNextPlacing-- > 0 && isInRoom(placeAt(placedOut, placedSide))) {
         Object()->SetPosition(Vec3(placeAt(placedOut, placedSide), Object()->Position().z));
@@ -91,40 +92,54 @@ void MarkerPathDistanceHUD::KeepOffWhatMatters(GameEntity from, GameEntity targe
     }
     framesToNextPlacing = kFramesBetweenPlacings;
     placedOut = placedSide = 0;
-    const std::vector<Rect> pictures = WhatMatters(from, target);
     // A little room about it, so that it does not touch what it keeps off.
     const float gap = kGap * Screen::Height() / Constants::SCREEN_HEIGHT;
-    const auto isClear = [&](Vec2 centre) {
-        const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap, size.y + 2 * gap};
-        return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
-    };
     // Along the way, a third of its height at a time, the nearest place first, out as far as the target and back as
-    // far as the ship, within the window; then to either side of the way.
+    // far as the ship, within the window; then to either side of the way. Where it rests beyond the window's room, as
+    // when the way runs up past the bars, the places along the way are tried from where the way comes into the room.
     const float stride = size.y / 3;
     const float reach = Distance(rest, Vec2(camera->WorldToScreenPoint(target.position())));
     const float back = Distance(rest, shipAt);
-    for (const float side : {0.0f, 1.0f, -1.0f}) {
-        bool goesOut = true;
-        bool goesBack = true;
-        for (float step = 0; goesOut || goesBack; step += stride) {
-            for (const float out : {step, -step}) {
-                bool& goesOn = out >= 0 ? goesOut : goesBack;
-                if (!goesOn)
-                    continue;
-                const Vec2 centre = placeAt(out, side);
-                goesOn = out <= reach && -out <= back && isInRoom(centre);
-                if (goesOn && isClear(centre)) {
-                    placedOut = out;
-                    placedSide = side;
-                    Object()->SetPosition(Vec3(centre, Object()->Position().z));
-                    return;
+    const float windowSpan = Magnitude(Vec2(Screen::Width(), Screen::Height()));
+    const auto placeClearOf = [&](const std::vector<Rect>& pictures) {
+        const auto isClear = [&](Vec2 centre) {
+            const Rect box{centre.x - size.x / 2 - gap, centre.y - size.y / 2 - gap, size.x + 2 * gap,
+                           size.y + 2 * gap};
+            return std::ranges::none_of(pictures, [&](const Rect& picture) { return box.Overlaps(picture); });
+        };
+        for (const float side : {0.0f, 1.0f, -1.0f}) {
+            bool goesOut = true;
+            bool goesBack = true;
+            bool hasBeenInRoomOut = false;
+            bool hasBeenInRoomBack = false;
+            for (float step = 0; goesOut || goesBack; step += stride) {
+                for (const float out : {step, -step}) {
+                    bool& goesOn = out >= 0 ? goesOut : goesBack;
+                    bool& hasBeenInRoom = out >= 0 ? hasBeenInRoomOut : hasBeenInRoomBack;
+                    if (!goesOn)
+                        continue;
+                    const Vec2 centre = placeAt(out, side);
+                    const bool inRoom = isInRoom(centre);
+                    goesOn = out <= reach && -out <= back && step <= windowSpan && (inRoom || !hasBeenInRoom);
+                    hasBeenInRoom = hasBeenInRoom || inRoom;
+                    if (goesOn && inRoom && isClear(centre)) {
+                        placedOut = out;
+                        placedSide = side;
+                        Object()->SetPosition(Vec3(centre, Object()->Position().z));
+                        return true;
+                    }
                 }
             }
         }
-    }
+        return false;
+    };
+    // Where the other widgets leave no room along the way, it may stand by one of them, which lifts it clear, rather
+    // than be crowded out.
+    if (!placeClearOf(WhatMatters(from, target, true)))
+        placeClearOf(WhatMatters(from, target, false));
 }
 
-std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity target)
+std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity target, bool withWidgets)
 {
     const Handle<Camera> camera = cameraService->activeCamera();
     const Ptr<MissionProgressionData> missions = dataProvider->GetMissionProgressionData();
@@ -139,14 +154,24 @@ std::vector<Rect> MarkerPathDistanceHUD::WhatMatters(GameEntity from, GameEntity
         if (const std::optional<Rect> picture = GameUtils::GetScreenPicture(object.viewObject(), *camera))
             pictures.push_back(*picture);
     }
-    // And the bars and panels, such as the round chart, under which it would only fade.
+    // And the bars and panels, such as the round chart, under which it would only fade, and the other widgets, such as
+    // an island's sign or a crate's bubble, which would stand over it or be covered by it.
     const Handle<Canvas> canvas = Object()->GetComponentInParent<Canvas>();
     if (!canvas)
         return pictures;
     for (const SceneObject* branch : canvas->Object()->ChildList()) {
-        const bool isOfTheWorld = branch->Name() == kWidgetLayer || branch->Name() == kFloatingLayer;
-        if (!isOfTheWorld && branch->ActiveInHierarchy() && Canvas::BelongsToParent(*branch))
+        if (!branch->ActiveInHierarchy() || !Canvas::BelongsToParent(*branch) || branch->Name() == kFloatingLayer)
+            continue;
+        if (branch->Name() != kWidgetLayer) {
             std::ranges::copy(DrawnBoxes(*branch), std::back_inserter(pictures));
+            continue;
+        }
+        if (!withWidgets)
+            continue;
+        for (const SceneObject* widget : branch->ChildList()) {
+            if (widget != Object().Get() && widget->ActiveInHierarchy())
+                std::ranges::copy(DrawnBoxes(*widget), std::back_inserter(pictures));
+        }
     }
     return pictures;
 }

@@ -20,9 +20,9 @@ class SceneSystem;
 class SpriteAtlasService;
 
 // Tells how far away a path marker's target is, while that is out of sight. It keeps off what the player may want to
-// see or touch: the player's ship, the target, the things the story's step asks for, what the ship can pick up, and the
-// bars and panels under which it would fade. Its place is then the nearest clear one along the way, or failing that
-// beside the way.
+// see or touch: the player's ship, the target, the things the story's step asks for, what the ship can pick up, the
+// other widgets, such as signs and bubbles, and the bars and panels under which it would fade. Its place is then the
+// nearest clear one along the way, or failing that beside the way.
 class MarkerPathDistanceHUD final : public HUD_Object {
 public:
     Handle<Label> distanceText;
@@ -34,8 +34,8 @@ public:
 
 private:
     void KeepOffWhatMatters(GameEntity from, GameEntity target);
-    // The pictures on the screen that the label keeps off.
-    std::vector<Rect> WhatMatters(GameEntity from, GameEntity target);
+    // The pictures on the screen that the label keeps off, with or without the other widgets.
+    std::vector<Rect> WhatMatters(GameEntity from, GameEntity target, bool withWidgets);
     bool CanBePickedUp(const std::string& objectId);
 
     Inject<CameraService> cameraService;
@@ -46,6 +46,7 @@ private:
     float placedOut = 0;
     float placedSide = 0;
     int framesToNextPlacing = 0;
+    Vec2 seenSize{0}; // on the screen
 };
 
 // Shows what kind of ship lies in a direction, the fainter the farther it is.

@@ -379,6 +379,30 @@ TEST_F(SeaTest, ThePlayersPlateGivesWayToAnIslandsSignRatherThanStandFarAboveThe
     EXPECT_GT(lifted, 0);
 }
 
+// The ship may come up to an island from any side, lying either way: its sign stands clear of it.
+TEST_F(SeaTest, AnIslandsSignStandsClearOfTheShipAtItsShore)
+{
+    Travel(kZone);
+    const GameEntity island = Find("island_driftwood");
+    const Handle<HUD_Object> sign = Resolve<HUD_Service>().GetHUD(island);
+    ASSERT_TRUE(sign);
+    // Where a ship lies against the cay's shore, its middle from the cay's.
+    constexpr float shore = 3.4f;
+    for (const auto& [side, away] : {std::pair{"north", Vec3(0, 0, 1)},
+                                     {"south", Vec3(0, 0, -1)},
+                                     {"east", Vec3(1, 0, 0)},
+                                     {"west", Vec3(-1, 0, 0)}}) {
+        for (const float yaw : {0.0f, 90.0f}) {
+            Ship().SetPosition(island.position() + away * shore);
+            Ship().SetLocalEulerAngles(Vec3(0, yaw, 0));
+            Step(8);
+            const Rect hull = GameUtils::GetScreenPicture(Ship().viewObject(), *Camera::Active()).value();
+            for (const Rect& box : DrawnBoxes(*sign->Container))
+                EXPECT_FALSE(box.Overlaps(hull)) << side << " " << yaw;
+        }
+    }
+}
+
 TEST_F(OpenWaterTest, ARepairAtSeaKeepsItsTrigger)
 {
     const GameEntity trigger = Launch("sea_rocks", 9, 0);
