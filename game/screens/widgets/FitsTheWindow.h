@@ -12,8 +12,9 @@ public:
     float margin = 12;
     FIELDS(margin)
 
-    // The scale at which something of that size, in canvas units, fits the room.
-    static float Fitting(Vec2 size, Vec2 room);
+    // The scale at which something reaching that far below and above its pivot (left and down, right and up), in
+    // canvas units, fits the room there is on each side.
+    static float Fitting(Vec2 below, Vec2 above, Vec2 roomBelow, Vec2 roomAbove);
 
 private:
     void LateUpdate() override;
