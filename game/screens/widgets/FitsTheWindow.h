@@ -4,8 +4,9 @@
 
 namespace saltmarrow {
 
-// Makes a window's frame smaller, about its middle, when the window of the game is too narrow or too low for it, so
-// that the frame and what stands out of it, such as its close button, stay whole on the screen.
+// Makes a frame smaller, about its pivot, when the window of the game is too narrow or too low for it, so that the
+// frame and what stands out of it, such as a window's close button or a speaker above a dialog, stay whole on the
+// screen.
 class FitsTheWindow final : public Behaviour {
 public:
     // Canvas units kept clear inside the screen's edges.
