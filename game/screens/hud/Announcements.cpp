@@ -182,8 +182,15 @@ void AnnouncementBanner::StandClear()
         onScreen.emplace_back(Units(each.x), Units(each.y));
     const Rect window{0, 0, Screen::Size().x, Screen::Size().y};
     const std::optional<Vec2> clear = Announcements::ClearShift(atHome, onScreen, places, window);
-    if (!clear)
+    if (!clear) {
+        // Where nothing is clear it stays put, unless a narrower window has left its place beside the others outside.
+        const Rect kept = Shifted(atHome, onScreen.front());
+        if (shift != Vec2(0) && !(window.Contains(kept.Min()) && window.Contains(kept.Max()))) {
+            shift = Vec2(0);
+            banner->Rect().SetAnchoredPosition(home);
+        }
         return;
+    }
     const auto chosen = std::ranges::find(onScreen, *clear) - onScreen.begin();
     if (shifts[chosen] != shift) {
         shift = shifts[chosen];

@@ -79,6 +79,15 @@ TEST_F(MissionChainTest, TheBannersKeepTheirTimeAndStandApartFromEachOtherAndThe
         EXPECT_FALSE(said.Overlaps(mission)) << "the mission's banner over the dialog";
         EXPECT_FALSE(said.Overlaps(levelUp)) << "the level's badge over the dialog";
     }
+    // A window made narrower leaves neither banner outside it.
+    const Vec2 window = Screen::Size();
+    Screen::SetSize(1100, 1000);
+    Step(2);
+    const Rect inside{0, 0, Screen::Size().x, Screen::Size().y};
+    for (const char* panelId : {GUIPanels::kMissionCompleted, GUIPanels::kPirateLevelUp})
+        EXPECT_EQ(inside.Intersection(standsAt(panelId)), standsAt(panelId)) << panelId << " in a narrower window";
+    Screen::SetSize(int(window.x), int(window.y));
+    Step();
 
     StepSeconds(std::min(badge->timeVisible, missionBanner) - 0.2f);
     EXPECT_TRUE(IsOpen(GUIPanels::kMissionCompleted) && IsOpen(GUIPanels::kPirateLevelUp));
