@@ -71,10 +71,10 @@ public:
     FIELDS(remainingTimeText, speedUpCost, speedUpContainer, speedUpInfoText, reduceTime50PercentInfoText,
            speedUpButton)
 
-    // `settling` runs when the order has just filled while its panel was open: the finger that filled it is on
-    // the speed-up button.
+    // `settlingSince` runs when the order has just filled while its panel was open: the finger that filled it is
+    // on the speed-up button.
     void Init(Handle<OrderListExpandHUD> panel, GameEntity building, const OrderListData& data,
-              SettlingButton settling = {});
+              SettlingButton settlingSince = {});
 
 private:
     void Update() override;
