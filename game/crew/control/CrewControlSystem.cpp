@@ -11,12 +11,14 @@
 #include "game/core/time/GameTimeSystem.h"
 #include "game/core/utils/GameUtils.h"
 #include "game/crew/fsm/FSMSystem.h"
+#include "game/crew/hiring/CrewHiring.h"
 #include "game/crew/states/CrewFSMProvider.h"
 #include "game/crew/states/CrewMemberState.h"
 #include "game/framework/databinding/DataBindingService.h"
 #include "game/framework/factory/FactoryEntity.h"
 #include "game/framework/factory/FactoryGUI.h"
 #include "game/framework/gesture/GestureService.h"
+#include "game/framework/hud/HUD_Service.h"
 #include "game/framework/tutorial/TutorialService.h"
 #include "game/islands/grid/DragSystem.h"
 #include "game/screens/bindings/BindingKeys.h"
@@ -84,12 +86,19 @@ void CrewControlSystem::AddCrewFromIsland()
     }
 }
 
+// With no berth free, a member who joins leaves the level for the crew list, and the game says so where he stood.
 void CrewControlSystem::SendAshore(GameEntity member)
 {
-    factoryGUI->DisplayFloatingTextWorldPos("HIRED", member.position());
-    dataBinding->AddData(BindingKeys::kCrewMemberCollected, member.crewMember().data->icon);
-    factoryEntity->CreateVFX(DB_KEY_COLLECT_CREW_MEMBER_VFX, member.position());
+    const Vec3 at = member.position();
+    const std::string icon = member.crewMember().data->icon;
+    const PlayerCrewMember who{member.objectId(), member.uniqueId()};
+    // His card goes first, so that the word stands where he stood and not above the card.
+    hudService->RemoveHUD(member);
     member.Destroy();
+    factoryGUI->DisplayFloatingTextWorldPos("HIRED", at);
+    dataBinding->AddData(BindingKeys::kCrewMemberCollected, icon);
+    factoryEntity->CreateVFX(DB_KEY_COLLECT_CREW_MEMBER_VFX, at);
+    CrewHiring::SayWaitsAshore(who, true);
 }
 
 void CrewControlSystem::Receive(const std::string& eventId, const GameEntity& value)

@@ -17,6 +17,7 @@ class DragSystem;
 class FSMSystem;
 class FactoryEntity;
 class FactoryGUI;
+class HUD_Service;
 class SceneSystem;
 
 // Turns the player's taps into orders for the crew, finds merges for idle members, and walks everybody to where their
@@ -79,6 +80,7 @@ private:
     Inject<FactoryEntity> factoryEntity;
     Inject<DataBindingService> dataBinding;
     Inject<DragSystem> dragSystem;
+    Inject<HUD_Service> hudService;
 
     Ptr<CrewData> crewData;
 };

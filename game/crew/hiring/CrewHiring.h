@@ -14,6 +14,10 @@ namespace saltmarrow::CrewHiring {
 bool TryHire(const PlayerCrewMember& member);
 void RewardXp(const CrewMemberData& hired, Vec3 screenPos);
 
+// Says, in the middle of the screen, that a hired member who has left the level waits ashore, in the crew list:
+// `noBerth` when the ship had no berth for him.
+void SayWaitsAshore(const PlayerCrewMember& member, bool noBerth);
+
 // The unique ids of the members whom the crew panel marks as new.
 std::vector<std::int64_t> NewCrew();
 void SetNewCrew(std::vector<std::int64_t> uniqueIds);

@@ -6,6 +6,8 @@
 #include "game/core/analytics/AnalyticTracker.h"
 #include "game/core/data/DataProviderSystem.h"
 #include "game/core/design/GameConfig.h"
+#include "game/core/entities/Contexts.h"
+#include "game/core/save/CrewData.h"
 #include "game/crew/control/CrewFreezer.h"
 #include "game/crew/control/CrewObjectLoaderSystem.h"
 #include "game/crew/hiring/CrewCard.h"
@@ -98,8 +100,17 @@ void CrewSelectionPanelSystem::RebuildAvailableCrewMembers()
 
 void CrewSelectionPanelSystem::SpawnAllActiveCrewMembers()
 {
+    std::vector<PlayerCrewMember> sentAshore;
+    for (GameEntity entity : Entities(GameMatcher::CrewMember)) {
+        const PlayerCrewMember member{entity.objectId(), entity.uniqueId()};
+        if (Contains(crewData->availableCrewMembers, member) && !Contains(crewData->activeCrewMembers, member))
+            sentAshore.push_back(member);
+    }
     crewObjectLoader->RemoveCrewMembersFromLevel(crewData->availableCrewMembers);
     crewObjectLoader->SpawnCrewMembersOnShip();
+    // Those sent ashore have left the level: the game says where they are.
+    for (const PlayerCrewMember& member : sentAshore)
+        CrewHiring::SayWaitsAshore(member, false);
 }
 
 void CrewSelectionPanelSystem::ActivateCrewMember(Handle<CrewCard> card)

@@ -93,7 +93,7 @@ void OrderCostComponentHUD::SetCost(int cost, bool hasPurchased, bool interactab
 }
 
 void OrderListUnderCompletionComponentHUD::Init(Handle<OrderListExpandHUD> panel, GameEntity building,
-                                                const OrderListData& data)
+                                                const OrderListData& data, SettlingButton settlingSince)
 {
     orderListExpandHUD = panel;
     orderEntity = building;
@@ -105,11 +105,14 @@ void OrderListUnderCompletionComponentHUD::Init(Handle<OrderListExpandHUD> panel
     speedUpInfoText->SetActive(finishes);
     reduceTime50PercentInfoText->SetActive(!finishes);
     WidgetParts::Rebind(speedUpButton, {this, &OrderListUnderCompletionComponentHUD::SpeedUp});
+    settling = settlingSince;
+    settling.Keep(speedUpButton);
     ShowTime();
 }
 
 void OrderListUnderCompletionComponentHUD::Update()
 {
+    settling.Keep(speedUpButton);
     if (orderEntity.hasOrderList())
         ShowTime();
 }
@@ -122,7 +125,7 @@ void OrderListUnderCompletionComponentHUD::ShowTime()
 
 void OrderListUnderCompletionComponentHUD::SpeedUp()
 {
-    if (!orderEntity.hasOrderList() || orderEntity.orderList().completionTime < 0)
+    if (!settling.IsReady() || !orderEntity.hasOrderList() || orderEntity.orderList().completionTime < 0)
         return;
     OrderListComponent& list = orderEntity.orderList();
     const bool wasBought = list.data->speedUpType == SpeedUpType::FULL_HC_COST

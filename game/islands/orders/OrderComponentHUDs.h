@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "game/core/data/RecordsFwd.h"
 #include "game/core/entities/GameEntity.h"
+#include "game/screens/widgets/SettlingButton.h"
 
 namespace saltmarrow {
 
@@ -70,7 +71,10 @@ public:
     FIELDS(remainingTimeText, speedUpCost, speedUpContainer, speedUpInfoText, reduceTime50PercentInfoText,
            speedUpButton)
 
-    void Init(Handle<OrderListExpandHUD> panel, GameEntity building, const OrderListData& data);
+    // `settlingSince` runs when the order has just filled while its panel was open: the finger that filled it is
+    // on the speed-up button.
+    void Init(Handle<OrderListExpandHUD> panel, GameEntity building, const OrderListData& data,
+              SettlingButton settlingSince = {});
 
 private:
     void Update() override;
@@ -80,6 +84,7 @@ private:
 
     Handle<OrderListExpandHUD> orderListExpandHUD;
     GameEntity orderEntity;
+    SettlingButton settling;
 };
 
 struct OrderListShipUnlockComponentHUD final : Behaviour {

@@ -56,12 +56,16 @@ void OrderListExpandHUD::Awake()
 void OrderListExpandHUD::Setup(const std::string& hudId, GameEntity owner)
 {
     HUD_Object::Setup(hudId, owner);
+    // Opened by a tap on the building: what shows is what the player came to see.
+    shownEntity = {};
+    spendSettling = {};
     UpdateOrderComponents();
 }
 
 void OrderListExpandHUD::Disable()
 {
     ClearRows();
+    shownEntity = {};
     HUD_Object::Disable();
 }
 
@@ -100,6 +104,10 @@ void OrderListExpandHUD::UpdateOrderComponents()
         return;
     const OrderListComponent& list = entity.orderList();
     const OrderListData& data = *list.data;
+    // The panel stayed open on this building while its list moved on: the finger is where the last button was.
+    if (shownEntity == entity && shownState != list.currentState)
+        spendSettling.Arm({});
+    shownEntity = entity;
     shownState = list.currentState;
     shownFill = list.GetFillPercentage();
 
@@ -125,7 +133,7 @@ void OrderListExpandHUD::AddRowsOfState(const OrderListComponent& list)
         break;
     case States::UNDER_COMPLETION:
         AddRow<OrderListUnderCompletionComponentHUD>("object_order_under_completion_comp_hud")
-            ->Init(this, entity, *list.data);
+            ->Init(this, entity, *list.data, spendSettling);
         break;
     case States::COMPLETE_READY:
         WidgetParts::Rebind(AddRow<OrderListCompletedComponentHUD>("object_order_completed_comp_hud")->complete,

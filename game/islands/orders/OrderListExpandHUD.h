@@ -5,6 +5,7 @@
 #include "game/core/data/RecordsFwd.h"
 #include "game/framework/core/EventDispatcherService.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/screens/widgets/SettlingButton.h"
 
 namespace saltmarrow {
 
@@ -82,6 +83,10 @@ private:
     std::vector<Handle<OrderListComponentHUD>> orderListComponents;
     OrderListComponent::States shownState = OrderListComponent::States::ORDER;
     float shownFill = 0;
+    // The building the rows were last built for, while the panel stays open.
+    GameEntity shownEntity;
+    // Set going when the list moves on while the panel stays open.
+    SettlingButton spendSettling;
 };
 
 // The same for a thief's chest, with what is inside at the top.

@@ -85,6 +85,7 @@ void TimedLockedChestExpandedHUD::Setup(const std::string& hudId, GameEntity own
 {
     LockedChestHUD::Setup(hudId, owner);
     speedUpCost->SetText(std::to_string(dataProvider->GetGameConfig()->timerSpeedUpGobalHC));
+    settling.Release(speedUpButton);
     UpdateHUD();
 }
 
@@ -92,17 +93,23 @@ void TimedLockedChestExpandedHUD::UpdateHUD()
 {
     ShowCountdown(*this, true);
     speedUpContainer->SetActive(HasRunningTimer(entity));
+    settling.Keep(speedUpButton);
 }
 
+// The speed-up comes up where the unlock button was, under the finger that tapped it.
 void TimedLockedChestExpandedHUD::Unlock()
 {
-    if (entity.hasTimedCommand())
-        entity.timedCommand().enabled = true;
+    if (!entity.hasTimedCommand() || entity.timedCommand().enabled)
+        return;
+    entity.timedCommand().enabled = true;
+    settling.Arm(speedUpButton);
     UpdateHUD();
 }
 
 void TimedLockedChestExpandedHUD::OnSpeedUp()
 {
+    if (!settling.IsReady())
+        return;
     SpeedUpTimerOf(entity, Object());
     UpdateHUD();
 }

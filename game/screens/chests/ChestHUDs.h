@@ -3,6 +3,7 @@
 
 #include "engine/di/Inject.h"
 #include "game/framework/hud/HUD_Object.h"
+#include "game/screens/widgets/SettlingButton.h"
 #include "game/screens/widgets/WidgetParts.h"
 
 namespace saltmarrow {
@@ -65,6 +66,7 @@ private:
     void Awake() override;
 
     Inject<DataProviderSystem> dataProvider;
+    SettlingButton settling;
 };
 
 // The same chest at rest.

@@ -271,6 +271,7 @@ TEST_F(OrderListTest, GemsPayForWhatIsMissingAndHalveTheWait)
     EXPECT_EQ(Panel()->ForceFillCost(), 15);
 
     Data().GetCurrencyData()->hardCurrency = 100;
+    Resolve<HUD_Service>().RemoveHUD(mill); // opened afresh on a list already under way
     List().currentState = States::UNDER_COMPLETION;
     List().hasPurchased = true;
     List().completionTime = 100;
@@ -280,6 +281,39 @@ TEST_F(OrderListTest, GemsPayForWhatIsMissingAndHalveTheWait)
     Step();
     EXPECT_EQ(CountOf("iron_4"), 1);
     EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 100 - 2 * Data().GetGameConfig()->timerSpeedUpGobalHC);
+}
+
+// The "+" that fills the order gives way to the gem button at the same spot: a tap too many must not spend.
+TEST_F(OrderListTest, TheGemButtonThatReplacesTheLastCollectTakesNoPressAtOnce)
+{
+    Build([](OrderListData& data) {
+        data.hcCost = 1;
+        data.completionTime = 60;
+    });
+    Data().GetCurrencyData()->hardCurrency = 10;
+    Put("rope_2", 2, 2);
+    Press(mill);
+    Release();
+    const Handle<OrderListExpandHUD> panel = Resolve<HUD_Service>().GetHUD(mill).As<OrderListExpandHUD>();
+    ASSERT_TRUE(panel);
+    panel->CollectTypeOrder("rope");
+    StepSeconds(0.4f);
+    ASSERT_EQ(List().currentState, States::UNDER_COMPLETION);
+    ASSERT_EQ(Resolve<HUD_Service>().GetHUD(mill), panel);
+    const auto row = panel->Object()->GetComponentInChildren<OrderListUnderCompletionComponentHUD>();
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->speedUpButton->interactable);
+    row->speedUpButton->Click();
+    Step();
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 10);
+    EXPECT_EQ(CountOf("iron_4"), 0);
+
+    StepSeconds(1);
+    EXPECT_TRUE(row->speedUpButton->interactable);
+    row->speedUpButton->Click();
+    Step();
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 9);
+    EXPECT_EQ(CountOf("iron_4"), 1);
 }
 
 TEST_F(OrderListTest, AListThatFilledWhileTheQuestionStoodCostsNoGems)

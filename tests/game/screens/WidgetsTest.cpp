@@ -23,6 +23,7 @@
 #include "game/islands/grid/GridService.h"
 #include "game/islands/orders/OrderComponentHUDs.h"
 #include "game/islands/orders/OrderListExpandHUD.h"
+#include "game/screens/chests/ChestHUDs.h"
 #include "game/screens/chests/LootPreviews.h"
 #include "game/screens/selection/ObjectSelectorHUDSystem.h"
 #include "game/screens/selection/TapHoldHUD.h"
@@ -148,6 +149,33 @@ TEST_F(WidgetsTest, GemsHalveOnlyARunningTimer)
     EXPECT_EQ(Purse().hardCurrency, 0);
     EXPECT_EQ(speedUp(true, 70), 70);
     EXPECT_EQ(Question(), "Not enough gems");
+}
+
+// "Halve" comes up where "Unlock" was: the tap after the unlock must not spend, one a moment later does.
+TEST_F(WidgetsTest, AChestsHalveButtonTakesNoPressTheMomentItReplacesUnlock)
+{
+    const int cost = Data().GetGameConfig()->timerSpeedUpGobalHC;
+    Purse().hardCurrency = cost;
+    const GameEntity chest = Spawn("locked_chest_timed");
+    Selector().ShowSelectedHUDForEntity(chest, false, false);
+    const Handle<TimedLockedChestExpandedHUD> hud = HudOf<TimedLockedChestExpandedHUD>(chest);
+    ASSERT_TRUE(hud && chest.hasTimedCommand());
+    Step();
+    const float full = chest.timedCommand().remainingTime;
+
+    hud->unlockButton->Click();
+    hud->speedUpButton->Click();
+    Step();
+    EXPECT_TRUE(chest.timedCommand().enabled);
+    EXPECT_TRUE(hud->speedUpContainer->ActiveSelf());
+    EXPECT_FALSE(hud->speedUpButton->interactable);
+    EXPECT_EQ(Purse().hardCurrency, cost);
+
+    StepSeconds(1.1f);
+    EXPECT_TRUE(hud->speedUpButton->interactable);
+    hud->speedUpButton->Click();
+    EXPECT_EQ(Purse().hardCurrency, 0);
+    EXPECT_LT(chest.timedCommand().remainingTime, full * 0.5f + 1);
 }
 
 // The clock shows the time left of the timed command, also while it stands still, as on a full heap.

@@ -1,0 +1,43 @@
+// A button that spends gems and has just come up where the finger was already tapping.
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+
+namespace saltmarrow {
+
+// The tap that filled an order or started a timer is often followed by one more at the same spot. A spend button
+// that takes the place of the one tapped therefore stays dimmed, and takes no press, for a moment after it comes up.
+class SettlingButton {
+public:
+    static constexpr double kSettleSeconds = 1.0;
+
+    // The button has just come up under the finger.
+    void Arm(Handle<Button> button)
+    {
+        readyAt = Time::RealNow() + kSettleSeconds;
+        Keep(button);
+    }
+
+    // The button came up on a deliberate tap elsewhere: it takes a press at once.
+    void Release(Handle<Button> button)
+    {
+        readyAt = 0;
+        Keep(button);
+    }
+
+    // Each frame while the button shows.
+    void Keep(Handle<Button> button) const
+    {
+        if (button)
+            button->SetInteractable(IsReady());
+    }
+
+    bool IsReady() const { return Time::RealNow() >= readyAt; }
+
+private:
+    double readyAt = 0;
+};
+
+} // namespace saltmarrow
