@@ -79,20 +79,22 @@ Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
     return from + way * step;
 }
 
-// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between. The game takes what is
-// drawn there, or else what stands on the cell there, and for a drag only what stands on the grid.
-bool Reaches(GameEntity object, Vec2 spot)
+// A tap goes to whatever is drawn frontmost under the finger, a sailor too; a press that starts a drag only to what
+// stands on the grid, and past anyone else to what stands on the cell there.
+enum class Touch : std::uint8_t { Tap, Press };
+
+// What a touch there goes to.
+GameEntity TouchedAt(Vec2 spot, Touch touch)
 {
-    if (!object || !ObstacleTo(Target{spot}).empty())
-        return false;
-    const ObjectRef picked = Physics::Pick(*Camera::Active(), spot);
-    if (picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject())))
-        return true;
-    const auto touched = [&](bool isDrag) {
-        return GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
-                                               GameSystem<GridService>(), isDrag);
-    };
-    return touched(true) == object || touched(false) == object;
+    const GameEntity touched = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                                               GameSystem<GridService>(), touch == Touch::Press);
+    return touched ? touched : GameEntity();
+}
+
+// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between.
+bool Reaches(GameEntity object, Vec2 spot, Touch touch)
+{
+    return object && ObstacleTo(Target{spot}).empty() && TouchedAt(spot, touch) == object;
 }
 
 // Where a thing carried there is let go: on a building's bubble of orders, or else where it stands; nothing once it has
@@ -112,14 +114,6 @@ bool IsDropOutOfSight(GameEntity destination)
     return drop && !IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera;
 }
 
-// What a press there takes hold of.
-GameEntity TouchedAt(Vec2 spot)
-{
-    const GameEntity touched = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
-                                                               GameSystem<GridService>(), true);
-    return touched ? touched : GameEntity();
-}
-
 // Whether a building stands in front of the free cell, so that a press could not take up again what is put down there.
 // A building hides a cell wherever the view is; one off the screen is not known to be hidden.
 bool IsBehindBuilding(GameEntity cell)
@@ -127,20 +121,20 @@ bool IsBehindBuilding(GameEntity cell)
     const std::optional<Target> target = TargetOf(cell);
     if (!target || !IsOnScreen(target->position))
         return false;
-    const GameEntity inFront = TouchedAt(target->position);
+    const GameEntity inFront = TouchedAt(target->position, Touch::Press);
     return inFront && inFront != cell && !inFront.isDraggable();
 }
 
 // A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
 // the touch; the given one when there is none.
-Vec2 FirmGrip(GameEntity object, Vec2 grip)
+Vec2 FirmGrip(GameEntity object, Vec2 grip, Touch touch)
 {
     const ObjectRef view = object.viewObject();
     const float margin = kFirmMarginShare * static_cast<float>(Screen::Height());
     const auto isFirm = [&](Vec2 point) {
         return std::ranges::all_of(
             std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
-            [&](Vec2 offset) { return Reaches(object, point + offset); });
+            [&](Vec2 offset) { return Reaches(object, point + offset, touch); });
     };
     if (isFirm(grip))
         return grip;
@@ -271,6 +265,8 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
 
 Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay, bool mayStopShort, Vec2 fromMiddle)
 {
+    // Without a place to go to, the object is tapped rather than carried.
+    const Touch touch = destination ? Touch::Press : Touch::Tap;
     std::string obstacle;
     for (int tries = 0; tries < kMostGripTries && object; ++tries) {
         Settle();
@@ -290,8 +286,9 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         // A press where something stands in front of it would take hold of that instead.
-        const Vec2 grip = FirmGrip(object, target->Grip());
-        const GameEntity inFront = obstacle.empty() && !Reaches(object, grip) ? TouchedAt(grip) : GameEntity();
+        const Vec2 grip = FirmGrip(object, target->Grip(), touch);
+        const GameEntity inFront =
+            obstacle.empty() && !Reaches(object, grip, touch) ? TouchedAt(grip, touch) : GameEntity();
         if (inFront)
             obstacle =
                 fmt::format("{} stands in front of it", inFront.hasObjectIdentity() ? inFront.objectId() : "something");
@@ -345,9 +342,9 @@ bool Hands::CanHold(GameEntity object)
     const std::optional<Target> target = TargetOf(object);
     if (!target)
         return false;
-    if (Reaches(object, FirmGrip(object, target->Grip())))
+    if (Reaches(object, FirmGrip(object, target->Grip(), Touch::Press), Touch::Press))
         return true;
-    const GameEntity inFront = TouchedAt(target->Grip());
+    const GameEntity inFront = TouchedAt(target->Grip(), Touch::Press);
     return inFront && inFront != object && inFront.isDraggable() && !isMovingAside;
 }
 
@@ -359,7 +356,7 @@ void Hands::Tap(GameEntity object, int times, Vec2 fromMiddle)
     driver::Tap(session, *grip);
     for (int i = 1; i < times && object; ++i) {
         // Between taps a sailor may stroll past, or a bubble open over it.
-        if (!Reaches(object, *grip) && !(grip = Grip(object).spot))
+        if (!Reaches(object, *grip, Touch::Tap) && !(grip = Grip(object).spot))
             return;
         Press(session, *grip);
         Release(session);
