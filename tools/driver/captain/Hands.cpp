@@ -302,8 +302,12 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
         // would not try again and again, but put the thing down partway.
         if (!inFront && isAtRest && destination && mayStopShort && tries >= kTriesBeforeGivingWay)
             return {.isTooFar = true};
-        if (inFront && isAtRest)
-            MoveAside(inFront, object);                     // a passer-by walks on by himself
+        // A sailor who stays in front of a thing to be tapped cannot be moved, but a press takes hold of the thing past
+        // him, so it is drawn out from behind him; a passer-by walks on by himself.
+        if (inFront && isAtRest && !inFront.isDraggable() && touch == Touch::Tap && tries >= kTriesBeforeGivingWay)
+            MoveAside(object, inFront);
+        else if (inFront && isAtRest)
+            MoveAside(inFront, object);
         else if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)
