@@ -25,6 +25,8 @@
 #include "tools/driver/Script.h"
 #include "tools/driver/captain/Lookout.h"
 
+#include <functional>
+
 namespace saltmarrow::driver {
 namespace {
 
@@ -52,6 +54,9 @@ constexpr float kFirmMarginShare = 1.0f / 80;
 constexpr float kStillDistance = 0.01f;
 // How long it looks away while the game loads or thieves raid the island, before it looks again.
 constexpr float kSecondsToLookAgain = 0.3f;
+// A thing carried onto a building that someone stands in front of is held over it a while, a little at a time.
+constexpr int kMostDropTries = 30;
+constexpr float kDropWaitSeconds = 0.1f;
 // In world units: a thing moved aside is put down at least this far from the object it stood in front of, so that a
 // press on the object no longer takes it.
 constexpr float kAsideDistance = 2.5f;
@@ -107,6 +112,14 @@ std::optional<Vec2> DropPoint(GameEntity destination)
     return destination.hasOrderList() ? target->Grip() : target->position;
 }
 
+// What a thing carried there is let go on: what is drawn under the finger, past the thing itself, and a sailor too.
+GameEntity DroppedOn(Vec2 spot, GameEntity object)
+{
+    const GameEntity dropped = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                                               GameSystem<GridService>(), false, object.viewObject());
+    return dropped ? dropped : GameEntity();
+}
+
 // Whether the place that a drag goes to lies beyond the screen, while the camera would stand still for the drag.
 bool IsDropOutOfSight(GameEntity destination)
 {
@@ -125,20 +138,19 @@ bool IsBehindBuilding(GameEntity cell)
     return inFront && inFront != cell && !inFront.isDraggable();
 }
 
-// A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
-// the touch; the given one when there is none.
-Vec2 FirmGrip(GameEntity object, Vec2 grip, Touch touch)
+// A point on the object's picture where the touch holds, and goes on holding a little way round it, so that a
+// neighbour that sways or squashes, or someone who walks past, does not take it; the given one first.
+std::optional<Vec2> FirmSpot(GameEntity object, Vec2 wish, const std::function<bool(Vec2)>& holds)
 {
-    const ObjectRef view = object.viewObject();
     const float margin = kFirmMarginShare * static_cast<float>(Screen::Height());
     const auto isFirm = [&](Vec2 point) {
         return std::ranges::all_of(
             std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
-            [&](Vec2 offset) { return Reaches(object, point + offset, touch); });
+            [&](Vec2 offset) { return object && holds(point + offset); });
     };
-    if (isFirm(grip))
-        return grip;
-    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>()) {
+    if (isFirm(wish))
+        return wish;
+    for (const Handle<SpriteRenderer>& sprite : object.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
         const Rect bounds = sprite->ScreenBounds(*Camera::Active());
         for (float y : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
             for (float x : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
@@ -147,7 +159,13 @@ Vec2 FirmGrip(GameEntity object, Vec2 grip, Touch touch)
             }
         }
     }
-    return grip;
+    return std::nullopt;
+}
+
+// Where a touch takes firm hold of the object; the given point when there is none.
+Vec2 FirmGrip(GameEntity object, Vec2 grip, Touch touch)
+{
+    return FirmSpot(object, grip, [&](Vec2 point) { return Reaches(object, point, touch); }).value_or(grip);
 }
 
 const TutorialStep* StepShown()
@@ -424,9 +442,28 @@ void Hands::Drag(Vec2 grip, GameEntity object, GameEntity destination)
                  destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())
                                        : destination.objectId(),
                  drop->x, drop->y);
-        MoveTo(session, *drop, 0);
+        MoveTo(session, ClearDrop(object, destination, *drop), 0);
     }
     Release(session);
+}
+
+Vec2 Hands::ClearDrop(GameEntity object, GameEntity destination, Vec2 drop)
+{
+    // Only a building's orders take what is let go on its picture; a merge or a cell takes it wherever the finger is.
+    if (!destination.hasOrderList())
+        return drop;
+    const auto isTaken = [&](Vec2 spot) {
+        return object && IsOnScreen(spot) && DroppedOn(spot, object) == destination;
+    };
+    for (int tries = 0; tries < kMostDropTries && object && destination; ++tries) {
+        MoveTo(session, drop, 0);
+        session.Step();
+        if (const std::optional<Vec2> spot = FirmSpot(destination, drop, isTaken))
+            return *spot;
+        // Someone stands in front of the whole of it: the thing is held over it until he has walked on.
+        session.StepSeconds(kDropWaitSeconds);
+    }
+    return drop;
 }
 
 void Hands::Push(ObjectRef control)
