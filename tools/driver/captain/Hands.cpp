@@ -25,6 +25,8 @@
 #include "tools/driver/Script.h"
 #include "tools/driver/captain/Lookout.h"
 
+#include <functional>
+
 namespace saltmarrow::driver {
 namespace {
 
@@ -52,6 +54,9 @@ constexpr float kFirmMarginShare = 1.0f / 80;
 constexpr float kStillDistance = 0.01f;
 // How long it looks away while the game loads or thieves raid the island, before it looks again.
 constexpr float kSecondsToLookAgain = 0.3f;
+// A thing carried onto a building that someone stands in front of is held over it a while, a little at a time.
+constexpr int kMostDropTries = 30;
+constexpr float kDropWaitSeconds = 0.1f;
 // In world units: a thing moved aside is put down at least this far from the object it stood in front of, so that a
 // press on the object no longer takes it.
 constexpr float kAsideDistance = 2.5f;
@@ -79,20 +84,22 @@ Vec2 FirstStep(Vec2 from, std::optional<Vec2> drop)
     return from + way * step;
 }
 
-// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between. The game takes what is
-// drawn there, or else what stands on the cell there, and for a drag only what stands on the grid.
-bool Reaches(GameEntity object, Vec2 spot)
+// A tap goes to whatever is drawn frontmost under the finger, a sailor too; a press that starts a drag only to what
+// stands on the grid, and past anyone else to what stands on the cell there.
+enum class Touch : std::uint8_t { Tap, Press };
+
+// What a touch there goes to.
+GameEntity TouchedAt(Vec2 spot, Touch touch)
 {
-    if (!object || !ObstacleTo(Target{spot}).empty())
-        return false;
-    const ObjectRef picked = Physics::Pick(*Camera::Active(), spot);
-    if (picked && (picked == object.viewObject() || picked->IsChildOf(object.viewObject())))
-        return true;
-    const auto touched = [&](bool isDrag) {
-        return GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
-                                               GameSystem<GridService>(), isDrag);
-    };
-    return touched(true) == object || touched(false) == object;
+    const GameEntity touched = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                                               GameSystem<GridService>(), touch == Touch::Press);
+    return touched ? touched : GameEntity();
+}
+
+// Whether a touch there reaches the object: nothing of the interface, and nobody, is in between.
+bool Reaches(GameEntity object, Vec2 spot, Touch touch)
+{
+    return object && ObstacleTo(Target{spot}).empty() && TouchedAt(spot, touch) == object;
 }
 
 // Where a thing carried there is let go: on a building's bubble of orders, or else where it stands; nothing once it has
@@ -105,19 +112,19 @@ std::optional<Vec2> DropPoint(GameEntity destination)
     return destination.hasOrderList() ? target->Grip() : target->position;
 }
 
+// What a thing carried there is let go on: what is drawn under the finger, past the thing itself, and a sailor too.
+GameEntity DroppedOn(Vec2 spot, GameEntity object)
+{
+    const GameEntity dropped = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
+                                                               GameSystem<GridService>(), false, object.viewObject());
+    return dropped ? dropped : GameEntity();
+}
+
 // Whether the place that a drag goes to lies beyond the screen, while the camera would stand still for the drag.
 bool IsDropOutOfSight(GameEntity destination)
 {
     const std::optional<Vec2> drop = DropPoint(destination);
     return drop && !IsOnScreen(*drop) && !GameSystem<CameraService>().lockCamera;
-}
-
-// What a press there takes hold of.
-GameEntity TouchedAt(Vec2 spot)
-{
-    const GameEntity touched = GameUtils::GetInputTargetOnGrid(spot, GameSystem<SceneSystem>(), Camera::Active(),
-                                                               GameSystem<GridService>(), true);
-    return touched ? touched : GameEntity();
 }
 
 // Whether a building stands in front of the free cell, so that a press could not take up again what is put down there.
@@ -127,24 +134,23 @@ bool IsBehindBuilding(GameEntity cell)
     const std::optional<Target> target = TargetOf(cell);
     if (!target || !IsOnScreen(target->position))
         return false;
-    const GameEntity inFront = TouchedAt(target->position);
+    const GameEntity inFront = TouchedAt(target->position, Touch::Press);
     return inFront && inFront != cell && !inFront.isDraggable();
 }
 
-// A point well inside the object's picture, so that a neighbour that sways or squashes as it is tapped does not take
-// the touch; the given one when there is none.
-Vec2 FirmGrip(GameEntity object, Vec2 grip)
+// A point on the object's picture where the touch holds, and goes on holding a little way round it, so that a
+// neighbour that sways or squashes, or someone who walks past, does not take it; the given one first.
+std::optional<Vec2> FirmSpot(GameEntity object, Vec2 wish, const std::function<bool(Vec2)>& holds)
 {
-    const ObjectRef view = object.viewObject();
     const float margin = kFirmMarginShare * static_cast<float>(Screen::Height());
     const auto isFirm = [&](Vec2 point) {
         return std::ranges::all_of(
             std::initializer_list<Vec2>{{0, 0}, {margin, 0}, {-margin, 0}, {0, margin}, {0, -margin}},
-            [&](Vec2 offset) { return Reaches(object, point + offset); });
+            [&](Vec2 offset) { return object && holds(point + offset); });
     };
-    if (isFirm(grip))
-        return grip;
-    for (const Handle<SpriteRenderer>& sprite : view->GetComponentsInChildren<SpriteRenderer>()) {
+    if (isFirm(wish))
+        return wish;
+    for (const Handle<SpriteRenderer>& sprite : object.viewObject()->GetComponentsInChildren<SpriteRenderer>()) {
         const Rect bounds = sprite->ScreenBounds(*Camera::Active());
         for (float y : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
             for (float x : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
@@ -153,7 +159,13 @@ Vec2 FirmGrip(GameEntity object, Vec2 grip)
             }
         }
     }
-    return grip;
+    return std::nullopt;
+}
+
+// Where a touch takes firm hold of the object; the given point when there is none.
+Vec2 FirmGrip(GameEntity object, Vec2 grip, Touch touch)
+{
+    return FirmSpot(object, grip, [&](Vec2 point) { return Reaches(object, point, touch); }).value_or(grip);
 }
 
 const TutorialStep* StepShown()
@@ -271,6 +283,8 @@ void Hands::MoveAside(GameEntity other, GameEntity object)
 
 Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGiveWay, bool mayStopShort, Vec2 fromMiddle)
 {
+    // Without a place to go to, the object is tapped rather than carried.
+    const Touch touch = destination ? Touch::Press : Touch::Tap;
     std::string obstacle;
     for (int tries = 0; tries < kMostGripTries && object; ++tries) {
         Settle();
@@ -290,8 +304,9 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
                               GameSystem<CameraService>().position() == sight;
         obstacle = isAtRest ? ObstacleTo(*target) : "it is moving";
         // A press where something stands in front of it would take hold of that instead.
-        const Vec2 grip = FirmGrip(object, target->Grip());
-        const GameEntity inFront = obstacle.empty() && !Reaches(object, grip) ? TouchedAt(grip) : GameEntity();
+        const Vec2 grip = FirmGrip(object, target->Grip(), touch);
+        const GameEntity inFront =
+            obstacle.empty() && !Reaches(object, grip, touch) ? TouchedAt(grip, touch) : GameEntity();
         if (inFront)
             obstacle =
                 fmt::format("{} stands in front of it", inFront.hasObjectIdentity() ? inFront.objectId() : "something");
@@ -305,8 +320,12 @@ Hands::Grasp Hands::Grip(GameEntity object, GameEntity destination, bool mayGive
         // would not try again and again, but put the thing down partway.
         if (!inFront && isAtRest && destination && mayStopShort && tries >= kTriesBeforeGivingWay)
             return {.isTooFar = true};
-        if (inFront && isAtRest)
-            MoveAside(inFront, object);                     // a passer-by walks on by himself
+        // A sailor who stays in front of a thing to be tapped cannot be moved, but a press takes hold of the thing past
+        // him, so it is drawn out from behind him; a passer-by walks on by himself.
+        if (inFront && isAtRest && !inFront.isDraggable() && touch == Touch::Tap && tries >= kTriesBeforeGivingWay)
+            MoveAside(object, inFront);
+        else if (inFront && isAtRest)
+            MoveAside(inFront, object);
         else if (isAtRest && destination && tries % 2 == 0) // it may lie under the HUD
             PanTo(session, (2.0f * before + destination.position()) / 3.0f);
         else if (isAtRest)
@@ -345,9 +364,9 @@ bool Hands::CanHold(GameEntity object)
     const std::optional<Target> target = TargetOf(object);
     if (!target)
         return false;
-    if (Reaches(object, FirmGrip(object, target->Grip())))
+    if (Reaches(object, FirmGrip(object, target->Grip(), Touch::Press), Touch::Press))
         return true;
-    const GameEntity inFront = TouchedAt(target->Grip());
+    const GameEntity inFront = TouchedAt(target->Grip(), Touch::Press);
     return inFront && inFront != object && inFront.isDraggable() && !isMovingAside;
 }
 
@@ -359,7 +378,7 @@ void Hands::Tap(GameEntity object, int times, Vec2 fromMiddle)
     driver::Tap(session, *grip);
     for (int i = 1; i < times && object; ++i) {
         // Between taps a sailor may stroll past, or a bubble open over it.
-        if (!Reaches(object, *grip) && !(grip = Grip(object).spot))
+        if (!Reaches(object, *grip, Touch::Tap) && !(grip = Grip(object).spot))
             return;
         Press(session, *grip);
         Release(session);
@@ -423,9 +442,28 @@ void Hands::Drag(Vec2 grip, GameEntity object, GameEntity destination)
                  destination.hasCell() ? fmt::format("cell {} {}", destination.row(), destination.column())
                                        : destination.objectId(),
                  drop->x, drop->y);
-        MoveTo(session, *drop, 0);
+        MoveTo(session, ClearDrop(object, destination, *drop), 0);
     }
     Release(session);
+}
+
+Vec2 Hands::ClearDrop(GameEntity object, GameEntity destination, Vec2 drop)
+{
+    // Only a building's orders take what is let go on its picture; a merge or a cell takes it wherever the finger is.
+    if (!destination.hasOrderList())
+        return drop;
+    const auto isTaken = [&](Vec2 spot) {
+        return object && IsOnScreen(spot) && DroppedOn(spot, object) == destination;
+    };
+    for (int tries = 0; tries < kMostDropTries && object && destination; ++tries) {
+        MoveTo(session, drop, 0);
+        session.Step();
+        if (const std::optional<Vec2> spot = FirmSpot(destination, drop, isTaken))
+            return *spot;
+        // Someone stands in front of the whole of it: the thing is held over it until he has walked on.
+        session.StepSeconds(kDropWaitSeconds);
+    }
+    return drop;
 }
 
 void Hands::Push(ObjectRef control)

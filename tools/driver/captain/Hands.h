@@ -62,6 +62,9 @@ private:
     // false when no cell shortens it.
     bool CarryInTwo(GameEntity object, GameEntity destination);
     void Drag(Vec2 grip, GameEntity object, GameEntity destination);
+    // Where the object, carried to the drop point, is let go so that the destination takes it: a sailor before a
+    // building takes the drop instead, so another spot on its picture is found, or he is waited for.
+    Vec2 ClearDrop(GameEntity object, GameEntity destination, Vec2 drop);
     // Gets rid of the bubbles that may cover it: a stall's offer, or the panel of what is selected.
     void Uncover(GameEntity object);
 
