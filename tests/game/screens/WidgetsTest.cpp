@@ -572,12 +572,18 @@ TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
     for (const char* command : {"ui_enable_set_sail", "ui_enable_world_map_ashore", "ui_enable_shop_HUD",
                                 "ui_enable_crew_HUD", "ui_enable_pirate_blacklist_HUD"})
         Run(command);
+    // The whole foot row, as it stands once parties and plans have opened.
+    for (const char* button : {"ExpeditionsButton", "BlueprintsButton"})
+        Panel("level_hud")->Find(button)->SetActive(true);
+    const ObjectRef hintBox = Panel("level_hud")->Find("HintBox");
     const Vec2 window = Screen::Size();
     const ObjectRef canvas = Gui().Canvas();
     for (const auto& [width, height] :
          {std::pair{640, 360}, {1024, 768}, {1280, 1024}, {1600, 900}, {1920, 1200}, {2560, 1080}, {3440, 1440}}) {
         Screen::SetSize(width, height);
         StepSeconds(1);
+        const Rect hint = DrawnBounds(*hintBox);
+        ASSERT_FALSE(hint.IsEmpty());
         std::vector<std::pair<const SceneObject*, Rect>> buttons;
         for (const Handle<Button>& button : canvas->GetComponentsInChildren<Button>()) {
             const SceneObject& object = *button->Object();
@@ -590,6 +596,10 @@ TEST_F(WidgetsTest, TheIslandsButtonsStandApartInEveryWindowShape)
             for (const auto& [other, box] : buttons)
                 EXPECT_FALSE(box.Overlaps(drawn))
                     << object.Name() << " and " << other->Name() << " at " << width << "x" << height;
+            if (!object.IsChildOf(hintBox)) {
+                EXPECT_FALSE(hint.Overlaps(drawn))
+                    << "the hint and " << object.Name() << " at " << width << "x" << height;
+            }
             buttons.emplace_back(&object, drawn);
         }
         EXPECT_TRUE(std::ranges::any_of(buttons, [](const auto& one) { return one.first->Name() == "CloseHint"; }));
