@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+
+#include <algorithm>
 
 namespace saltmarrow {
 
@@ -12,6 +15,8 @@ namespace saltmarrow {
 class SettlingButton {
 public:
     static constexpr double kSettleSeconds = 1.0;
+    // How long after each tap while it settles it stays settling.
+    static constexpr double kTappingOnSeconds = 0.7;
 
     // The button has just come up under the finger.
     void Arm(Handle<Button> button)
@@ -27,9 +32,12 @@ public:
         Keep(button);
     }
 
-    // Each frame while the button shows.
-    void Keep(Handle<Button> button) const
+    // Each frame while the button shows. A finger that keeps on tapping while it settles keeps it settling, so that a
+    // run of quick taps meant for the button that was there never ends on it.
+    void Keep(Handle<Button> button)
     {
+        if (!IsReady() && Input::PointerPressed())
+            readyAt = std::max(readyAt, Time::RealNow() + kTappingOnSeconds);
         if (button)
             button->SetInteractable(IsReady());
     }

@@ -2,6 +2,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "game/framework/camera/CameraService.h"
+#include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIPanelView.h"
 #include "game/framework/hud/HUD_Service.h"
 #include "game/islands/orders/OrderComponentHUDs.h"
@@ -307,6 +308,17 @@ TEST_F(OrderListTest, TheGemButtonThatReplacesTheLastCollectTakesNoPressAtOnce)
     Step();
     EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 10);
     EXPECT_EQ(CountOf("iron_4"), 0);
+
+    // A finger that keeps on tapping there, a few times a second, never ends on it.
+    const Vec2 spot = DrawnBounds(*row->speedUpButton->Object()).Center();
+    for (int tap = 0; tap < 5; ++tap) {
+        InputFeed::FingerDown(0, spot);
+        Step();
+        InputFeed::FingerUp(0, spot);
+        StepSeconds(0.4f);
+        EXPECT_FALSE(row->speedUpButton->interactable) << "after tap " << tap + 1 << " of a run";
+    }
+    EXPECT_EQ(Data().GetCurrencyData()->hardCurrency, 10);
 
     StepSeconds(1);
     EXPECT_TRUE(row->speedUpButton->interactable);
