@@ -15,18 +15,12 @@ REGISTER_BEHAVIOUR(KeepsOffTheShip)
 
 void KeepsOffTheShip::Awake()
 {
-    restingPosition = Object()->Rect().AnchoredPosition();
+    places.Remember(*Object());
 }
 
 void KeepsOffTheShip::LateUpdate()
 {
-    RectTransform& rect = Object()->Rect();
-    rect.SetAnchoredPosition(restingPosition);
-    bool isOnTheShip = IsOnTheShip();
-    if (isOnTheShip) {
-        rect.SetAnchoredPosition(otherPlace);
-        isOnTheShip = IsOnTheShip();
-    }
+    const bool isOnTheShip = places.Settle(*Object(), otherPlace, [this] { return IsOnTheShip(); }) && IsOnTheShip();
     const float step = fadeTime > 0 ? Time::RealDelta() / fadeTime : 1;
     shown = std::clamp(shown + (isOnTheShip ? -step : step), 0.0f, 1.0f);
 }

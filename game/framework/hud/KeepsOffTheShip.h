@@ -2,6 +2,7 @@
 
 #include "engine/di/Inject.h"
 #include "engine/ui/Widget.h"
+#include "game/framework/gui/TwoPlaces.h"
 
 namespace saltmarrow {
 
@@ -28,7 +29,7 @@ private:
 
     Inject<SceneSystem> sceneSystem;
     Inject<CameraService> cameraService;
-    Vec2 restingPosition{0};
+    TwoPlaces places;
     float shown = 1;
 };
 

@@ -10,7 +10,7 @@ REGISTER_BEHAVIOUR(StaysInView)
 
 void StaysInView::Awake()
 {
-    restingPosition = Object()->Rect().AnchoredPosition();
+    places.Remember(*Object());
 }
 
 // Set only when it changes, so that a still map is not drawn again.
@@ -23,13 +23,13 @@ void StaysInView::LateUpdate()
         return;
     const Vec2 scale(owner->WorldScale());
     const Rect shown = rect.WorldRect();
-    const Vec2 restingCorner = shown.Min() + (restingPosition - rect.AnchoredPosition()) * scale;
+    const Vec2 restingCorner = shown.Min() + (places.Resting() - rect.AnchoredPosition()) * scale;
     const Rect whole = view->Object()->Rect().WorldRect();
     const Rect room = Rect::FromCorners(whole.Min() + margin * scale, whole.Max() - margin * scale);
     Vec2 corner = restingCorner;
     if (whole.Contains(owner->Rect().WorldRect().Center()))
         corner = glm::clamp(corner, room.Min(), glm::max(room.Max() - shown.Size(), room.Min()));
-    const Vec2 wanted = restingPosition + (corner - restingCorner) / scale;
+    const Vec2 wanted = places.Resting() + (corner - restingCorner) / scale;
     if (glm::any(glm::greaterThan(glm::abs(wanted - rect.AnchoredPosition()), Vec2(0.01f))))
         rect.SetAnchoredPosition(wanted);
 }

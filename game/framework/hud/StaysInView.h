@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/framework/gui/TwoPlaces.h"
 
 namespace saltmarrow {
 
@@ -15,7 +16,7 @@ private:
     void Awake() override;
     void LateUpdate() override;
 
-    Vec2 restingPosition{0};
+    TwoPlaces places;
 };
 
 } // namespace saltmarrow

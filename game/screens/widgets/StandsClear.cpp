@@ -1,7 +1,6 @@
 #include "game/screens/widgets/StandsClear.h"
 
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "game/framework/gui/DrawnBoxes.h"
 #include "game/framework/gui/GUIPanelView.h"
@@ -12,15 +11,12 @@ REGISTER_BEHAVIOUR(StandsClear)
 
 void StandsClear::Awake()
 {
-    restingPosition = Object()->Rect().AnchoredPosition();
+    places.Remember(*Object());
 }
 
 void StandsClear::LateUpdate()
 {
-    RectTransform& rect = Object()->Rect();
-    rect.SetAnchoredPosition(restingPosition);
-    if (IsInTheWay())
-        rect.SetAnchoredPosition(otherPlace);
+    places.Settle(*Object(), otherPlace, [this] { return IsInTheWay(); });
 }
 
 bool StandsClear::IsInTheWay() const

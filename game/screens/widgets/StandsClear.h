@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "game/framework/gui/TwoPlaces.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ private:
     void LateUpdate() override;
     bool IsInTheWay() const;
 
-    Vec2 restingPosition{0};
+    TwoPlaces places;
 };
 
 } // namespace saltmarrow
